@@ -1,0 +1,124 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+struct OptionSpec {
+    bool takesValue;
+    std::string help;
+    // Applies the value; returns an error text (without the option name) or empty.
+    std::function<std::string(AppOptions&, const std::string&)> apply;
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+const std::map<std::string, OptionSpec>& Specs() {
+    static const std::map<std::string, OptionSpec> specs = {
+        {"--headless", {false, "run without a window on a fixed 1/60 s clock",
+                        [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--help", {false, "print this help", [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--data-dir", {true, "DIR: the persistent data folder",
+                        [](AppOptions& o, const std::string& v) {
+                            if (v.empty()) return std::string("needs a folder");
+                            o.dataDir = v;
+                            return std::string();
+                        }}},
+        {"--seed", {true, "N: seed of the shared random generator",
+                    [](AppOptions& o, const std::string& v) {
+                        uint32_t n;
+                        if (!ParseNumber(v, n)) return std::string("needs a whole number from 0 to 4294967295");
+                        o.seed = n;
+                        return std::string();
+                    }}},
+        {"--seconds", {true, "S: stop after that much time",
+                       [](AppOptions& o, const std::string& v) {
+                           double s;
+                           if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                               return std::string("needs a number of seconds, 0 or more");
+                           o.seconds = s;
+                           return std::string();
+                       }}},
+        {"--frames", {true, "N: stop after that many frames",
+                      [](AppOptions& o, const std::string& v) {
+                          long n;
+                          if (!ParseNumber(v, n) || n < 0) return std::string("needs a whole number, 0 or more");
+                          o.frames = n;
+                          return std::string();
+                      }}},
+        {"--scene", {true, "NAME: start in another registered scene",
+                     [](AppOptions& o, const std::string& v) {
+                         if (v.empty()) return std::string("needs a scene name");
+                         o.scene = v;
+                         return std::string();
+                     }}},
+        {"--dump-state", {true, "FILE: write the state as JSON at exit",
+                          [](AppOptions& o, const std::string& v) {
+                              if (v.empty()) return std::string("needs a file name");
+                              o.dumpState = v;
+                              return std::string();
+                          }}},
+        {"--device-id", {true, "ID: use this device identifier",
+                         [](AppOptions& o, const std::string& v) {
+                             if (v.empty()) return std::string("needs a non-empty identifier");
+                             o.deviceId = v;
+                             return std::string();
+                         }}},
+    };
+    return specs;
+}
+}  // namespace
+
+CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
+    Result r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = Specs().find(name);
+        if (it == Specs().end()) {
+            r.ok = false;
+            r.error = "unknown option " + name;
+            return r;
+        }
+        const OptionSpec& spec = it->second;
+        if (spec.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                r.ok = false;
+                r.error = name + " needs a value";
+                return r;
+            }
+            value = args[++i];
+        } else if (!spec.takesValue && inlineValue) {
+            r.ok = false;
+            r.error = name + " takes no value";
+            return r;
+        }
+        if (std::string err = spec.apply(r.options, value); !err.empty()) {
+            r.ok = false;
+            r.error = name + " " + err + ", got '" + value + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string CommandLine::Usage() {
+    std::string text = "usage: nightcrew [options]\n";
+    for (auto& [name, spec] : Specs()) text += "  " + name + "  " + spec.help + "\n";
+    return text;
+}
+
+}  // namespace app

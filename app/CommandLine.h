@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the desktop program was asked to do.
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;
+    std::optional<uint32_t> seed;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::string scene = "SplashScene";
+    std::string dumpState;
+    std::string deviceId;
+};
+
+// Parses the command line. On failure `error` holds a one-line message naming the option.
+class CommandLine {
+public:
+    struct Result {
+        bool ok = true;
+        std::string error;
+        AppOptions options;
+    };
+    static Result Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace app

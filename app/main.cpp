@@ -1,0 +1,27 @@
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "DesktopApp.h"
+
+namespace {
+void OnSignal(int) { app::DesktopApp::RequestStop(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::CommandLine::Parse(args);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "nightcrew: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    return app::DesktopApp::Run(parsed.options);
+}

@@ -1,0 +1,129 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/time/MainThreadDispatcher.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+struct System {
+    int id;
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+struct AppState {
+    std::vector<System> systems;
+    int nextId = 1;
+    std::map<int, std::function<void()>> resetHooks;
+    int targetFrameRate = 60;
+    bool headless = false;
+    bool focused = true;
+    bool quit = false;
+    std::map<std::string, std::string> settings;
+};
+AppState& S() {
+    static AppState s;
+    return s;
+}
+
+void RunSystems(FramePhase phase) {
+    auto systems = S().systems;  // a system may add or remove systems
+    for (auto& sys : systems) {
+        if (sys.phase != phase) continue;
+        try {
+            sys.fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Frame system failed: ") + e.what());
+        }
+    }
+}
+}  // namespace
+
+int Application::AddSystem(FramePhase phase, std::function<void()> system, int order) {
+    auto& s = S();
+    int id = s.nextId++;
+    s.systems.push_back({id, phase, order, std::move(system)});
+    std::stable_sort(s.systems.begin(), s.systems.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    return id;
+}
+
+void Application::RemoveSystem(int id) {
+    std::erase_if(S().systems, [id](auto& s) { return s.id == id; });
+}
+
+void Application::Frame(float realDelta) {
+    Time::BeginFrame(realDelta);
+    SceneManager::ProcessPendingLoads();
+    RunSystems(FramePhase::Input);
+    MainThreadDispatcher::Drain();
+    Lifecycle::RunPendingStarts();
+    while (Time::ConsumeFixedStep()) {
+        Time::BeginFixedStep();
+        Lifecycle::RunFixedUpdates();
+        RunSystems(FramePhase::FixedStep);
+        Time::EndFixedStep();
+    }
+    Lifecycle::RunPendingStarts();
+    Lifecycle::RunUpdates();
+    Lifecycle::RunRoutines(RoutineScheduler::Routines);
+    RunSystems(FramePhase::Animation);
+    RunSystems(FramePhase::Tweens);
+    Lifecycle::RunLateUpdates();
+    RunSystems(FramePhase::CameraFollow);
+    RunSystems(FramePhase::Draw);
+    Lifecycle::RunRoutines(RoutineScheduler::EndOfFrame);
+    Lifecycle::ProcessDestroyQueue();
+    Lifecycle::FreeGraveyard();
+    SceneManager::FreeUnloaded();
+}
+
+void Application::Step(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) Frame(delta);
+}
+
+void Application::Reset() {
+    SceneManager::Reset(true);
+    Lifecycle::Reset();
+    MainThreadDispatcher::Clear();
+    Time::Reset();
+    auto hooks = S().resetHooks;
+    for (auto& [id, hook] : hooks) hook();
+    S().quit = false;
+    S().focused = true;
+}
+
+int Application::AddResetHook(std::function<void()> hook) {
+    int id = S().nextId++;
+    S().resetHooks[id] = std::move(hook);
+    return id;
+}
+
+int Application::TargetFrameRate() { return S().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+bool Application::IsHeadless() { return S().headless; }
+void Application::SetHeadless(bool headless) { S().headless = headless; }
+bool Application::IsFocused() { return S().focused; }
+void Application::SetFocused(bool focused) {
+    if (S().focused == focused) return;
+    S().focused = focused;
+    Lifecycle::BroadcastFocus(focused);
+}
+void Application::Quit() { S().quit = true; }
+bool Application::QuitRequested() { return S().quit; }
+
+void Application::SetSetting(const std::string& key, const std::string& value) { S().settings[key] = value; }
+std::string Application::Setting(const std::string& key, const std::string& fallback) {
+    auto it = S().settings.find(key);
+    return it == S().settings.end() ? fallback : it->second;
+}
+bool Application::HasSetting(const std::string& key) { return S().settings.count(key) != 0; }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's log. Every line goes to stderr and to the registered sinks; the last lines are kept
+// for state dumps. SetEnabled(false) silences everything (the game's remote debug switch).
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+    // Lines still go to sinks and history but not to stderr (tests keep their output readable).
+    static void SetEcho(bool echo);
+
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
+
+    // The last lines written, oldest first, each prefixed by its level ("[info] ...").
+    static std::vector<std::string> History();
+    static void ClearHistory();
+    static constexpr size_t kHistorySize = 50;
+
+    static std::string_view LevelName(LogLevel level);
+};
+
+// Collects log lines while alive; for tests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    struct Line { LogLevel level; std::string text; };
+    const std::vector<Line>& Lines() const { return lines_; }
+    int Count(LogLevel level) const;
+    int CountContaining(std::string_view fragment) const;
+    bool Contains(std::string_view fragment) const { return CountContaining(fragment) > 0; }
+    void Clear() { lines_.clear(); }
+
+private:
+    int id_;
+    std::vector<Line> lines_;
+};
+
+}  // namespace engine

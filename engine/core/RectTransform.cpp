@@ -1,0 +1,81 @@
+#include "engine/core/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Rect RectTransform::ParentRect() const {
+    if (auto* p = dynamic_cast<const RectTransform*>(Parent())) return p->GetRect();
+    return {};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 parentSize = ParentRect().Size();
+    Vector2 size = Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    if (!dynamic_cast<const RectTransform*>(Parent())) return {};
+    Rect pr = ParentRect();
+    Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+    return pr.Min() + Vector2::Scale(pr.Size(), a);
+}
+
+Vector3 RectTransform::LocalPosition() const {
+    Vector2 p = AnchorReference() + anchoredPosition_;
+    return {p.x, p.y, Transform::LocalPosition().z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 p) {
+    anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference();
+    Transform::SetLocalPosition({0, 0, p.z});
+}
+
+Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMax() const {
+    return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+    Vector2 offset = v - OffsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+    Vector2 offset = v - OffsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Vector2 parentSize = ParentRect().Size();
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+}
+
+void RectTransform::Stretch() {
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    pivot_ = {0.5f, 0.5f};
+    anchoredPosition_ = {};
+    sizeDelta_ = {};
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = GetRect();
+    out[0] = TransformPoint({r.x, r.y, 0});
+    out[1] = TransformPoint({r.x, r.y + r.height, 0});
+    out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
+    out[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+    Vector3 local = InverseTransformPoint({world.x, world.y, 0});
+    return GetRect().Contains({local.x, local.y});
+}
+
+}  // namespace engine
