@@ -49,6 +49,10 @@ public:
     bool CallMethod(const std::string& name, const MethodArg& arg = {});
     bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
 
+    // Engine callbacks delivered to every behaviour of an object.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+
 protected:
     virtual void Start() {}
     virtual void FixedUpdate() {}
