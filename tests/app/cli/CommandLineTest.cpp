@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using app::CommandLine;
+
+TEST(CommandLineTest, ParsesEveryOption) {
+    auto r = CommandLine::Parse({"--headless", "--data-dir", "D", "--seed", "42", "--seconds", "2.5", "--frames=10",
+                                 "--scene", "HomeScene", "--dump-state", "out.json", "--device-id", "X"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.dataDir, "D");
+    EXPECT_EQ(*r.options.seed, 42u);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(*r.options.frames, 10);
+    EXPECT_EQ(r.options.scene, "HomeScene");
+    EXPECT_EQ(r.options.dumpState, "out.json");
+    EXPECT_EQ(r.options.deviceId, "X");
+}
+
+TEST(CommandLineTest, BadInputNamesTheOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string fragment;
+    };
+    const Case cases[] = {
+        {{"--nope"}, "unknown option --nope"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "12x"}, "--seed"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "-2"}, "--seconds"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--device-id", ""}, "--device-id"},
+    };
+    for (auto& c : cases) {
+        auto r = CommandLine::Parse(c.args);
+        EXPECT_FALSE(r.ok) << c.args[0];
+        EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
+    }
+}
