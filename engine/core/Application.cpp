@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -53,6 +54,22 @@ int Application::AddSystem(FramePhase phase, std::function<void()> system, int o
     s.systems.push_back({id, phase, order, std::move(system)});
     std::stable_sort(s.systems.begin(), s.systems.end(), [](auto& a, auto& b) { return a.order < b.order; });
     return id;
+}
+
+int Application::AddSystem(FramePhase phase, const Ref<Component>& owner, std::function<void()> system, int order) {
+    auto id = std::make_shared<int>(0);
+    *id = AddSystem(
+        phase,
+        [owner, id, system = std::move(system)] {
+            Component* c = owner.Get();
+            if (!c) {
+                RemoveSystem(*id);
+                return;
+            }
+            if (c->IsActiveAndEnabled()) system();
+        },
+        order);
+    return *id;
 }
 
 void Application::RemoveSystem(int id) {

@@ -2,7 +2,11 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
+
+class Component;
 
 // The stages of a frame, in order. Engine modules hook their work into a stage as systems.
 enum class FramePhase { Input, FixedStep, Animation, Tweens, CameraFollow, Draw };
@@ -19,6 +23,9 @@ public:
 
     static int AddSystem(FramePhase phase, std::function<void()> system, int order = 0);
     static void RemoveSystem(int id);
+    // A system tied to an object: it is skipped while the object is inactive or disabled and
+    // removes itself once the object is destroyed.
+    static int AddSystem(FramePhase phase, const Ref<Component>& owner, std::function<void()> system, int order = 0);
 
     static void Frame(float realDelta);
     // Runs frames on the fixed headless clock.

@@ -1,0 +1,152 @@
+#include "engine/camera/CameraShake.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Resources.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+std::vector<ShakePreset> LoadPresets() {
+    std::vector<ShakePreset> presets;
+    const std::string file = "camera_shakes.json";
+    if (auto text = Resources::LoadText(file)) {
+        auto j = nlohmann::json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.contains("presets") || !j["presets"].is_array()) {
+            Log::Error(file + ": field presets is missing or not a list");
+        } else {
+            for (auto& p : j["presets"]) {
+                ShakePreset s;
+                try {
+                    s.name = p.at("name").get<std::string>();
+                    s.strength = {p.at("strength").at(0).get<float>(), p.at("strength").at(1).get<float>()};
+                    s.frequency = p.value("frequency", s.frequency);
+                    s.duration = p.value("duration", s.duration);
+                    s.rotation = p.value("rotation", s.rotation);
+                    s.decay = p.value("decay", s.decay);
+                    presets.push_back(s);
+                } catch (const std::exception& e) {
+                    Log::Error(file + ": a preset is malformed (" + e.what() + "); skipped");
+                }
+            }
+        }
+    }
+    if (presets.empty()) presets.push_back(ShakePreset{"Default"});
+    return presets;
+}
+}  // namespace
+
+const std::vector<ShakePreset>& CameraShake::Presets() {
+    static const std::vector<ShakePreset> presets = LoadPresets();
+    return presets;
+}
+
+const ShakePreset* CameraShake::Find(int index) const {
+    if (index < 0 || index >= int(Presets().size())) {
+        Log::Warning("Camera shake preset " + std::to_string(index) + " does not exist");
+        return nullptr;
+    }
+    return &Presets()[index];
+}
+
+const ShakePreset* CameraShake::Find(const std::string& name) const {
+    for (auto& p : Presets())
+        if (p.name == name) return &p;
+    Log::Warning("Camera shake preset " + name + " does not exist");
+    return nullptr;
+}
+
+bool CameraShake::Shake(int i) {
+    auto* p = Find(i);
+    if (p) Shake(*p);
+    return p;
+}
+bool CameraShake::Shake(const std::string& n) {
+    auto* p = Find(n);
+    if (p) Shake(*p);
+    return p;
+}
+void CameraShake::Shake(const ShakePreset& preset) {
+    timed_ = preset;
+    timedActive_ = true;
+    timedTime_ = 0;
+}
+void CameraShake::StopShaking() { timedActive_ = false; }
+
+bool CameraShake::ConstantShake(int i) {
+    auto* p = Find(i);
+    if (!p) return false;
+    constant_ = *p;
+    constantActive_ = true;
+    constantTime_ = 0;
+    fadeLeft_ = -1;
+    return true;
+}
+bool CameraShake::ConstantShake(const std::string& n) {
+    auto* p = Find(n);
+    if (!p) return false;
+    constant_ = *p;
+    constantActive_ = true;
+    constantTime_ = 0;
+    fadeLeft_ = -1;
+    return true;
+}
+void CameraShake::StopConstantShaking() {
+    if (constantActive_ && fadeLeft_ < 0) fadeLeft_ = kConstantFadeOut;
+}
+
+Vector2 CameraShake::Wave(const ShakePreset& p, float t, float seed) const {
+    // Two detuned sines per axis: irregular but smooth and repeatable.
+    float w = 2 * Mathf::PI * p.frequency * t;
+    float x = std::sin(w + seed) * 0.7f + std::sin(w * 1.73f + 2.1f * seed) * 0.3f;
+    float y = std::cos(w * 1.13f + seed) * 0.7f + std::sin(w * 2.17f + 0.7f * seed) * 0.3f;
+    return {x * p.strength.x, y * p.strength.y};
+}
+
+void CameraShake::Step(float dt) {
+    Vector2 offset{};
+    float roll = 0;
+    if (timedActive_) {
+        timedTime_ += dt;
+        if (timedTime_ >= timed_.duration) {
+            timedActive_ = false;
+        } else {
+            float k = 1 - timed_.decay * (timedTime_ / std::max(timed_.duration, 1e-4f));
+            offset += Wave(timed_, timedTime_, 0.f) * k;
+            roll += std::sin(2 * Mathf::PI * timed_.frequency * timedTime_) * timed_.rotation * k;
+        }
+    }
+    if (constantActive_) {
+        constantTime_ += dt;
+        float k = 1;
+        if (fadeLeft_ >= 0) {
+            fadeLeft_ -= dt;
+            k = std::max(0.f, fadeLeft_ / kConstantFadeOut);
+            if (fadeLeft_ <= 0) constantActive_ = false;
+        }
+        if (constantActive_) offset += Wave(constant_, constantTime_, 1.3f) * k;
+    }
+    Transform* t = GetTransform();
+    Vector3 p = t->Position();
+    t->SetPosition({p.x - applied_.x + offset.x, p.y - applied_.y + offset.y, p.z});
+    t->SetLocalRotation(t->LocalRotation() - appliedRoll_ + roll);
+    applied_ = offset;
+    appliedRoll_ = roll;
+}
+
+void CameraShake::OnEnable() {
+    system_ = Application::AddSystem(FramePhase::CameraFollow, Ref<Component>(this), [this] { Step(Time::DeltaTime()); }, 10);
+}
+
+void CameraShake::OnDisable() {
+    Application::RemoveSystem(system_);
+    system_ = 0;
+}
+
+}  // namespace engine
