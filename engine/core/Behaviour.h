@@ -15,6 +15,16 @@ namespace engine {
 // The argument of a method called by name (animation events, SendMessage, delayed calls).
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
 
+namespace detail {
+// Converts to X and nothing else: tells a handler taking a float from one taking an int,
+// since plain numbers convert to both.
+template <class X>
+struct ConvertsOnlyTo {
+    template <class T, class = std::enable_if_t<std::is_same_v<std::decay_t<T>, X>>>
+    operator T() const { return T{}; }
+};
+}  // namespace detail
+
 // A scripted component: start, the three updates, routines, delayed calls and named methods.
 class Behaviour : public Component {
 public:
@@ -89,19 +99,19 @@ void Behaviour::RegisterMethod(const std::string& name, F fn) {
     std::function<void(const MethodArg&)> wrapped;
     if constexpr (std::is_invocable_v<F>) {
         wrapped = [fn](const MethodArg&) { fn(); };
-    } else if constexpr (std::is_invocable_v<F, const MethodArg&> && !std::is_invocable_v<F, int>) {
+    } else if constexpr (std::is_invocable_v<F, const MethodArg&>) {
         wrapped = fn;
+    } else if constexpr (std::is_invocable_v<F, detail::ConvertsOnlyTo<float>>) {
+        wrapped = [fn](const MethodArg& a) {
+            if (auto* f = std::get_if<float>(&a)) fn(*f);
+            else if (auto* i = std::get_if<int>(&a)) fn(float(*i));
+            else fn(0.f);
+        };
     } else if constexpr (std::is_invocable_v<F, int> && !std::is_invocable_v<F, std::string>) {
         wrapped = [fn](const MethodArg& a) {
             if (auto* i = std::get_if<int>(&a)) fn(*i);
             else if (auto* f = std::get_if<float>(&a)) fn(int(*f));
             else fn(0);
-        };
-    } else if constexpr (std::is_invocable_v<F, float>) {
-        wrapped = [fn](const MethodArg& a) {
-            if (auto* f = std::get_if<float>(&a)) fn(*f);
-            else if (auto* i = std::get_if<int>(&a)) fn(float(*i));
-            else fn(0.f);
         };
     } else {
         static_assert(std::is_invocable_v<F, std::string>, "unsupported method signature");
