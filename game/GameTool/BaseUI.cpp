@@ -1,10 +1,11 @@
 #include "GameTool/BaseUI.h"
 
-#include "engine/core/GameObject.h"
+#include "GameTool/CanvasManager.h"
 
 namespace GameTool {
 
-// Until the screen manager exists, popping a screen just hides it.
-void BaseUI::Pop() { GetGameObject()->SetActive(false); }
+void BaseUI::Pop() {
+    if (auto manager = CanvasManager::Instance()) manager->Pop(this);
+}
 
 }  // namespace GameTool

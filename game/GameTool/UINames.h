@@ -21,6 +21,8 @@ enum class eUIName {
     UploadFilePopup = 36, WashingMachinePopup = 37, WiringTask = 38, MemoButtonPopup = 39, MemoButtonPopup2 = 40,
     PianoMemory = 41, CameraTivi = 42, CharcoalDisc = 43, FindBear = 44, PutBox = 45, CloseBox = 46, PetPopup = 47,
     ShopBoosterRglModePopup = 48, ChallengePopup = 49, VictoryChallengePopup = 50,
+    // The framework's two example screens, after the game's own names.
+    DemoMenu = 51, DemoPopup = 52,
 };
 
 }  // namespace GameTool
@@ -56,5 +58,5 @@ struct engine::EnumTable<GameTool::eUIName> {
         {E::PianoMemory, "PianoMemory"}, {E::CameraTivi, "CameraTivi"}, {E::CharcoalDisc, "CharcoalDisc"},
         {E::FindBear, "FindBear"}, {E::PutBox, "PutBox"}, {E::CloseBox, "CloseBox"}, {E::PetPopup, "PetPopup"},
         {E::ShopBoosterRglModePopup, "ShopBoosterRglModePopup"}, {E::ChallengePopup, "ChallengePopup"},
-        {E::VictoryChallengePopup, "VictoryChallengePopup"}};
+        {E::VictoryChallengePopup, "VictoryChallengePopup"}, {E::DemoMenu, "DemoMenu"}, {E::DemoPopup, "DemoPopup"}};
 };
