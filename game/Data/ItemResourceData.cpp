@@ -26,13 +26,11 @@ ItemResourceData ItemResourceData::Load(ContentReport* report) {
 }
 
 const ItemResourceInfo* ItemResourceData::GetItemResourceInfo(ItemResourceType type) const {
-    const ItemResourceInfo* info = TableRules::FirstWith(listItemResource, type, &ItemResourceInfo::type);
-    if (!info) engine::Log::Error("No reward kind " + engine::EnumName(type) + " in " + kFile);
-    return info;
+    return TableRules::FirstWithOrLog(listItemResource, type, &ItemResourceInfo::type, "reward kind", kFile);
 }
 
 const ItemResourceInfo& ItemResourceData::ItemAt(int index) const {
-    return TableRules::AtOrFallback(listItemResource, index, "Reward kind", "tables/items.json listItemResource");
+    return TableRules::AtOrFallback(listItemResource, index, "Reward kind", std::string(kFile) + " listItemResource");
 }
 
 }  // namespace GameTool

@@ -23,7 +23,7 @@ ItemsIngameData ItemsIngameData::Load(ContentReport* report) {
 }
 
 const ItemsIngame& ItemsIngameData::SetAt(int index) const {
-    return TableRules::AtOrFallback(listItemIngame, index, "Picture set", "tables/item_sets.json listItemIngame");
+    return TableRules::AtOrFallback(listItemIngame, index, "Picture set", std::string(kFile) + " listItemIngame");
 }
 
 }  // namespace GameTool

@@ -32,14 +32,12 @@ MissionIngameData MissionIngameData::Load(ContentReport* report) {
 }
 
 const MissionIngameInfo* MissionIngameData::GetMissionIngameInfo(MissionIngameName name) const {
-    const MissionIngameInfo* info = TableRules::FirstWith(missionIngameInfo, name, &MissionIngameInfo::missionIngameName);
-    if (!info) engine::Log::Error("No task " + engine::EnumName(name) + " in " + kFile);
-    return info;
+    return TableRules::FirstWithOrLog(missionIngameInfo, name, &MissionIngameInfo::missionIngameName, "task", kFile);
 }
 
 const MissionIngameInfo& MissionIngameData::MissionAt(MissionIngameName name) const {
     return TableRules::AtOrFallback(missionIngameInfo, static_cast<long long>(name), "Task",
-                                    "tables/missions.json missionIngameInfo");
+                                    std::string(kFile) + " missionIngameInfo");
 }
 
 }  // namespace GameTool

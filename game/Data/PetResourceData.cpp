@@ -23,13 +23,11 @@ PetResourceData PetResourceData::Load(ContentReport* report) {
 }
 
 const PetResourceInfo* PetResourceData::GetPetResourceInfo(int id) const {
-    const PetResourceInfo* info = TableRules::FirstWith(listPetResource, id, &PetResourceInfo::id);
-    if (!info) engine::Log::Error("No pet " + std::to_string(id) + " in " + kFile);
-    return info;
+    return TableRules::FirstWithOrLog(listPetResource, id, &PetResourceInfo::id, "pet", kFile);
 }
 
 const PetResourceInfo& PetResourceData::PetAt(int id) const {
-    return TableRules::AtOrFallback(listPetResource, id, "Pet id", "tables/pets.json listPetResource");
+    return TableRules::AtOrFallback(listPetResource, id, "Pet id", std::string(kFile) + " listPetResource");
 }
 
 }  // namespace GameTool

@@ -31,17 +31,15 @@ SkinResourceData SkinResourceData::Load(ContentReport* report) {
 }
 
 const SkinResourceInfo* SkinResourceData::GetSkinResourceInfo(int id) const {
-    const SkinResourceInfo* info = TableRules::FirstWith(listSkinResource, id, &SkinResourceInfo::id);
-    if (!info) engine::Log::Error("No player skin " + std::to_string(id) + " in " + kFile);
-    return info;
+    return TableRules::FirstWithOrLog(listSkinResource, id, &SkinResourceInfo::id, "player skin", kFile);
 }
 
 const SkinResourceInfo& SkinResourceData::SkinAt(int id) const {
-    return TableRules::AtOrFallback(listSkinResource, id, "Skin id", "tables/skins.json listSkinResource");
+    return TableRules::AtOrFallback(listSkinResource, id, "Skin id", std::string(kFile) + " listSkinResource");
 }
 
 const SkinResourceInfo& SkinResourceData::BotSkinAt(int id) const {
-    return TableRules::AtOrFallback(listSkinBot, id, "Bot skin id", "tables/skins.json listSkinBot");
+    return TableRules::AtOrFallback(listSkinBot, id, "Bot skin id", std::string(kFile) + " listSkinBot");
 }
 
 }  // namespace GameTool

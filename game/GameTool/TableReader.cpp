@@ -32,14 +32,20 @@ bool TableReader::Open() {
     return true;
 }
 
-std::vector<TableRow> TableReader::Rows(std::string_view member) const {
-    std::vector<TableRow> rows;
-    if (!root_.is_object()) return rows;
+const nlohmann::json* TableReader::List(std::string_view member, std::string_view expected) const {
+    if (!root_.is_object()) return nullptr;
     auto it = root_.find(member);
     if (it == root_.end() || !it->is_array()) {
-        Problem(member, it == root_.end() ? "missing" : "expected a list of rows");
-        return rows;
+        Problem(member, it == root_.end() ? "missing" : "expected " + std::string(expected));
+        return nullptr;
     }
+    return &*it;
+}
+
+std::vector<TableRow> TableReader::Rows(std::string_view member) const {
+    std::vector<TableRow> rows;
+    const nlohmann::json* it = List(member, "a list of rows");
+    if (!it) return rows;
     for (size_t i = 0; i < it->size(); ++i) {
         const nlohmann::json& element = (*it)[i];
         std::string path = std::string(member) + "[" + std::to_string(i) + "]";
@@ -51,12 +57,8 @@ std::vector<TableRow> TableReader::Rows(std::string_view member) const {
 
 std::vector<std::string> TableReader::Texts(std::string_view member) const {
     std::vector<std::string> texts;
-    if (!root_.is_object()) return texts;
-    auto it = root_.find(member);
-    if (it == root_.end() || !it->is_array()) {
-        Problem(member, it == root_.end() ? "missing" : "expected a list of texts");
-        return texts;
-    }
+    const nlohmann::json* it = List(member, "a list of texts");
+    if (!it) return texts;
     for (size_t i = 0; i < it->size(); ++i) {
         if ((*it)[i].is_string())
             texts.push_back((*it)[i].get<std::string>());

@@ -29,6 +29,9 @@ public:
     void Provide(std::string_view kind, std::string_view name) const;
 
 private:
+    // The array member, or null (logged) when it is missing or not an array.
+    const nlohmann::json* List(std::string_view member, std::string_view expected) const;
+
     std::string file_;
     ContentReport* report_;
     nlohmann::json root_;

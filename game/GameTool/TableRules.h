@@ -32,6 +32,16 @@ public:
         return nullptr;
     }
 
+    // The same for a key that comes from a saved file or the remote configuration: a miss is an
+    // error in the data and is logged.
+    template <class Row, class K, class Proj>
+    static const Row* FirstWithOrLog(const std::vector<Row>& rows, const K& key, Proj proj, std::string_view what,
+                                     std::string_view file) {
+        const Row* row = FirstWith(rows, key, proj);
+        if (!row) engine::Log::Error("No " + std::string(what) + " " + KeyText(key) + " in " + std::string(file));
+        return row;
+    }
+
     // rows[index] when it exists. Any other index is logged and answers the table's fallback: its
     // first row, or an empty row when the table has none. Never reads out of range.
     template <class Row>

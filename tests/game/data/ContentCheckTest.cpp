@@ -123,3 +123,15 @@ TEST(ContentCheckRegistry, LaterContentAddsItsCheckerAndReferencesResolveAcrossF
     ASSERT_EQ(report.Problems().size(), 1u);
     EXPECT_EQ(report.Problems()[0].Line(), "screens/Home.json: gemIcon: unknown sprite 'Icons/Gem'");
 }
+
+// Once sprites have a checker, every sprite the tables name must exist.
+TEST_F(ShippedContentCheck, TableSpritesAreCheckedAgainstASpriteChecker) {
+    ContentCheck check = ContentCheck::ForGame();
+    check.Add("sprites.json", [](GameTool::ContentReport& r) { r.Provide("sprite", "Icons/Coin"); });
+    GameTool::ContentReport report = check.Collect();
+    bool found = false;
+    for (const auto& p : report.Problems())
+        found |= p.Line() == "tables/items.json: listItemResource[2].icon: unknown sprite 'Icons/Diamond'";
+    EXPECT_TRUE(found);
+    for (const auto& p : report.Problems()) EXPECT_NE(p.Line().find("unknown sprite"), std::string::npos) << p.Line();
+}
