@@ -10,6 +10,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    bool checkContent = false;
     std::string dataDir;
     std::optional<uint32_t> seed;
     std::optional<double> seconds;

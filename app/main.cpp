@@ -1,10 +1,12 @@
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 #include "DesktopApp.h"
+#include "GameTool/ContentCheck.h"
 
 namespace {
 void OnSignal(int) { app::DesktopApp::RequestStop(); }
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.checkContent) return GameTool::ContentCheck::ForGame().Run(std::cout);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     return app::DesktopApp::Run(parsed.options);

@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+// A private copy of the shipped content that a test may break; the content folder points at it
+// while the test runs.
+class ContentFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine::Log::SetEnabled(true);
+        shipped_ = engine::Resources::Root();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("nc_content_" + std::to_string(::getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        std::filesystem::copy(shipped_ + "/tables", folder_ / "tables", std::filesystem::copy_options::recursive);
+        engine::Resources::SetRoot(folder_.string());
+    }
+    void TearDown() override {
+        engine::Resources::SetRoot("");
+        std::filesystem::remove_all(folder_);
+    }
+
+    nlohmann::json Read(const std::string& file) const {
+        std::ifstream in(folder_ / file);
+        return nlohmann::json::parse(in);
+    }
+    void Write(const std::string& file, const nlohmann::json& doc) const { WriteText(file, doc.dump(2)); }
+    void WriteText(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
+    void Remove(const std::string& file) const { std::filesystem::remove(folder_ / file); }
+
+    std::string shipped_;
+    std::filesystem::path folder_;
+};
