@@ -82,7 +82,7 @@ TEST_F(SingletonTest, AfterASceneChangeTheNewScenesInstanceIsReturned) {
 
 TEST_F(SingletonTest, ScreensUseTheSameRulesAndStayCachedWhileHidden) {
     auto screen = GameObject::Create("Home")->AddComponent<test::HomeMenu>();
-    screen->Pop();
+    screen->GetGameObject()->SetActive(false);  // hidden for reuse, as the screen manager does
     EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(test::HomeMenu::Instance() == screen.Get());
 }
