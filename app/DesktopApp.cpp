@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/time/Time.h"
 
@@ -46,12 +47,7 @@ int RunWindow(const AppOptions& o) {
     auto last = Clock::now();
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
-        bool open = window.PollEvents([](const SDL_Event& e) {
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                engine::Application::SetFocused(true);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                engine::Application::SetFocused(false);
-        });
+        bool open = window.PollEvents([](const SDL_Event& e) { engine::SdlInput::Feed(e); });
         if (!open) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
