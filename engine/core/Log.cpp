@@ -40,7 +40,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.enabled) return;
-        line = "[" + std::string(LevelName(level)) + "] " + std::string(text);
+        auto levelName = LevelName(level);
+        line.reserve(levelName.size() + text.size() + 3);
+        line.append("[").append(levelName).append("] ").append(text);
         s.history.push_back(line);
         while (s.history.size() > kHistorySize) s.history.pop_front();
         if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
