@@ -67,6 +67,12 @@ const std::map<std::string, OptionSpec>& Specs() {
                               o.dumpState = v;
                               return std::string();
                           }}},
+        {"--script", {true, "FILE: run the automation script (wait, click, key, axis, pointer, screenshot, dump, quit)",
+                      [](AppOptions& o, const std::string& v) {
+                          if (v.empty()) return std::string("needs a file name");
+                          o.script = v;
+                          return std::string();
+                      }}},
         {"--device-id", {true, "ID: use this device identifier",
                          [](AppOptions& o, const std::string& v) {
                              if (v.empty()) return std::string("needs a non-empty identifier");

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string scene = "SplashScene";
     std::string dumpState;
     std::string deviceId;
+    std::string script;
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.

@@ -1,5 +1,8 @@
 #include "DesktopApp.h"
 
+#include "ScriptCommands.h"
+#include "ScriptRunner.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -22,8 +25,20 @@ namespace app {
 namespace {
 std::atomic<bool> stopRequested{false};
 
+// The automation script of --script, when one was given.
+ScriptRunner* script = nullptr;
+
+// Runs the script's due commands; false when the loop must stop (failed or asked to quit).
+bool StepScript() {
+    if (!script) return true;
+    if (!script->BeforeFrame(engine::Time::UnscaledNow())) return false;
+    return !script->QuitRequested();
+}
+
 bool LimitReached(const AppOptions& o, long framesRun) {
     if (o.frames && framesRun >= *o.frames) return true;
+    // Headless with a script and no other limit: stop when the script is done.
+    if (script && o.headless && !o.frames && !o.seconds && script->Finished()) return true;
     // The clock of --seconds is real time (fixed 1/60 s steps when headless), so a paused game ends too.
     if (o.seconds && engine::Time::UnscaledNow() + 1e-6 >= *o.seconds) return true;
     return false;
@@ -32,6 +47,7 @@ bool LimitReached(const AppOptions& o, long framesRun) {
 void RunHeadless(const AppOptions& o) {
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
+        if (!StepScript()) break;
         engine::Application::Frame(engine::Application::kHeadlessFrame);
         ++frames;
     }
@@ -48,7 +64,7 @@ int RunWindow(const AppOptions& o) {
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
         bool open = window.PollEvents([](const SDL_Event& e) { engine::SdlInput::Feed(e); });
-        if (!open) break;
+        if (!open || !StepScript()) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -79,10 +95,25 @@ int DesktopApp::Run(const AppOptions& o) {
         std::fprintf(stderr, "nightcrew: --scene has no scene named '%s'\n", o.scene.c_str());
         return 2;
     }
+    ScriptRunner runner;
+    if (!o.script.empty()) {
+        std::string error;
+        if (!runner.LoadFile(o.script, error)) {
+            std::fprintf(stderr, "nightcrew: --script %s\n", error.c_str());
+            return 2;
+        }
+        ScriptCommands::Install(runner);
+        script = &runner;
+    }
     engine::SceneManager::LoadScene(o.scene);
 
     int status = o.headless ? (RunHeadless(o), 0) : RunWindow(o);
 
+    if (script && script->Failed()) {
+        std::fprintf(stderr, "nightcrew: script failed at %s\n", script->Error().c_str());
+        status = 3;
+    }
+    script = nullptr;
     engine::Lifecycle::BroadcastQuit();
     if (!o.dumpState.empty() && !engine::StateDump::WriteTo(o.dumpState)) status = status ? status : 1;
     engine::Application::Reset();

@@ -1,0 +1,13 @@
+#pragma once
+#include "ScriptRunner.h"
+
+namespace app {
+
+// The commands of an automation script that act on the running game:
+// `key NAME down|up|tap`, `axis X Y`, `pointer down|move|up X Y` (canvas units), `dump FILE`.
+class ScriptCommands {
+public:
+    static void Install(ScriptRunner& runner);
+};
+
+}  // namespace app
