@@ -13,7 +13,7 @@ namespace engine {
 //    .AppendCallback([] { ... });
 //
 // A tween added to a sequence belongs to it: it no longer runs alone, its endless loops play
-// once, and speed-based mode is ignored. Children read their start values when the playhead
+// once, speed-based mode is ignored, and the sequence's clock (scaled or not) drives it. Children read their start values when the playhead
 // first reaches them. Callbacks fire in timeline order whenever the playhead passes them
 // (also backwards in yoyo loops); Incremental loops play as Restart.
 class Sequence : public TweenOptions<Sequence> {

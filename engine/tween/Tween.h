@@ -18,7 +18,8 @@ namespace engine {
 //   Tweens::DOScale(transform, 1.2f, 0.25f).SetLoops(2, LoopType::Yoyo);
 //
 // The start value is read when the tween starts (the first tween step after it is made, or
-// after its delay). A tween made inside a tween callback starts on the next frame.
+// after its delay). A tween made inside a tween callback starts on the next frame. Unless set,
+// the ease is OutQuad, one loop, no delay, scaled time, auto-kill on.
 class Tween : public TweenOptions<Tween> {
 public:
     using TweenOptions<Tween>::TweenOptions;

@@ -276,13 +276,8 @@ int Tweens::PauseByTarget(const Object* target) {
 int Tweens::PlayByTarget(const Object* target) {
     return ForEach(WithTarget(target), [](TweenCore& t) { t.SetPaused(false); });
 }
-bool Tweens::IsTweening(const Object* target) {
-    return !TweenManager::Get().Find([m = WithTarget(target)](const TweenCore& t) { return m(t) && t.IsPlaying(); })
-                .empty();
-}
-bool Tweens::IsTweeningById(const TweenId& id) {
-    return !TweenManager::Get().Find([m = WithId(id)](const TweenCore& t) { return m(t) && t.IsPlaying(); }).empty();
-}
+bool Tweens::IsTweening(const Object* target) { return !TweenManager::Get().Find(WithTarget(target)).empty(); }
+bool Tweens::IsTweeningById(const TweenId& id) { return !TweenManager::Get().Find(WithId(id)).empty(); }
 int Tweens::ActiveCount() { return TweenManager::Get().ActiveCount(); }
 
 }  // namespace engine

@@ -111,6 +111,14 @@ public:
     static Tween DOFade(const Ref<T>& target, float endAlpha, float duration);
     template <Fillable T>
     static Tween DOFillAmount(const Ref<T>& target, float end, float duration);
+    template <Colored T>
+    static Tween DOColor(T* target, Color end, float duration) { return DOColor(Ref<T>(target), end, duration); }
+    template <Colored T>
+    static Tween DOFade(T* target, float endAlpha, float duration) { return DOFade(Ref<T>(target), endAlpha, duration); }
+    template <Fillable T>
+    static Tween DOFillAmount(T* target, float end, float duration) {
+        return DOFillAmount(Ref<T>(target), end, duration);
+    }
 
     // Global controls over top-level tweens and sequences (tweens inside a sequence go with it).
     // Kill with complete jumps each to its end and fires its OnComplete once. Each returns the
@@ -131,6 +139,7 @@ public:
     static int RestartById(const TweenId& id);
     static int PauseByTarget(const Object* target);
     static int PlayByTarget(const Object* target);
+    // Whether a tween of that target or id has not ended yet (paused ones count).
     static bool IsTweening(const Object* target);
     template <class T>
     static bool IsTweening(const Ref<T>& target) {

@@ -6,6 +6,7 @@
 namespace engine {
 
 // Offset keys for shakes and punches, evaluated one after another over equal slices of time.
+// Shakes draw their directions from the shared engine::Random, so a seeded run repeats them.
 // The last key is always zero, so the property ends where it started.
 class Vibration {
 public:

@@ -153,3 +153,21 @@ TEST_F(TweenTest, ChildWithDestroyedTargetIsSkippedSilently) {
     EXPECT_EQ(calls, (std::vector<std::string>{"after"}));
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST_F(TweenTest, NestedSequencePlaysInsideItsParent) {
+    auto t = MakeTransform();
+    Sequence inner = Sequence::Create()
+                         .Append(Tweens::DOMoveX(t, 10, 0.25f).SetEase(Ease::Linear))
+                         .AppendCallback([&] { calls.push_back("inner"); });
+    Sequence::Create()
+        .AppendCallback([&] { calls.push_back("first"); })
+        .Append(inner)
+        .Append(Tweens::DOMoveX(t, 0, 0.25f).SetEase(Ease::Linear))
+        .AppendCallback([&] { calls.push_back("last"); });
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    Frames(15);
+    EXPECT_FLOAT_EQ(t->Position().x, 10);
+    Frames(15);
+    EXPECT_FLOAT_EQ(t->Position().x, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "inner", "last"}));
+}
