@@ -171,3 +171,14 @@ TEST_F(TweenTest, NestedSequencePlaysInsideItsParent) {
     EXPECT_FLOAT_EQ(t->Position().x, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "inner", "last"}));
 }
+
+TEST_F(TweenTest, YoyoSequencePassesItsCallbacksBothWays) {
+    Sequence::Create()
+        .AppendInterval(0.25f)
+        .AppendCallback([&] { calls.push_back("middle"); })
+        .AppendInterval(0.25f)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnStepComplete([&] { calls.push_back("turn"); });
+    Frames(60);
+    EXPECT_EQ(calls, (std::vector<std::string>{"middle", "turn", "middle", "turn"}));
+}
