@@ -24,6 +24,8 @@ const std::map<std::string, OptionSpec>& Specs() {
     static const std::map<std::string, OptionSpec> specs = {
         {"--headless", {false, "run without a window on a fixed 1/60 s clock",
                         [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--audio", {false, "play sound on the audio device (headless runs are silent without it)",
+                     [](AppOptions& o, const std::string&) { o.audio = true; return std::string(); }}},
         {"--help", {false, "print this help", [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
         {"--data-dir", {true, "DIR: the persistent data folder",
                         [](AppOptions& o, const std::string& v) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameTool/GameScenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -83,6 +84,7 @@ int DesktopApp::Run(const AppOptions& o) {
         std::fprintf(stderr, "nightcrew: --scene has no scene named '%s'\n", o.scene.c_str());
         return 2;
     }
+    engine::AudioSystem::Start(!o.headless || o.audio);
     engine::SceneManager::LoadScene(o.scene);
 
     int status = o.headless ? (RunHeadless(o), 0) : RunWindow(o);
@@ -90,6 +92,7 @@ int DesktopApp::Run(const AppOptions& o) {
     engine::Lifecycle::BroadcastQuit();
     if (!o.dumpState.empty() && !engine::StateDump::WriteTo(o.dumpState)) status = status ? status : 1;
     engine::Application::Reset();
+    engine::AudioSystem::Shutdown();
     return status;
 }
 
