@@ -26,6 +26,8 @@ const std::map<std::string, OptionSpec>& Specs() {
                         [](AppOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
         {"--check-content", {false, "load every content file, list its problems; exit 0 only when all is well",
                              [](AppOptions& o, const std::string&) { o.checkContent = true; return std::string(); }}},
+        {"--audio", {false, "play sound on the audio device (headless runs are silent without it)",
+                     [](AppOptions& o, const std::string&) { o.audio = true; return std::string(); }}},
         {"--help", {false, "print this help", [](AppOptions& o, const std::string&) { o.help = true; return std::string(); }}},
         {"--data-dir", {true, "DIR: the persistent data folder",
                         [](AppOptions& o, const std::string& v) {

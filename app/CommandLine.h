@@ -9,6 +9,7 @@ namespace app {
 // What the desktop program was asked to do.
 struct AppOptions {
     bool headless = false;
+    bool audio = false;  // sound on the device even when headless
     bool help = false;
     bool checkContent = false;
     std::string dataDir;

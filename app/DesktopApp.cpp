@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "GameTool/GameScenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,7 @@ int DesktopApp::Run(const AppOptions& o) {
         ScriptCommands::Install(runner);
         script = &runner;
     }
+    engine::AudioSystem::Start(!o.headless || o.audio);
     engine::SceneManager::LoadScene(o.scene);
 
     int status = o.headless ? (RunHeadless(o), 0) : RunWindow(o);
@@ -117,6 +119,7 @@ int DesktopApp::Run(const AppOptions& o) {
     engine::Lifecycle::BroadcastQuit();
     if (!o.dumpState.empty() && !engine::StateDump::WriteTo(o.dumpState)) status = status ? status : 1;
     engine::Application::Reset();
+    engine::AudioSystem::Shutdown();
     return status;
 }
 

@@ -6,7 +6,7 @@ using app::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOption) {
     auto r = CommandLine::Parse({"--headless", "--data-dir", "D", "--seed", "42", "--seconds", "2.5", "--frames=10",
-                                 "--scene", "HomeScene", "--dump-state", "out.json", "--device-id", "X"});
+                                 "--scene", "HomeScene", "--dump-state", "out.json", "--device-id", "X", "--audio"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "D");
@@ -16,6 +16,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.scene, "HomeScene");
     EXPECT_EQ(r.options.dumpState, "out.json");
     EXPECT_EQ(r.options.deviceId, "X");
+    EXPECT_TRUE(r.options.audio);
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.audio);
 }
 
 TEST(CommandLineTest, BadInputNamesTheOption) {
