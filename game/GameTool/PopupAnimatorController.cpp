@@ -1,6 +1,7 @@
 #include "GameTool/PopupAnimatorController.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 
 namespace GameTool {
 
@@ -64,6 +65,19 @@ void PopupAnimatorController::EndEventAnimClosePopup() {
 
 void PopupAnimatorController::SetEnableAnimator(bool enabled) {
     if (animator != nullptr) animator->SetEnabled(enabled);
+}
+
+}  // namespace GameTool
+
+namespace GameTool {
+
+void PopupAnimatorController::Shake(float duration, engine::Vector2 strength, int vibratio, float randomness,
+                                    engine::Ease easeMove) {
+    if (mainContentRect == nullptr) return;
+    engine::Tweens::KillByTarget(mainContentRect, false);
+    mainContentRect->SetAnchoredPosition({0, 0});
+    engine::Tweens::DOShakeAnchorPos(mainContentRect, duration, strength, vibratio, randomness, false, true)
+        .SetEase(easeMove);
 }
 
 }  // namespace GameTool

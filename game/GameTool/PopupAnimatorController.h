@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/TweenTypes.h"
 
 namespace GameTool {
 
@@ -38,6 +39,8 @@ public:
     void SetEventStartAnimClosePopup(std::function<void()> action) { eventStartAnimClosePopup = std::move(action); }
     void SetEventEndAnimClosePopup(std::function<void()> action) { eventEndAnimClosePopup = std::move(action); }
     void SetEnableAnimator(bool enabled);
+    // Shakes the content rectangle's anchored position from (0, 0), fading out, without snapping.
+    void Shake(float duration, engine::Vector2 strength, int vibratio, float randomness, engine::Ease easeMove);
 
 private:
     void Restart(const std::string& on, const std::string& off);

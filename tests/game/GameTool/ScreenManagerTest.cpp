@@ -163,4 +163,13 @@ TEST_F(ScreenManagerTest, PopupOpensAndClosesInUnscaledTimeWithTheBlockerAsAChil
     Frames(30);
     EXPECT_EQ(seen, (std::vector<std::string>{"opened", "closed"}));
     EXPECT_FALSE(canvas->IsShowing(eUIName::DemoPopup));
+
+    popup->mainContentRect->SetAnchoredPosition({40, 0});
+    popup->Shake(0.3f, {20, 20}, 10, 90, Ease::Linear);
+    EXPECT_EQ(popup->mainContentRect->AnchoredPosition(), Vector2(0, 0)) << "starts from the rest position";
+    Time::SetTimeScale(1);
+    Frames(5);
+    EXPECT_NE(popup->mainContentRect->AnchoredPosition(), Vector2(0, 0));
+    Frames(30);
+    EXPECT_EQ(popup->mainContentRect->AnchoredPosition(), Vector2(0, 0)) << "ends where it started";
 }
