@@ -4,6 +4,7 @@
 
 #include "GameTool/CanvasPrefManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateDump.h"
 #include "engine/core/Templates.h"
 
 namespace GameTool {
@@ -121,6 +122,17 @@ std::map<eUIType, std::vector<eUIName>> CanvasManager::ShowingByLayer() const {
         }
     }
     return out;
+}
+
+void CanvasManager::RegisterDumpSection() {
+    engine::StateDump::AddSection("screens", [] {
+        nlohmann::ordered_json j = nlohmann::ordered_json::object();
+        for (auto& [layer, text] : engine::EnumEntries<eUIType>()) j[std::string(text)] = nlohmann::ordered_json::array();
+        if (!IsInstanceValid()) return j;
+        for (auto& [layer, names] : Instance()->ShowingByLayer())
+            for (eUIName n : names) j[engine::EnumName(layer)].push_back(engine::EnumName(n));
+        return j;
+    });
 }
 
 }  // namespace GameTool

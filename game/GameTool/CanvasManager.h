@@ -34,6 +34,8 @@ public:
 
     // The names of the showing screens by layer, in drawing order (state dumps).
     std::map<eUIType, std::vector<eUIName>> ShowingByLayer() const;
+    // Adds "screens" to the state dump: the showing screens' names by layer.
+    static void RegisterDumpSection();
 
 protected:
     void Awake() override;

@@ -1,5 +1,7 @@
 #include "GameTool/GameScenes.h"
 
+#include "GameTool/CanvasManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -7,6 +9,7 @@
 namespace GameTool {
 
 void RegisterGameScenes() {
+    CanvasManager::RegisterDumpSection();
     // The start-up scene; its managers arrive with the start-up flow.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {});
 }
