@@ -1,5 +1,7 @@
 // One off-screen frame at 540 x 960: 500 sprites of the basic shapes (some turned, some sliced)
 // and 50 world text labels, drawn through the main camera with visibility tests and sorting.
+// BM_RenderFrame rasterises every frame (what a screenshot costs); BM_RecordFrame only records
+// the draw calls, which is what a headless frame costs while nobody reads the picture.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,18 +53,30 @@ void BuildScene() {
     }
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+// Runs frames of the scene; `paint` rasterises each one as a screenshot would.
+void RunFrames(benchmark::State& state, bool paint) {
     Log::SetEcho(false);
     Application::Reset();
     Application::SetHeadless(true);
     Random::Seed(7);
-    RenderSystem::Install(std::make_unique<OffscreenRenderer>(540, 960));
+    auto owned = std::make_unique<OffscreenRenderer>(540, 960);
+    OffscreenRenderer* picture = owned.get();
+    RenderSystem::Install(std::move(owned));
     BuildScene();
-    Application::Step(2);  // textures made, starts run
-    for (auto _ : state) Application::Frame(Application::kHeadlessFrame);
+    Application::Step(2);
+    picture->Paint();  // textures made once
+    for (auto _ : state) {
+        Application::Frame(Application::kHeadlessFrame);
+        if (paint) picture->Paint();
+    }
     state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["calls"] = double(picture->Recorded().Size());
     Application::Reset();
     RenderSystem::Shutdown();
 }
+
+void BM_RenderFrame(benchmark::State& state) { RunFrames(state, true); }
+void BM_RecordFrame(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordFrame)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -15,6 +15,18 @@ namespace engine {
 namespace {
 constexpr long kTextKeepFrames = 120;  // a text line not drawn for this long gives its texture back
 constexpr int kJoinSegments = 8;
+constexpr int kMaxSizedSide = 2048;       // larger draws scale the sprite's own texture
+constexpr size_t kMaxSizedCopies = 1024;  // beyond this many copies the cache starts again
+
+// Drops cached textures not used in the last kTextKeepFrames frames.
+template <class Map>
+void DropStale(Map& cache, long frame) {
+    std::erase_if(cache, [frame](auto& entry) {
+        bool stale = frame - entry.second.lastFrame > kTextKeepFrames;
+        if (stale) SDL_DestroyTexture(entry.second.texture);
+        return stale;
+    });
+}
 
 Uint8 Byte(float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255)); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -77,8 +89,10 @@ void SdlRenderer::Resize(int width, int height) {
 void SdlRenderer::ReleaseTextures() {
     for (auto& [id, texture] : spriteTextures_) SDL_DestroyTexture(texture);
     for (auto& [key, text] : textTextures_) SDL_DestroyTexture(text.texture);
+    for (auto& [key, sized] : sizedTextures_) SDL_DestroyTexture(sized.texture);
     spriteTextures_.clear();
     textTextures_.clear();
+    sizedTextures_.clear();
 }
 
 void SdlRenderer::StartFrame(Color background) {
@@ -92,30 +106,45 @@ void SdlRenderer::StartFrame(Color background) {
         spriteTextures_.clear();
         spriteGeneration_ = SpriteLibrary::Generation();
     }
-    std::erase_if(textTextures_, [this](auto& entry) {
-        bool stale = frame_ - entry.second.lastFrame > kTextKeepFrames;
-        if (stale) SDL_DestroyTexture(entry.second.texture);
-        return stale;
-    });
+    DropStale(textTextures_, frame_);
+    DropStale(sizedTextures_, frame_);
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
     SDL_RenderClear(sdl_);
 }
 
+SDL_Texture* SdlRenderer::MakeTexture(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name) {
+    SDL_Texture* texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        Log::Error("Sprite " + name + " cannot become a texture: " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
 SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
     if (!sdl_) return nullptr;
     if (auto it = spriteTextures_.find(sprite.Id()); it != spriteTextures_.end()) return it->second;
-    const auto& pixels = sprite.Pixels();
-    SDL_Texture* texture =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width(), sprite.Height());
-    if (!texture) {
-        Log::Error("Sprite " + sprite.Name() + " cannot become a texture: " + SDL_GetError());
-        return nullptr;
+    SDL_Texture* texture = MakeTexture(sprite.Pixels(), sprite.Width(), sprite.Height(), sprite.Name());
+    if (texture) spriteTextures_[sprite.Id()] = texture;
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::SizedTexture(const Sprite& sprite, int width, int height) {
+    SizedKey key{sprite.Id(), width, height};
+    if (auto it = sizedTextures_.find(key); it != sizedTextures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), sprite.Width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    spriteTextures_[sprite.Id()] = texture;
+    if (sizedTextures_.size() >= kMaxSizedCopies) {
+        for (auto& [k, sized] : sizedTextures_) SDL_DestroyTexture(sized.texture);
+        sizedTextures_.clear();
+    }
+    SDL_Texture* texture = MakeTexture(sprite.PixelsAt(width, height), width, height, sprite.Name());
+    if (texture) sizedTextures_[key] = {texture, width, height, frame_};
     return texture;
 }
 
@@ -123,6 +152,11 @@ void SdlRenderer::DrawPiece(SDL_Texture* texture, const SDL_Rect& source, const 
                             Vector2 pivot) {
     if (dest.width <= 0 || dest.height <= 0 || source.w <= 0 || source.h <= 0) return;
     SDL_FRect d{dest.x, float(height_) - dest.y - dest.height, dest.width, dest.height};
+    // The plain copy is much cheaper than the turning one in the software renderer.
+    if (draw.rotation == 0 && !draw.flipX && !draw.flipY) {
+        SDL_RenderCopyF(sdl_, texture, &source, &d);
+        return;
+    }
     SDL_FPoint centre{pivot.x - d.x, (float(height_) - pivot.y) - d.y};
     SDL_RenderCopyExF(sdl_, texture, &source, &d, -double(draw.rotation), &centre, Flip(draw.flipX, draw.flipY));
 }
@@ -134,6 +168,16 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     SetMods(texture, draw.color);
     Vector2 pivot{draw.rect.x + draw.pivot.x * draw.rect.width, draw.rect.y + draw.pivot.y * draw.rect.height};
     if (draw.sliceScale > 0 && !sprite.Border().IsZero()) return DrawSliced(texture, sprite, draw, pivot);
+    int dw = int(std::lround(draw.rect.width)), dh = int(std::lround(draw.rect.height));
+    bool stretched = dw != sprite.Width() || dh != sprite.Height();
+    if (sizedCopies_ && stretched && draw.sliceScale <= 0 && draw.uv == Rect{0, 0, 1, 1} && dw > 0 && dh > 0 &&
+        dw <= kMaxSizedSide && dh <= kMaxSizedSide) {
+        if (SDL_Texture* sized = SizedTexture(sprite, dw, dh)) {
+            SetMods(sized, draw.color);
+            Rect dest{draw.rect.x, draw.rect.y, float(dw), float(dh)};
+            return DrawPiece(sized, SDL_Rect{0, 0, dw, dh}, dest, draw, pivot);
+        }
+    }
     float w = float(sprite.Width()), h = float(sprite.Height());
     const Rect& uv = draw.uv;
     SDL_Rect source{int(std::lround(uv.x * w)), int(std::lround((1 - uv.y - uv.height) * h)), int(std::lround(uv.width * w)),
@@ -177,7 +221,7 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
     }
 }
 
-const SdlRenderer::TextTexture* SdlRenderer::LineTexture(const std::string& line, FontStyle style, int pixelSize) {
+const SdlRenderer::CachedTexture* SdlRenderer::LineTexture(const std::string& line, FontStyle style, int pixelSize) {
     std::string key = std::to_string(int(style)) + ':' + std::to_string(pixelSize) + ':' + line;
     if (auto it = textTextures_.find(key); it != textTextures_.end()) {
         it->second.lastFrame = frame_;
@@ -188,7 +232,7 @@ const SdlRenderer::TextTexture* SdlRenderer::LineTexture(const std::string& line
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, surface);
-    TextTexture entry{texture, surface->w, surface->h, frame_};
+    CachedTexture entry{texture, surface->w, surface->h, frame_};
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -208,7 +252,7 @@ void SdlRenderer::DrawText(const std::string& text, const TextDraw& draw) {
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const auto& line = layout.lines[i];
         if (line.text.empty()) continue;
-        const TextTexture* tex = LineTexture(line.text, draw.style, px);
+        const CachedTexture* tex = LineTexture(line.text, draw.style, px);
         if (!tex) continue;
         float x = left + (layout.size.x - line.width) * 0.5f * float(int(draw.alignment));
         float lineTop = top - layout.lineHeight * float(i);

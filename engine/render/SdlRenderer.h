@@ -42,16 +42,32 @@ protected:
     void StartFrame(Color background);
     // Drops the textures and detaches (before the SDL renderer goes away).
     void ReleaseTextures();
+    // Draws stretched sprites from copies made at the drawn size, for renderers whose own scaling
+    // is slow (the software one): shapes are rasterised again at that size, images stretched once.
+    void SetSizedCopies(bool on) { sizedCopies_ = on; }
 
 private:
-    struct TextTexture {
+    struct CachedTexture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         long lastFrame = 0;
     };
+    struct SizedKey {
+        uint64_t sprite;
+        int width, height;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedKeyHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<uint64_t>()(k.sprite * 1000003u ^ uint64_t(k.width) << 20 ^ uint64_t(k.height));
+        }
+    };
 
     SDL_Texture* SpriteTexture(const Sprite& sprite);
-    const TextTexture* LineTexture(const std::string& line, FontStyle style, int pixelSize);
+    SDL_Texture* MakeTexture(const std::vector<uint8_t>& rgba, int width, int height, const std::string& name);
+    // The sprite's copy at that size; null when it cannot be made.
+    SDL_Texture* SizedTexture(const Sprite& sprite, int width, int height);
+    const CachedTexture* LineTexture(const std::string& line, FontStyle style, int pixelSize);
     void DrawPiece(SDL_Texture* texture, const SDL_Rect& source, const Rect& dest, const SpriteDraw& draw, Vector2 pivot);
     void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& draw, Vector2 pivot);
     void ApplyClip();
@@ -62,7 +78,9 @@ private:
     long frame_ = 0;
     uint64_t spriteGeneration_ = 0;
     std::unordered_map<uint64_t, SDL_Texture*> spriteTextures_;
-    std::unordered_map<std::string, TextTexture> textTextures_;
+    std::unordered_map<std::string, CachedTexture> textTextures_;
+    std::unordered_map<SizedKey, CachedTexture, SizedKeyHash> sizedTextures_;
+    bool sizedCopies_ = false;
     std::vector<Rect> clips_;
     bool clippedAway_ = false;
 };

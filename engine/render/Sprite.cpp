@@ -80,6 +80,30 @@ const std::vector<uint8_t>& Sprite::Pixels() const {
     return pixels_;
 }
 
+std::vector<uint8_t> Sprite::PixelsAt(int width, int height) const {
+    Load();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (source_.shape) {
+        SpriteSource scaled = source_;
+        float k = std::min(float(width) / float(width_), float(height) / float(height_));
+        scaled.width = width;
+        scaled.height = height;
+        scaled.radius *= k;
+        scaled.thickness *= k;
+        scaled.outlineWidth *= k;
+        return ShapeRasterizer::Rasterize(scaled);
+    }
+    std::vector<uint8_t> out(size_t(width) * size_t(height) * 4);
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
+                                                           width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (from && to) SDL_SoftStretchLinear(from, nullptr, to, nullptr);
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    return out;
+}
+
 void Sprite::Load() const {
     if (loaded_) return;
     loaded_ = true;

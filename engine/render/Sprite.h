@@ -17,8 +17,9 @@ struct SpriteBorder {
 
 // A named picture: pixel size, pivot (fraction of the size from the bottom-left), pixels per world
 // unit and slice borders. Its pixels are made on first use (a shape is rasterised, an image loaded)
-// and kept; a picture that cannot be loaded shows as the magenta placeholder.
-class Sprite {
+// and kept; a picture that cannot be loaded shows as the magenta placeholder. Sprites are shared
+// objects (the table hands out shared pointers), so a recorded draw can keep its sprite alive.
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     Sprite(std::string name, SpriteSource source, Vector2 pivot, float pixelsPerUnit, SpriteBorder border);
     // The magenta stand-in drawn for a sprite name that does not exist.
@@ -38,6 +39,9 @@ public:
 
     // RGBA bytes, rows from the top: Width() * Height() * 4.
     const std::vector<uint8_t>& Pixels() const;
+    // The picture made anew at another pixel size (not kept): a shape is rasterised at that
+    // size, an image stretched smoothly.
+    std::vector<uint8_t> PixelsAt(int width, int height) const;
 
 private:
     void Load() const;

@@ -24,8 +24,10 @@ WindowRenderer::~WindowRenderer() {
 void WindowRenderer::FitContent() {
     if (!Sdl()) return;
     int ow = 0, oh = 0;
+    SDL_SetRenderTarget(Sdl(), nullptr);  // the output size is the target's while one is set
     SDL_GetRendererOutputSize(Sdl(), &ow, &oh);
     if (ow < 1 || oh < 1) return;  // minimised: keep the last size
+    output_ = {ow, oh};
     int w = ow, h = int(std::lround(float(ow) / kContentAspect));
     if (h > oh) {
         h = oh;
@@ -88,10 +90,9 @@ bool WindowRenderer::SavePng(const std::string& path) {
 }
 
 Vector2 WindowRenderer::WindowToScreen(float x, float y) const {
-    int ww = 1, wh = 1, ow = 1, oh = 1;
+    int ww = 1, wh = 1;
     if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-    if (Sdl()) SDL_GetRendererOutputSize(Sdl(), &ow, &oh);
-    float sx = float(ow) / float(std::max(1, ww)), sy = float(oh) / float(std::max(1, wh));
+    float sx = float(output_.x) / float(std::max(1, ww)), sy = float(output_.y) / float(std::max(1, wh));
     return {x * sx - float(content_.x), float(content_.h) - (y * sy - float(content_.y))};
 }
 

@@ -36,6 +36,7 @@ private:
     SDL_Window* window_;
     SDL_Texture* target_ = nullptr;
     SDL_Rect content_{0, 0, 1, 1};  // in the window's output pixels
+    SDL_Point output_{1, 1};        // the window's size in output pixels at the last fit
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void BuildSplashView() {
     title->GetTransform()->SetPosition({0, 0.4f, 0});
     auto text = title->AddComponent<engine::TextMesh>();
     text->SetText("Night Crew");
-    text->SetFontSize(72);
+    text->SetFontSize(64);
     text->SetFontStyle(engine::FontStyle::Bold);
     text->SetColor(engine::Color::FromBytes(246, 196, 69));
     text->SetSortingLayerName("UI");

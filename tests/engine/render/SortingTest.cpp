@@ -30,7 +30,7 @@ protected:
         MakeCamera();
     }
     void AddSprite(int id, const std::string& layer, int order) {
-        auto sprite = GameObject::Create("S" + std::to_string(id))->AddComponent<SpriteRenderer>();
+        auto sprite = GameObject::Create(std::to_string(id))->AddComponent<SpriteRenderer>();
         sprite->SetSprite("Square");
         sprite->SetSortingLayerName(layer);
         sprite->SetSortingOrder(order);
