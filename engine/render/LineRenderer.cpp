@@ -39,14 +39,11 @@ std::vector<Vector3> LineRenderer::WorldPositions() const {
 
 Rect LineRenderer::Bounds() const {
     if (positions_.size() < 2) return {};
-    auto points = WorldPositions();
-    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (auto& p : points) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    std::vector<Vector2> points;
+    for (auto& p : WorldPositions()) points.push_back(p);
+    Rect box = BoxAround(points.data(), points.size());
     float pad = std::max(startWidth_, endWidth_) / 2;
-    return {lo.x - pad, lo.y - pad, hi.x - lo.x + 2 * pad, hi.y - lo.y + 2 * pad};
+    return {box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad};
 }
 
 void LineRenderer::Draw(Renderer& renderer, const Camera& camera) const {

@@ -8,14 +8,7 @@
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
-namespace {
-uint64_t NextCreationIndex() {
-    static uint64_t next = 1;
-    return next++;
-}
-}  // namespace
-
-RendererComponent::RendererComponent() : creationIndex_(NextCreationIndex()) { InstanceList<RendererComponent>::Add(this); }
+RendererComponent::RendererComponent() { InstanceList<RendererComponent>::Add(this); }
 
 int RendererComponent::SortingLayerRank() const { return SortingLayers::Rank(sortingLayer_); }
 
@@ -35,16 +28,22 @@ void RendererComponent::SetVisibleFromCamera(bool visible) {
     }
 }
 
+Rect RendererComponent::BoxAround(const Vector2* points, size_t count) {
+    if (count == 0) return {};
+    Vector2 lo = points[0], hi = points[0];
+    for (size_t i = 1; i < count; ++i) {
+        lo = {std::min(lo.x, points[i].x), std::min(lo.y, points[i].y)};
+        hi = {std::max(hi.x, points[i].x), std::max(hi.y, points[i].y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 Rect RendererComponent::WorldBox(const Rect& local) const {
     const Transform* t = GetTransform();
     Vector2 corners[4] = {local.Min(), {local.x, local.y + local.height}, local.Max(), {local.x + local.width, local.y}};
-    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vector2 c : corners) {
-        Vector2 w = t ? Vector2(t->TransformPoint(c)) : c;
-        lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-        hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
-    }
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    if (t)
+        for (Vector2& c : corners) c = t->TransformPoint(c);
+    return BoxAround(corners, 4);
 }
 
 }  // namespace engine

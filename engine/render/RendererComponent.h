@@ -25,7 +25,8 @@ public:
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // The drawing rank of the sorting layer (its place in content/sorting_layers.json).
     int SortingLayerRank() const;
-    uint64_t CreationIndex() const { return creationIndex_; }
+    // Increases with every object made, so it orders renderers by creation.
+    uint64_t CreationIndex() const { return InstanceId(); }
 
     // The material by name (a plain name until materials exist).
     const std::string& Material() const { return material_; }
@@ -45,11 +46,12 @@ public:
 protected:
     // World corners of a local rectangle through the transform, as a box.
     Rect WorldBox(const Rect& local) const;
+    // The smallest box holding the points (empty for none).
+    static Rect BoxAround(const Vector2* points, size_t count);
 
 private:
     std::string sortingLayer_ = "Default";
     int sortingOrder_ = 0;
-    uint64_t creationIndex_;
     std::string material_;
     bool visible_ = false;
 };

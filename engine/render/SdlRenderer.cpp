@@ -148,7 +148,7 @@ SDL_Texture* SdlRenderer::SizedTexture(const Sprite& sprite, int width, int heig
     return texture;
 }
 
-void SdlRenderer::DrawPiece(SDL_Texture* texture, const SDL_Rect& source, const Rect& dest, const SpriteDraw& draw,
+void SdlRenderer::DrawPatch(SDL_Texture* texture, const SDL_Rect& source, const Rect& dest, const SpriteDraw& draw,
                             Vector2 pivot) {
     if (dest.width <= 0 || dest.height <= 0 || source.w <= 0 || source.h <= 0) return;
     SDL_FRect d{dest.x, float(height_) - dest.y - dest.height, dest.width, dest.height};
@@ -175,14 +175,14 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
         if (SDL_Texture* sized = SizedTexture(sprite, dw, dh)) {
             SetMods(sized, draw.color);
             Rect dest{draw.rect.x, draw.rect.y, float(dw), float(dh)};
-            return DrawPiece(sized, SDL_Rect{0, 0, dw, dh}, dest, draw, pivot);
+            return DrawPatch(sized, SDL_Rect{0, 0, dw, dh}, dest, draw, pivot);
         }
     }
     float w = float(sprite.Width()), h = float(sprite.Height());
     const Rect& uv = draw.uv;
     SDL_Rect source{int(std::lround(uv.x * w)), int(std::lround((1 - uv.y - uv.height) * h)), int(std::lround(uv.width * w)),
                     int(std::lround(uv.height * h))};
-    DrawPiece(texture, source, draw.rect, draw, pivot);
+    DrawPatch(texture, source, draw.rect, draw, pivot);
 }
 
 void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& draw, Vector2 pivot) {
@@ -216,7 +216,7 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
             int srow = draw.flipY ? row : 2 - row;  // destination rows run bottom up, source rows top down
             SDL_Rect source{sx[scol], sy[srow], sx[scol + 1] - sx[scol], sy[srow + 1] - sy[srow]};
             Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
-            DrawPiece(texture, source, dest, draw, pivot);
+            DrawPatch(texture, source, dest, draw, pivot);
         }
     }
 }
@@ -247,8 +247,8 @@ void SdlRenderer::DrawText(const std::string& text, const TextDraw& draw) {
     int column = int(draw.anchor) % 3, band = int(draw.anchor) / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     float left = draw.position.x - layout.size.x * 0.5f * float(column);
     float top = draw.position.y + layout.size.y * 0.5f * float(band);
-    SpriteDraw piece;
-    piece.rotation = draw.rotation;
+    SpriteDraw patch;
+    patch.rotation = draw.rotation;
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const auto& line = layout.lines[i];
         if (line.text.empty()) continue;
@@ -258,7 +258,7 @@ void SdlRenderer::DrawText(const std::string& text, const TextDraw& draw) {
         float lineTop = top - layout.lineHeight * float(i);
         SetMods(tex->texture, draw.color);
         Rect dest{std::round(x), std::round(lineTop) - float(tex->height), float(tex->width), float(tex->height)};
-        DrawPiece(tex->texture, SDL_Rect{0, 0, tex->width, tex->height}, dest, piece, draw.position);
+        DrawPatch(tex->texture, SDL_Rect{0, 0, tex->width, tex->height}, dest, patch, draw.position);
     }
 }
 

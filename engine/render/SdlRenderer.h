@@ -68,7 +68,7 @@ private:
     // The sprite's copy at that size; null when it cannot be made.
     SDL_Texture* SizedTexture(const Sprite& sprite, int width, int height);
     const CachedTexture* LineTexture(const std::string& line, FontStyle style, int pixelSize);
-    void DrawPiece(SDL_Texture* texture, const SDL_Rect& source, const Rect& dest, const SpriteDraw& draw, Vector2 pivot);
+    void DrawPatch(SDL_Texture* texture, const SDL_Rect& source, const Rect& dest, const SpriteDraw& draw, Vector2 pivot);
     void DrawSliced(SDL_Texture* texture, const Sprite& sprite, const SpriteDraw& draw, Vector2 pivot);
     void ApplyClip();
     bool ClippedAway() const { return clippedAway_; }
