@@ -5,6 +5,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/RenderSystem.h"
 
 namespace app {
 namespace {
@@ -45,6 +46,10 @@ std::string Dump(const std::vector<std::string>& a) {
     if (a.size() != 1) return "needs a file name";
     return engine::StateDump::WriteTo(a[0]) ? std::string() : "cannot write " + a[0];
 }
+std::string Screenshot(const std::vector<std::string>& a) {
+    if (a.size() != 1) return "needs a file name";
+    return engine::RenderSystem::SaveScreenshot(a[0]) ? std::string() : "cannot write the screenshot " + a[0];
+}
 }  // namespace
 
 void ScriptCommands::Install(ScriptRunner& runner) {
@@ -52,6 +57,7 @@ void ScriptCommands::Install(ScriptRunner& runner) {
     runner.SetHandler("axis", Axis);
     runner.SetHandler("pointer", Pointer);
     runner.SetHandler("dump", Dump);
+    runner.SetHandler("screenshot", Screenshot);
 }
 
 }  // namespace app

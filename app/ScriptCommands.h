@@ -4,7 +4,7 @@
 namespace app {
 
 // The commands of an automation script that act on the running game:
-// `key NAME down|up|tap`, `axis X Y`, `pointer down|move|up X Y` (canvas units), `dump FILE`.
+// `key NAME down|up|tap`, `axis X Y`, `pointer down|move|up X Y` (canvas units), `screenshot FILE`, `dump FILE`.
 class ScriptCommands {
 public:
     static void Install(ScriptRunner& runner);

@@ -1,6 +1,7 @@
 #include "GameTool/GameScenes.h"
 
 #include "GameTool/CanvasManager.h"
+#include "GameTool/SplashView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,7 +12,7 @@ namespace GameTool {
 void RegisterGameScenes() {
     CanvasManager::RegisterDumpSection();
     // The start-up scene; its managers arrive with the start-up flow.
-    engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {});
+    engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) { BuildSplashView(); });
 }
 
 }  // namespace GameTool
