@@ -17,6 +17,7 @@ struct AppOptions {
     std::string scene = "SplashScene";
     std::string dumpState;
     std::string deviceId;
+    std::string remoteConfig;
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.
