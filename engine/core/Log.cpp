@@ -40,7 +40,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.enabled) return;
-        line = "[" + std::string(LevelName(level)) + "] " + std::string(text);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in Release.
+        line.append("[").append(LevelName(level)).append("] ").append(text);
         s.history.push_back(line);
         while (s.history.size() > kHistorySize) s.history.pop_front();
         if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());

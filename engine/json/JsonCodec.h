@@ -138,8 +138,11 @@ void JsonCodec::ReadWhole(const Json& json, T& out) {
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) throw Error("", "expected a number");
         double d = json.get<double>();
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
-            throw Error("", "number out of range");
+        if constexpr (std::is_same_v<T, float>) {
+            // Beyond half a step above the largest float the value would round to infinity.
+            const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+            if (std::fabs(d) >= limit) throw Error("", "number out of range");
+        }
         out = static_cast<T>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) throw Error("", "expected a text");

@@ -55,14 +55,9 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, const std
     serials.reserve(list->size());
     for (const Entry& e : *list) serials.push_back(e.serial);
 
-    size_t cursor = 0;
     for (uint64_t serial : serials) {
-        // Entries keep their order, so the search resumes where the last one was found.
-        cursor = std::min(cursor, list->size());
-        auto it = std::find_if(list->begin() + static_cast<std::ptrdiff_t>(cursor), list->end(),
-                               [&](const Entry& e) { return e.serial == serial; });
+        auto it = std::find_if(list->begin(), list->end(), [&](const Entry& e) { return e.serial == serial; });
         if (it == list->end()) continue;  // removed by an earlier listener of this post
-        cursor = static_cast<size_t>(it - list->begin());
         EventCallback callback = it->callback;  // the call may remove its own entry
         try {
             if (callback.OwnerGone()) throw engine::NullReferenceError("the listener's owner has been destroyed");

@@ -14,20 +14,51 @@ namespace Tollvar::FirebaseService {
 namespace {
 constexpr const char* kDumpSection = "remote";
 
-// The static handler lists; guarded because the completion handlers run on the worker.
+// A static list of handlers, guarded because the completion handlers run on the worker.
+template <class Signature>
+class HandlerList {
+public:
+    int Add(std::function<Signature> handler) {
+        std::lock_guard lock(mutex_);
+        handlers_[nextId_] = std::move(handler);
+        return nextId_++;
+    }
+    void Remove(int id) {
+        std::lock_guard lock(mutex_);
+        handlers_.erase(id);
+    }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        handlers_.clear();
+    }
+    // Calls every handler outside the lock, so a handler may add or remove handlers.
+    template <class... Args>
+    void Call(Args&... args) {
+        std::vector<std::function<Signature>> copy;
+        {
+            std::lock_guard lock(mutex_);
+            for (auto& [id, handler] : handlers_) copy.push_back(handler);
+        }
+        for (auto& handler : copy)
+            if (handler) handler(args...);
+    }
+
+private:
+    std::mutex mutex_;
+    int nextId_ = 1;
+    std::map<int, std::function<Signature>> handlers_;
+};
+
 struct Handlers {
-    std::mutex mutex;
-    int nextId = 1;
-    std::map<int, std::function<void(FirebaseRemote::DefaultsMap&)>> onSetDefault;
-    std::map<int, std::function<void()>> onSetDataCompleted;
+    HandlerList<void(FirebaseRemote::DefaultsMap&)> onSetDefault;
+    HandlerList<void()> onSetDataCompleted;
 };
 
 Handlers& H() {
     static Handlers handlers;
     static int resetHook = engine::Application::AddResetHook([] {
-        std::lock_guard lock(handlers.mutex);
-        handlers.onSetDefault.clear();
-        handlers.onSetDataCompleted.clear();
+        handlers.onSetDefault.Clear();
+        handlers.onSetDataCompleted.Clear();
     });
     (void)resetHook;
     return handlers;
@@ -108,13 +139,7 @@ void FirebaseRemote::Shared::ReadData() {
             ApiDebug::LogWarning(std::string("FirebaseRemote - key ") + slot.Key() +
                                  " could not be parsed and keeps its record: " + problem);
     });
-    std::vector<std::function<void()>> handlers;
-    {
-        std::lock_guard lock(H().mutex);
-        for (auto& [id, handler] : H().onSetDataCompleted) handlers.push_back(handler);
-    }
-    for (auto& handler : handlers)
-        if (handler) handler();
+    H().onSetDataCompleted.Call();
     getDataCompleted.store(true, std::memory_order_release);
 }
 
@@ -157,16 +182,23 @@ engine::Routine FirebaseRemote::SetUpDefaultsWhenFetched() {
     Shared* state = shared.get();
     auto fetched = engine::WaitUntil([state] { return state->fetchCompleted.load(std::memory_order_acquire); });
     co_await fetched;
-    if (!service_) co_return;
-    DefaultsMap defaults = shared->records->DefaultTexts();
-    std::vector<std::function<void(DefaultsMap&)>> handlers;
-    {
-        std::lock_guard lock(H().mutex);
-        for (auto& [id, handler] : H().onSetDefault) handlers.push_back(handler);
-    }
-    for (auto& handler : handlers)
-        if (handler) handler(defaults);
+    if (!service_ || defaultsRequested_) co_return;
+    RegisterDefaults();
+}
+
+void FirebaseRemote::RegisterDefaults() {
+    defaultsRequested_ = true;
+    DefaultsMap defaults = shared_->records->DefaultTexts();
+    H().onSetDefault.Call(defaults);
+    auto shared = shared_;
     service_->SetDefaultsAsync(std::move(defaults), [shared] { shared->DefaultsRegistered(); });
+}
+
+void FirebaseRemote::OnApplicationQuit() {
+    if (!service_) return;
+    service_->WaitIdle();
+    if (shared_->fetchCompleted.load() && !defaultsRequested_) RegisterDefaults();
+    service_->WaitIdle();
 }
 
 #define NC_REMOTE_GETTER(T) \
@@ -196,25 +228,13 @@ bool FirebaseRemote::IsFirebaseGetDataCompleted() const {
 }
 
 int FirebaseRemote::AddOnSetDefault(std::function<void(DefaultsMap&)> handler) {
-    std::lock_guard lock(H().mutex);
-    int id = H().nextId++;
-    H().onSetDefault[id] = std::move(handler);
-    return id;
+    return H().onSetDefault.Add(std::move(handler));
 }
-void FirebaseRemote::RemoveOnSetDefault(int id) {
-    std::lock_guard lock(H().mutex);
-    H().onSetDefault.erase(id);
-}
+void FirebaseRemote::RemoveOnSetDefault(int id) { H().onSetDefault.Remove(id); }
 int FirebaseRemote::AddOnSetDataCompleted(std::function<void()> handler) {
-    std::lock_guard lock(H().mutex);
-    int id = H().nextId++;
-    H().onSetDataCompleted[id] = std::move(handler);
-    return id;
+    return H().onSetDataCompleted.Add(std::move(handler));
 }
-void FirebaseRemote::RemoveOnSetDataCompleted(int id) {
-    std::lock_guard lock(H().mutex);
-    H().onSetDataCompleted.erase(id);
-}
+void FirebaseRemote::RemoveOnSetDataCompleted(int id) { H().onSetDataCompleted.Remove(id); }
 
 engine::JsonCodec::Json FirebaseRemote::LiveRecordsJson() const { return shared_->records->LiveJson(); }
 

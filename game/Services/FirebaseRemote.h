@@ -62,12 +62,18 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // Finishes the start-up fetch and parse that are under way, so that the state written at exit
+    // (--dump-state) shows their outcome however quickly the headless frames ran.
+    void OnApplicationQuit() override;
 
 private:
     struct Shared;
 
     void FetchDataAsync();
     engine::Routine SetUpDefaultsWhenFetched();
+    void RegisterDefaults();
+
+    bool defaultsRequested_ = false;
 
     // Declared before the service, so the service (and its worker) goes first.
     std::shared_ptr<Shared> shared_;
