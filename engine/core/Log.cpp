@@ -40,7 +40,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.enabled) return;
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in Release.
+        // Built with append: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in Release.
         line.append("[").append(LevelName(level)).append("] ").append(text);
         s.history.push_back(line);
         while (s.history.size() > kHistorySize) s.history.pop_front();
