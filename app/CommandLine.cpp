@@ -87,6 +87,12 @@ const std::map<std::string, OptionSpec>& Specs() {
                              o.deviceId = v;
                              return std::string();
                          }}},
+        {"--remote-config", {true, "FILE: the remote-configuration values to fetch",
+                             [](AppOptions& o, const std::string& v) {
+                                 if (v.empty()) return std::string("needs a file name");
+                                 o.remoteConfig = v;
+                                 return std::string();
+                             }}},
     };
     return specs;
 }

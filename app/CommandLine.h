@@ -21,6 +21,7 @@ struct AppOptions {
     std::string deviceId;
     std::string script;
     std::string screenshot;  // PNG of the last frame, written at exit
+    std::string remoteConfig;
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.

@@ -25,6 +25,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/time/Time.h"
 
 namespace app {
@@ -109,6 +110,8 @@ int DesktopApp::Run(const AppOptions& o) {
     engine::Random::Seed(o.seed ? *o.seed : (o.headless ? 12345u : uint32_t(std::random_device{}())));
     if (!o.dataDir.empty()) engine::Application::SetSetting("data-dir", o.dataDir);
     if (!o.deviceId.empty()) engine::Application::SetSetting("device-id", o.deviceId);
+    if (!o.remoteConfig.empty()) engine::Application::SetSetting("remote-config", o.remoteConfig);
+    engine::DataFolder::SetApplicationName("nightcrew");
 
     GameTool::RegisterGameScenes();
     if (!engine::SceneManager::HasScene(o.scene)) {

@@ -40,9 +40,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.enabled) return;
-        auto levelName = LevelName(level);
-        line.reserve(levelName.size() + text.size() + 3);
-        line.append("[").append(levelName).append("] ").append(text);
+        // Built with append: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in Release.
+        line.append("[").append(LevelName(level)).append("] ").append(text);
         s.history.push_back(line);
         while (s.history.size() > kHistorySize) s.history.pop_front();
         if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
@@ -87,16 +86,29 @@ void Log::ClearHistory() {
 }
 
 LogCapture::LogCapture() {
-    id_ = Log::AddSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+    id_ = Log::AddSink([this](LogLevel level, const std::string& text) {
+        std::lock_guard lock(mutex_);
+        lines_.push_back({level, text});
+    });
 }
 LogCapture::~LogCapture() { Log::RemoveSink(id_); }
 
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
 int LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mutex_);
     int n = 0;
     for (auto& l : lines_) n += l.level == level;
     return n;
 }
 int LogCapture::CountContaining(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
     int n = 0;
     for (auto& l : lines_) n += l.text.find(fragment) != std::string::npos;
     return n;

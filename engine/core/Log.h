@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,15 +46,17 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
+    // Lines may arrive from worker threads; every access is locked and Lines() is a copy.
     struct Line { LogLevel level; std::string text; };
-    const std::vector<Line>& Lines() const { return lines_; }
+    std::vector<Line> Lines() const;
     int Count(LogLevel level) const;
     int CountContaining(std::string_view fragment) const;
     bool Contains(std::string_view fragment) const { return CountContaining(fragment) > 0; }
-    void Clear() { lines_.clear(); }
+    void Clear();
 
 private:
     int id_;
+    mutable std::mutex mutex_;
     std::vector<Line> lines_;
 };
 

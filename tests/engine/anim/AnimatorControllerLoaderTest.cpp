@@ -25,7 +25,7 @@ TEST_P(MalformedController, IsRejectedWithTheFileAndTheField) {
     LogCapture log;
     EXPECT_EQ(AnimatorControllerLoader::Parse(GetParam().json, "animators/Bad.json", "Bad"), nullptr);
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
-    const std::string& line = log.Lines()[0].text;
+    const std::string line = log.Lines()[0].text;
     EXPECT_NE(line.find("animators/Bad.json"), std::string::npos) << line;
     EXPECT_NE(line.find(std::string(" ") + GetParam().field + ":"), std::string::npos) << line;
 }

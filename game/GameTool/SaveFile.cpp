@@ -1,0 +1,111 @@
+#include "GameTool/SaveFile.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
+#include "engine/text/Utf8.h"
+
+namespace GameTool {
+namespace {
+struct KeyCache {
+    std::string key;
+    bool hookAdded = false;
+};
+
+KeyCache& Cache() {
+    static KeyCache cache;
+    return cache;
+}
+
+SaveFile::Bytes ToBytes(std::string_view text) { return SaveFile::Bytes(text.begin(), text.end()); }
+std::string ToText(const SaveFile::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::string KeyName(eData key) { return engine::EnumName(key); }
+}  // namespace
+
+const std::string& SaveFile::DeviceKey() {
+    auto& cache = Cache();
+    if (!cache.hookAdded) {
+        cache.hookAdded = true;
+        engine::Application::AddResetHook([] { Cache().key.clear(); });
+    }
+    if (cache.key.empty()) cache.key = engine::DeviceInfo::UniqueIdentifier();
+    return cache.key;
+}
+
+SaveFile::Bytes& SaveFile::Scramble(Bytes& data) {
+    const std::string& key = DeviceKey();
+    const size_t k = key.size();
+    for (size_t i = 0; i < data.size(); ++i) data[i] ^= static_cast<uint8_t>(key[i % k]);
+    return data;
+}
+
+std::string SaveFile::DecimalText(const Bytes& bytes) {
+    std::string text;
+    text.reserve(bytes.size() * 3);
+    for (uint8_t b : bytes) text += std::to_string(b);
+    return text;
+}
+
+std::string SaveFile::FileName(eData key) {
+    Bytes name = ToBytes(KeyName(key));
+    return DecimalText(Scramble(name)) + kExtension;
+}
+
+std::string SaveFile::Path(eData key) { return engine::DataFolder::File(FileName(key)); }
+
+bool SaveFile::Write(eData key, const Json& record) {
+    std::string path = Path(key);
+    try {
+        Bytes bytes = ToBytes(engine::JsonCodec::Dump(record));
+        std::string error;
+        if (engine::FileIO::WriteAtomic(path, ToText(Scramble(bytes)), &error)) return true;
+        engine::Log::Error("Save key " + KeyName(key) + " cannot be written to " + path + ": " + error);
+    } catch (const std::exception& e) {
+        engine::Log::Error("Save key " + KeyName(key) + " cannot be written to " + path + ": " + e.what());
+    }
+    return false;
+}
+
+SaveFile::ReadResult SaveFile::Read(eData key) {
+    ReadResult result;
+    std::string path = Path(key);
+    if (!engine::FileIO::Exists(path)) return result;
+    result.status = ReadStatus::Bad;
+    std::string error;
+    auto content = engine::FileIO::ReadAll(path, &error);
+    if (!content) {
+        result.problem = "cannot be read (" + error + ")";
+        return result;
+    }
+    Bytes bytes = ToBytes(*content);
+    std::string text = ToText(Scramble(bytes));
+    if (!engine::Utf8::IsValid(text)) {
+        result.problem = "does not descramble to UTF-8 text";
+        return result;
+    }
+    try {
+        result.json = Json::parse(text);
+    } catch (const std::exception& e) {
+        result.problem = std::string("is not valid JSON (") + e.what() + ")";
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
+void SaveFile::Quarantine(eData key, const std::string& problem) {
+    std::string path = Path(key);
+    std::string bad = path + kBadSuffix;
+    std::string error;
+    if (engine::FileIO::Move(path, bad, &error))
+        engine::Log::Error("Save key " + KeyName(key) + ": the file " + FileName(key) + " " + problem +
+                           "; it was moved to " + FileName(key) + kBadSuffix + " and the key keeps its current value");
+    else
+        engine::Log::Error("Save key " + KeyName(key) + ": the file " + FileName(key) + " " + problem +
+                           " and cannot be moved aside (" + error + "); the key keeps its current value");
+}
+
+}  // namespace GameTool

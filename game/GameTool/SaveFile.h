@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameTool/eData.h"
+#include "engine/json/JsonCodec.h"
+
+namespace GameTool {
+
+// The file of one saved key: its scrambled name, its scrambled JSON content, and what happens
+// when it is missing or damaged. The scramble is a repeating XOR with the device identifier, so
+// files only open on the device that wrote them.
+class SaveFile {
+public:
+    using Bytes = std::vector<uint8_t>;
+    using Json = engine::JsonCodec::Json;
+
+    // The device identifier used as the scramble key; read once, dropped on an engine reset.
+    static const std::string& DeviceKey();
+    // XOR with the key repeated over the data; its own inverse.
+    static Bytes& Scramble(Bytes& data);
+    // Each byte as its decimal number, concatenated: {9, 0, 12} gives "9012".
+    static std::string DecimalText(const Bytes& bytes);
+
+    // The decimal text of the scrambled key name, plus ".dat".
+    static std::string FileName(eData key);
+    static std::string Path(eData key);
+
+    // Writes the record's compact JSON, scrambled, as the key's whole file (atomic replace).
+    // False, logged with the key's name, when it cannot be written.
+    static bool Write(eData key, const Json& record);
+
+    enum class ReadStatus { Missing, Ok, Bad };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        Json json;
+        std::string problem;  // why a file is Bad
+    };
+    // Reads, descrambles, checks the UTF-8 and parses the key's file. Logs nothing.
+    static ReadResult Read(eData key);
+    // Moves a damaged key file aside as "<file>.bad" and logs the key's name and the problem.
+    static void Quarantine(eData key, const std::string& problem);
+
+    static constexpr const char* kExtension = ".dat";
+    static constexpr const char* kBadSuffix = ".bad";
+};
+
+}  // namespace GameTool

@@ -1,0 +1,79 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "GameTool/SaveFile.h"
+#include "GameTool/eData.h"
+#include "engine/json/JsonCodec.h"
+
+namespace GameTool {
+
+// Saves and loads one key of the profile as the one-member record {"value": ...}. A fresh
+// instance serves each single save or load. Nothing throws: a write that fails is logged and the
+// caller's value stays; a damaged file is logged, moved aside and replaced by the caller's value.
+template <class T>
+class SaveUtility {
+public:
+    using Bytes = SaveFile::Bytes;
+
+    T value{};
+
+    // Sets `value` and writes the key's file. False when the file could not be written.
+    bool SaveData(eData key, const T& newValue) {
+        value = newValue;
+        return SaveFile::Write(key, engine::JsonCodec::Write(*this));
+    }
+
+    // Reads the key's file into `target`, first writing `target` as the file when there is none.
+    // False when `target` kept its value because the file was missing and unwritable or damaged.
+    bool LoadData(eData key, T& target) {
+        auto read = SaveFile::Read(key);
+        if (read.status == SaveFile::ReadStatus::Missing) {
+            if (!SaveData(key, target)) return false;
+            read = SaveFile::Read(key);
+        }
+        if (read.status == SaveFile::ReadStatus::Ok) {
+            if (Decode(read.json, read.problem)) {
+                target = std::move(value);
+                return true;
+            }
+        } else if (read.status == SaveFile::ReadStatus::Missing) {
+            read.problem = "vanished while being read";
+        }
+        SaveFile::Quarantine(key, read.problem);
+        SaveData(key, target);
+        return false;
+    }
+
+    static Bytes ToByte(std::string_view text) {
+        Bytes bytes(text.begin(), text.end());
+        return SaveFile::Scramble(bytes);
+    }
+    static Bytes& ToByte(Bytes& bytes) { return SaveFile::Scramble(bytes); }
+    static std::string ByteToString(Bytes& bytes) {
+        SaveFile::Scramble(bytes);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    static std::string ByteString(const Bytes& bytes) { return SaveFile::DecimalText(bytes); }
+    static std::string GetUDID() { return SaveFile::DeviceKey(); }
+
+    static constexpr auto JsonFields() { return std::make_tuple(engine::Field("value", &SaveUtility::value)); }
+
+private:
+    bool Decode(const SaveFile::Json& json, std::string& problem) {
+        if (!json.is_object() || !json.contains("value")) {
+            problem = "holds no \"value\" member";
+            return false;
+        }
+        try {
+            engine::JsonCodec::Read(json, *this);
+            return true;
+        } catch (const engine::JsonCodec::Error& e) {
+            problem = std::string("holds a value of the wrong form (") + e.what() + ")";
+            return false;
+        }
+    }
+};
+
+}  // namespace GameTool

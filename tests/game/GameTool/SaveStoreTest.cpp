@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Data/GameDataSave.h"
+#include "GameTool/GameDataControl.h"
+#include "GameTool/SaveGameManager.h"
+#include "GameTool/SaveUtility.h"
+#include "SaveFixture.h"
+#include "engine/core/Log.h"
+
+using namespace GameTool;
+
+namespace {
+// Every key's value as JSON, for whole-record comparisons.
+std::string AllKeys(const GameDataSave& data) {
+    nlohmann::ordered_json out;
+    GameDataSave::ForEachKey(data, [&](eData key, const auto& field) {
+        out[engine::EnumName(key)] = engine::JsonCodec::Write(field);
+    });
+    return out.dump();
+}
+
+GameDataSave ChangedProfile() {
+    GameDataSave d;
+    d.Coin = 250;
+    d.GDPR = false;
+    d.PlayerName = "Ana \"the\" Brave";
+    d.MasterVolume = 0.7f;
+    d.StartAngleSpin = 67.5f;
+    d.ListLevelPlayInfoData = {LevelPlayInfoData(true, 2, 5, 3, 2, 1, 1, 0, 40)};
+    d.ListSkinUnlockedID = {0, 4, 7};
+    d.ListSkinAdsProgressData = {SkinAdsProgress(4, 2)};
+    d.SkillBattleSelected = SkillNameType::Shield;
+    d.ListSkillBattleUnlocked = {SkillNameType::Magnet, SkillNameType::DropStraw};
+    d.ListPersonalItemData = {PersonalItemData{1, 2, RewardType::Item, ItemResourceType::Diamond, 5, 3, true, false}};
+    d.ListSkillData = {SkillData{3, 2}};
+    d.ListPersonalCardOpenedRewardCountData = {PersonalCardOpenedRewardCountData{1, 9}};
+    d.ListPetUnlocked = {};
+    return d;
+}
+}  // namespace
+
+class SaveStoreTest : public SaveFixture {};
+
+TEST_F(SaveStoreTest, FirstStartWritesOneScrambledFilePerKeyHoldingItsDefault) {
+    GameDataSave loaded;
+    GameDataControl::LoadAllData(loaded);
+    EXPECT_EQ(AllKeys(loaded), AllKeys(GameDataSave()));
+
+    std::vector<std::string> expected;
+    for (auto& [key, name] : engine::EnumEntries<eData>())
+        if (key != eData::None) expected.push_back(NameOf(key));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Files(), expected);
+    EXPECT_EQ(expected.size(), 61u);
+
+    struct Case {
+        eData key;
+        const char* text;
+    };
+    for (auto [key, text] : {Case{eData::GDPR, R"({"value":true})"}, Case{eData::FirstOpen, R"({"value":false})"},
+                             Case{eData::StartAngleSpin, R"({"value":22.5})"}, Case{eData::MasterVolume, R"({"value":1.0})"},
+                             Case{eData::TrySkinSelectedID, R"({"value":-1})"},
+                             Case{eData::PlayerName, R"({"value":"Player #4587"})"},
+                             Case{eData::TimeSpin, R"({"value":""})"}, Case{eData::ListSkinUnlockedID, R"({"value":[0]})"},
+                             Case{eData::ListPetUnlocked, R"({"value":[-1]})"},
+                             Case{eData::ListLevelPlayInfoData, R"({"value":[]})"},
+                             Case{eData::SkillBattleSelected, R"({"value":0})"}})
+        EXPECT_EQ(Plain(key), text) << engine::EnumName(key);
+}
+
+TEST_F(SaveStoreTest, SavedValuesOfEveryTypeReadBackUnchanged) {
+    GameDataSave changed = ChangedProfile();
+    GameDataControl::SaveAllData(changed);
+    GameDataSave loaded;
+    GameDataControl::LoadAllData(loaded);
+    EXPECT_EQ(AllKeys(loaded), AllKeys(changed));
+    EXPECT_EQ(Plain(eData::ListLevelPlayInfoData),
+              R"({"value":[{"levelUnlocked":true,"levelId":2,"playCount":5,"victoryCount":3,"loseCount":2,)"
+              R"("deadCount":1,"reviveCount":1,"skipCount":0,"score":40}]})");
+    EXPECT_EQ(Plain(eData::MasterVolume), R"({"value":0.7})");
+    EXPECT_EQ(Plain(eData::ListSkillBattleUnlocked), R"({"value":[5,6]})");
+    EXPECT_EQ(Files().size(), 61u);  // no temporary file stays behind
+}
+
+TEST_F(SaveStoreTest, ADeletedFileResetsOnlyItsKey) {
+    GameDataControl::SaveAllData(ChangedProfile());
+    std::filesystem::remove(folder.File(NameOf(eData::Coin)));
+    GameDataSave loaded;
+    GameDataControl::LoadAllData(loaded);
+    EXPECT_EQ(loaded.Coin, 0);
+    EXPECT_EQ(Plain(eData::Coin), R"({"value":0})");
+    loaded.Coin = 250;
+    EXPECT_EQ(AllKeys(loaded), AllKeys(ChangedProfile()));
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndTheKeyKeepsItsDefault) {
+    struct Case {
+        const char* what;
+        std::string bytes;  // raw file content
+    };
+    std::vector<Case> cases = {
+        {"garbage", std::string("\xFF\x00\x93garbage\x80", 11)},
+        {"not JSON", Xor("{\"value\":", kDevice)},
+        {"no value member", Xor(R"({"other":3})", kDevice)},
+        {"wrong form", Xor(R"({"value":"many"})", kDevice)},
+        {"out of range", Xor(R"({"value":99999999999})", kDevice)},
+        {"empty", ""},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = NameOf(eData::Diamond);
+        folder.Write(name, c.bytes);
+        std::filesystem::remove(folder.File(name + ".bad"));
+        int diamond = 0;
+        engine::LogCapture log;
+        EXPECT_FALSE(SaveUtility<int>().LoadData(eData::Diamond, diamond));
+        EXPECT_EQ(diamond, 0);
+        EXPECT_EQ(Plain(eData::Diamond), R"({"value":0})");
+        EXPECT_EQ(folder.Read(name + ".bad"), c.bytes);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains("Save key Diamond"));
+        EXPECT_TRUE(log.Contains(name + ".bad"));
+    }
+}
+
+TEST_F(SaveStoreTest, TheDeviceIdentifierChangesNamesAndContents) {
+    SaveUtility<int>().SaveData(eData::Coin, 5);
+    std::string nameA = NameOf(eData::Coin);
+    std::string contentA = folder.Read(nameA);
+
+    engine::Application::SetSetting("device-id", "zevice-A");  // differs in the first byte only
+    engine::Application::Reset();                              // drops the cached identifier
+    EXPECT_EQ(SaveUtility<int>::GetUDID(), "zevice-A");
+    SaveUtility<int>().SaveData(eData::Coin, 5);
+    std::string nameZ = NameOf(eData::Coin, "zevice-A");
+    EXPECT_NE(nameA, nameZ);
+    EXPECT_TRUE(Has(nameA));
+    EXPECT_NE(folder.Read(nameZ), contentA);
+
+    int coin = -1;  // the other device's file is not found: the key starts from the given value
+    SaveUtility<int>().LoadData(eData::Coin, coin);
+    EXPECT_EQ(coin, 5);
+    std::filesystem::remove(folder.File(nameZ));
+    coin = 0;
+    SaveUtility<int>().LoadData(eData::Coin, coin);
+    EXPECT_EQ(coin, 0);
+}
+
+TEST_F(SaveStoreTest, ScrambleAndDecimalNames) {
+    auto bytes = SaveUtility<int>::ToByte("Coin");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), Xor("Coin", kDevice));
+    EXPECT_EQ(SaveUtility<int>::ByteToString(bytes), "Coin");  // the scramble is its own inverse
+    SaveFile::Bytes sample = {9, 0, 12, 255};
+    EXPECT_EQ(SaveUtility<int>::ByteString(sample), "9012255");
+    EXPECT_EQ(SaveFile::FileName(eData::Coin), NameOf(eData::Coin));
+}
+
+TEST_F(SaveStoreTest, DeleteAllRemovesOnlyDatFilesOfTheFolder) {
+    engine::Application::SetSetting("data-dir", folder.File("missing"));
+    SaveGameManager::DeleteAllSave();
+    EXPECT_FALSE(Has("missing"));
+
+    engine::Application::SetSetting("data-dir", folder.Path());
+    SaveUtility<int>().SaveData(eData::Coin, 5);
+    folder.Write("foreign.dat", "x");
+    folder.Write("notes.txt", "x");
+    folder.Write("1.dat.bad", "x");
+    std::filesystem::create_directory(folder.File("sub"));
+    folder.Write("sub/inner.dat", "x");
+    SaveGameManager::DeleteAllSave();
+    EXPECT_EQ(Files(), (std::vector<std::string>{"1.dat.bad", "notes.txt"}));
+    EXPECT_TRUE(Has("sub/inner.dat"));
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
+    folder.Write("blocker", "x");  // the data folder would have to be inside this file
+    engine::Application::SetSetting("data-dir", folder.File("blocker/data"));
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveUtility<int>().SaveData(eData::Coin, 9));
+    EXPECT_TRUE(log.Contains("Save key Coin cannot be written"));
+
+    int diamond = 7;  // missing file, unwritable folder: nothing to read back
+    EXPECT_FALSE(SaveUtility<int>().LoadData(eData::Diamond, diamond));
+    EXPECT_EQ(diamond, 7);
+    GameDataSave data;  // a whole start on an unwritable folder keeps the defaults and goes on
+    data.Coin = 11;
+    GameDataControl::LoadAllData(data);
+    EXPECT_EQ(data.Coin, 11);
+}
