@@ -75,6 +75,12 @@ const std::map<std::string, OptionSpec>& Specs() {
                           o.script = v;
                           return std::string();
                       }}},
+        {"--screenshot", {true, "FILE: write a PNG of the last frame at exit",
+                          [](AppOptions& o, const std::string& v) {
+                              if (v.empty()) return std::string("needs a file name");
+                              o.screenshot = v;
+                              return std::string();
+                          }}},
         {"--device-id", {true, "ID: use this device identifier",
                          [](AppOptions& o, const std::string& v) {
                              if (v.empty()) return std::string("needs a non-empty identifier");

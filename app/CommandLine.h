@@ -20,6 +20,7 @@ struct AppOptions {
     std::string dumpState;
     std::string deviceId;
     std::string script;
+    std::string screenshot;  // PNG of the last frame, written at exit
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.

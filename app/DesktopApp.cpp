@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "GameTool/GameScenes.h"
@@ -20,6 +21,10 @@
 #include "engine/core/StateDump.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Window.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/OffscreenRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/WindowRenderer.h"
 #include "engine/time/Time.h"
 
 namespace app {
@@ -45,13 +50,26 @@ bool LimitReached(const AppOptions& o, long framesRun) {
     return false;
 }
 
-void RunHeadless(const AppOptions& o) {
+// Writes the --screenshot file, if one was asked for; false when that fails.
+bool WriteScreenshot(const AppOptions& o) {
+    return o.screenshot.empty() || engine::RenderSystem::SaveScreenshot(o.screenshot);
+}
+
+int RunHeadless(const AppOptions& o) {
+    // Drawing costs nothing without a screenshot; with one, frames are drawn off screen.
+    if (o.screenshot.empty())
+        engine::RenderSystem::Install(std::make_unique<engine::NullRenderer>());
+    else
+        engine::RenderSystem::Install(std::make_unique<engine::OffscreenRenderer>());
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
         if (!StepScript()) break;
         engine::Application::Frame(engine::Application::kHeadlessFrame);
         ++frames;
     }
+    int status = WriteScreenshot(o) ? 0 : 1;
+    engine::RenderSystem::Shutdown();
+    return status;
 }
 
 int RunWindow(const AppOptions& o) {
@@ -60,6 +78,7 @@ int RunWindow(const AppOptions& o) {
         std::fprintf(stderr, "nightcrew: no display available; use --headless\n");
         return 1;
     }
+    engine::RenderSystem::Install(std::make_unique<engine::WindowRenderer>(window));
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frames = 0;
@@ -71,14 +90,13 @@ int RunWindow(const AppOptions& o) {
         last = now;
         engine::Application::Frame(std::min(dt, 0.1f));
         ++frames;
-        SDL_SetRenderDrawColor(window.Renderer(), 18, 20, 32, 255);
-        SDL_RenderClear(window.Renderer());
-        SDL_RenderPresent(window.Renderer());
         int fps = std::max(1, engine::Application::TargetFrameRate());
         auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         std::this_thread::sleep_until(frameEnd);
     }
-    return 0;
+    int status = WriteScreenshot(o) ? 0 : 1;
+    engine::RenderSystem::Shutdown();  // its textures belong to the window's renderer
+    return status;
 }
 }  // namespace
 
@@ -109,7 +127,7 @@ int DesktopApp::Run(const AppOptions& o) {
     engine::AudioSystem::Start(!o.headless || o.audio);
     engine::SceneManager::LoadScene(o.scene);
 
-    int status = o.headless ? (RunHeadless(o), 0) : RunWindow(o);
+    int status = o.headless ? RunHeadless(o) : RunWindow(o);
 
     if (script && script->Failed()) {
         std::fprintf(stderr, "nightcrew: script failed at %s\n", script->Error().c_str());

@@ -1,0 +1,73 @@
+#pragma once
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Color.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// Plain records of the drawing interface. Screen space: pixels, origin at the bottom-left of the
+// picture, y up; angles in degrees, counter-clockwise.
+
+enum class FontStyle { Normal, Bold };
+
+// Where the anchor point sits on a block of text.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// How the lines of a block line up with each other.
+enum class TextAlignment { Left, Center, Right };
+
+template <>
+struct EnumTable<TextAnchor> {
+    static constexpr std::pair<TextAnchor, std::string_view> entries[] = {
+        {TextAnchor::UpperLeft, "UpperLeft"},     {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},   {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},     {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"},
+    };
+};
+
+// One sprite draw.
+struct SpriteDraw {
+    Rect rect;                    // destination before rotation
+    Color color = Color::White();  // multiplies the sprite's pixels
+    bool flipX = false, flipY = false;
+    float rotation = 0;           // about the pivot
+    Vector2 pivot{0.5f, 0.5f};    // rotation centre, as a fraction of rect
+    Rect uv{0, 0, 1, 1};          // part of the sprite to show, fractions from its bottom-left (simple draws)
+    // Above 0: a nine-slice draw whose borders take this many screen pixels per sprite pixel.
+    float sliceScale = 0;
+};
+
+// One block of text.
+struct TextDraw {
+    Vector2 position;              // the anchor point
+    float pixelSize = 32;          // the font's em size in screen pixels
+    FontStyle style = FontStyle::Normal;
+    Color color = Color::White();
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    TextAlignment alignment = TextAlignment::Center;
+    float lineSpacing = 1;         // multiplies the font's line height
+    float rotation = 0;            // about the anchor point
+};
+
+// A polyline: width and colour run from the first point to the last.
+struct LineStyle {
+    float startWidth = 1, endWidth = 1;  // screen pixels
+    Color startColor = Color::White(), endColor = Color::White();
+    bool loop = false;  // joins the last point back to the first
+};
+
+// A vertex of free geometry: position in screen space, colour, sprite coordinates (0..1, from
+// the bottom-left of the sprite).
+struct Vertex {
+    Vector2 position;
+    Color color = Color::White();
+    Vector2 uv;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/ShapeRasterizer.h"
+
+namespace engine {
+namespace {
+constexpr int kPlaceholderSize = 32;
+constexpr Color kMagenta{1, 0, 1, 1};
+
+uint64_t NextSpriteId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
+SpriteSource PlaceholderSource() {
+    SpriteSource s;
+    s.shape = SpriteShape::Rectangle;
+    s.width = s.height = kPlaceholderSize;
+    s.color = kMagenta;
+    return s;
+}
+
+// Copies a surface into RGBA bytes; false when it cannot be converted.
+bool CopyPixels(SDL_Surface* surface, int& w, int& h, std::vector<uint8_t>& out) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    w = rgba->w;
+    h = rgba->h;
+    out.resize(size_t(w) * size_t(h) * 4);
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&out[size_t(row) * size_t(w) * 4], static_cast<uint8_t*>(rgba->pixels) + size_t(row) * size_t(rgba->pitch),
+                    size_t(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+}  // namespace
+
+Sprite::Sprite(std::string name, SpriteSource source, Vector2 pivot, float pixelsPerUnit, SpriteBorder border)
+    : name_(std::move(name)),
+      id_(NextSpriteId()),
+      source_(std::move(source)),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.f),
+      border_(border),
+      imageFile_(source_.shape ? std::string() : Resources::Path(source_.imagePath)) {}
+
+std::shared_ptr<const Sprite> Sprite::Placeholder() {
+    static const std::shared_ptr<const Sprite> placeholder = [] {
+        auto s = std::make_shared<Sprite>("Missing", PlaceholderSource(), Vector2{0.5f, 0.5f}, float(kPlaceholderSize),
+                                          SpriteBorder{});
+        s->placeholder_ = true;
+        return s;
+    }();
+    return placeholder;
+}
+
+int Sprite::Width() const {
+    Load();
+    return width_;
+}
+
+int Sprite::Height() const {
+    Load();
+    return height_;
+}
+
+const std::vector<uint8_t>& Sprite::Pixels() const {
+    Load();
+    return pixels_;
+}
+
+void Sprite::Load() const {
+    if (loaded_) return;
+    loaded_ = true;
+    if (source_.shape) {
+        width_ = std::max(1, source_.width);
+        height_ = std::max(1, source_.height);
+        pixels_ = ShapeRasterizer::Rasterize(source_);
+        return;
+    }
+    SDL_Surface* image = IMG_Load(imageFile_.c_str());
+    bool ok = image && CopyPixels(image, width_, height_, pixels_);
+    if (image) SDL_FreeSurface(image);
+    if (ok) return;
+    Log::Error("Sprite " + name_ + ": the image " + source_.imagePath + " cannot be loaded (" + IMG_GetError() + ")");
+    SpriteSource stand = PlaceholderSource();
+    width_ = height_ = kPlaceholderSize;
+    pixels_ = ShapeRasterizer::Rasterize(stand);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/TextMesh.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Rect TextMesh::Bounds() const {
+    if (text_.empty()) return {};
+    Vector2 px = Fonts::Measure(text_, float(fontSize_), style_, lineSpacing_);
+    Vector2 size = px * (characterSize_ / kPixelsPerUnit);
+    int column = int(anchor_) % 3, band = int(anchor_) / 3;
+    float left = -size.x * 0.5f * float(column), top = size.y * 0.5f * float(band);
+    return WorldBox({left, top - size.y, size.x, size.y});
+}
+
+void TextMesh::Draw(Renderer& renderer, const Camera& camera) const {
+    const Transform* t = GetTransform();
+    if (!t || text_.empty()) return;
+    TextDraw d;
+    d.position = camera.WorldToScreenPoint(t->Position());
+    d.pixelSize = float(fontSize_) * characterSize_ / kPixelsPerUnit * std::fabs(t->LossyScale().y) * camera.PixelsPerUnit();
+    d.style = style_;
+    d.color = color_;
+    d.anchor = anchor_;
+    d.alignment = alignment_;
+    d.lineSpacing = lineSpacing_;
+    d.rotation = t->Rotation();
+    if (d.pixelSize >= 0.5f) renderer.DrawText(text_, d);
+}
+
+}  // namespace engine
