@@ -6,6 +6,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiAutomation.h"
 
 namespace app {
 namespace {
@@ -42,6 +43,14 @@ std::string Pointer(const std::vector<std::string>& a) {
     return {};
 }
 
+// `click NAME` or `click A/B/C`; a name may contain spaces.
+std::string Click(const std::vector<std::string>& a) {
+    if (a.empty()) return "needs the name (or path A/B/C) of a button";
+    std::string name = a[0];
+    for (size_t i = 1; i < a.size(); ++i) name += " " + a[i];
+    return engine::UiAutomation::Click(name);
+}
+
 std::string Dump(const std::vector<std::string>& a) {
     if (a.size() != 1) return "needs a file name";
     return engine::StateDump::WriteTo(a[0]) ? std::string() : "cannot write " + a[0];
@@ -56,6 +65,7 @@ void ScriptCommands::Install(ScriptRunner& runner) {
     runner.SetHandler("key", Key);
     runner.SetHandler("axis", Axis);
     runner.SetHandler("pointer", Pointer);
+    runner.SetHandler("click", Click);
     runner.SetHandler("dump", Dump);
     runner.SetHandler("screenshot", Screenshot);
 }

@@ -32,6 +32,7 @@ bool Input::GetKeyUp(KeyCode key) { return Flag(St().KeyStates().up, key); }
 bool Input::GetKeyDown(std::string_view name) { return ByName(name, [](KeyCode k) { return GetKeyDown(k); }); }
 bool Input::GetKey(std::string_view name) { return ByName(name, [](KeyCode k) { return GetKey(k); }); }
 bool Input::GetKeyUp(std::string_view name) { return ByName(name, [](KeyCode k) { return GetKeyUp(k); }); }
+const std::string& Input::GetTypedText() { return St().TypedText(); }
 bool Input::GetBackKeyDown() { return GetKeyDown(kBackKey); }
 
 float Input::GetAxis(std::string_view name) {

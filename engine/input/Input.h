@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "engine/core/Vector2.h"
@@ -25,6 +26,8 @@ public:
     static bool GetKeyDown(std::string_view name);
     static bool GetKey(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // The characters typed this frame (UTF-8; empty when none). Backspace and Return are keys.
+    static const std::string& GetTypedText();
     // The back key (Escape on the desktop, the phone's back key) went down this frame.
     static bool GetBackKeyDown();
 

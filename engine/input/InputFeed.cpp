@@ -47,6 +47,10 @@ void InputFeed::ScreenPointerDown(Vector2 screen, PointerId id) { QueuePointer(K
 void InputFeed::ScreenPointerMove(Vector2 screen, PointerId id) { QueuePointer(Kind::PointerMove, screen, id); }
 void InputFeed::ScreenPointerUp(Vector2 screen, PointerId id) { QueuePointer(Kind::PointerUp, screen, id); }
 
+void InputFeed::TypeText(const std::string& utf8) {
+    if (!utf8.empty()) InputState::Get().Queue({.kind = Kind::Text, .text = utf8});
+}
+
 void InputFeed::Focus(bool focused) { InputState::Get().Queue({.kind = Kind::Focus, .focused = focused}); }
 
 void InputFeed::SetAxisOverride(float x, float y) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/input/InputEvent.h"
@@ -27,6 +29,10 @@ public:
     static void ScreenPointerDown(Vector2 screen, PointerId id = kMousePointer);
     static void ScreenPointerMove(Vector2 screen, PointerId id = kMousePointer);
     static void ScreenPointerUp(Vector2 screen, PointerId id = kMousePointer);
+
+    // Characters typed (UTF-8, as the platform's text input reports them), read by text fields
+    // through Input::GetTypedText in the next frame.
+    static void TypeText(const std::string& utf8);
 
     // Focus gained or lost; forwarded to Application::SetFocused at the latch.
     static void Focus(bool focused);

@@ -27,6 +27,7 @@ void InputState::Latch(float realDelta) {
     keys_.down.fill(false);
     keys_.up.fill(false);
     pointer_.down = pointer_.up = false;
+    typedText_.clear();
     Vector2 frameStart = pointer_.position;
     while (!queue_.empty() && !WaitsForNextFrame(queue_.front())) {
         Apply(queue_.front());
@@ -74,6 +75,9 @@ void InputState::Apply(const InputEvent& e) {
         }
         case K::Focus:
             Application::SetFocused(e.focused);
+            return;
+        case K::Text:
+            typedText_ += e.text;
             return;
         default:
             ApplyPointer(e);

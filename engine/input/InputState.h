@@ -42,6 +42,7 @@ public:
 
     const Keys& KeyStates() const { return keys_; }
     const Pointer& PointerState() const { return pointer_; }
+    const std::string& TypedText() const { return typedText_; }
     const InputAxis& Horizontal() const { return horizontal_; }
     const InputAxis& Vertical() const { return vertical_; }
     size_t PendingCount() const { return queue_.size(); }
@@ -65,6 +66,7 @@ private:
     std::deque<InputEvent> queue_;
     Keys keys_;
     Pointer pointer_;
+    std::string typedText_;  // this frame's
     InputAxis horizontal_, vertical_;
     std::optional<Vector2> axisOverride_;
     CanvasView view_;

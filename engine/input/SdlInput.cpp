@@ -105,6 +105,7 @@ void SdlInput::Feed(const SDL_Event& event) {
         case SDL_FINGERUP: FeedFinger(event.tfinger); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: FeedKey(event.key); break;
+        case SDL_TEXTINPUT: InputFeed::TypeText(event.text.text); break;
         default: break;
     }
 }
