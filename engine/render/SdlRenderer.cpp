@@ -208,8 +208,10 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const Sprite& sprite, const S
         db *= k;
         dt *= k;
     }
-    const float dx[4] = {rect.x, rect.x + dl, rect.x + rect.width - dr, rect.x + rect.width};
-    const float dy[4] = {rect.y, rect.y + db, rect.y + rect.height - dt, rect.y + rect.height};  // bottom up
+    // Patch edges on whole pixels, shared by neighbours, so that no seam shows between patches.
+    auto px = [](float v) { return std::round(v); };
+    const float dx[4] = {px(rect.x), px(rect.x + dl), px(rect.x + rect.width - dr), px(rect.x + rect.width)};
+    const float dy[4] = {px(rect.y), px(rect.y + db), px(rect.y + rect.height - dt), px(rect.y + rect.height)};  // bottom up
     for (int col = 0; col < 3; ++col) {
         int scol = draw.flipX ? 2 - col : col;
         for (int row = 0; row < 3; ++row) {

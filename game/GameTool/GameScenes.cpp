@@ -2,6 +2,7 @@
 
 #include "Data/GameData.h"
 #include "GameTool/CanvasManager.h"
+#include "GameTool/DemoSceneManager.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "Services/FirebaseRemote.h"
@@ -13,6 +14,7 @@ namespace GameTool {
 
 void RegisterGameScenes() {
     CanvasManager::RegisterDumpSection();
+    DemoSceneManager::RegisterScene();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();

@@ -1,0 +1,37 @@
+#include "GameTool/DemoSceneManager.h"
+
+#include "GameTool/CanvasManager.h"
+#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/DemoMenu.h"
+#include "GameTool/DemoPopup.h"
+#include "GameTool/ToastMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace GameTool {
+
+void DemoSceneManager::RegisterScene() {
+    DemoMenu::RegisterTemplate();
+    DemoPopup::RegisterTemplate();
+    ToastMgr::RegisterTemplate();
+    engine::SceneManager::RegisterScene("DemoScene", [](engine::Scene&) {
+        auto camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(18, 20, 32));
+        auto canvas = engine::ui::MakeCanvas("Canvas");
+        canvas.Add<CanvasPrefManager>();
+        canvas.Add<CanvasManager>();
+        if (!ToastMgr::IsInstanceValid()) engine::Templates::Instantiate("Toast");
+        engine::GameObject::Create("DemoSceneManager")->AddComponent<DemoSceneManager>();
+    });
+}
+
+void DemoSceneManager::Start() {
+    if (auto canvas = CanvasManager::Instance()) canvas->Push(eUIName::DemoMenu);
+}
+
+}  // namespace GameTool

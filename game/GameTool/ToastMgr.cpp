@@ -1,0 +1,40 @@
+#include "GameTool/ToastMgr.h"
+
+#include "engine/core/Templates.h"
+#include "engine/time/MainThreadDispatcher.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace GameTool {
+
+ToastMgr::ToastMgr() { RegisterMethod("EndShow", [this] { EndShow(); }); }
+
+void ToastMgr::Show(const std::string& mess, std::function<void()>) {
+    engine::Ref<ToastMgr> self(this);
+    engine::MainThreadDispatcher::Enqueue(engine::Ref<engine::Object>(self), [self, mess] {
+        if (self->animator != nullptr) self->animator->Play(self->toastPlayNameAnim);
+        if (self->toastText != nullptr) self->toastText->SetText(mess);
+        if (self->toastTextmesh != nullptr) self->toastTextmesh->SetText(mess);
+    });
+}
+
+void ToastMgr::EndShow() {
+    if (animator != nullptr) animator->Play(toastPlayIdle);
+}
+
+void ToastMgr::RegisterTemplate() {
+    engine::Templates::Register("Toast", [](engine::Transform* parent) {
+        auto canvas = engine::ui::MakeCanvas("ToastCanvas", 100, parent);
+        auto root = engine::ui::Group(canvas, "Toast");
+        root.Add<engine::CanvasGroup>()->SetBlocksRaycasts(false);  // the toast never takes touches
+        auto panel = engine::ui::Panel(root, "Panel", engine::UiAnchors::Center(), {900, 150}, "Panel")
+                         .RaycastTarget(false);
+        auto label = engine::ui::Label(panel, "Text", "", 52, engine::Color::White());
+        auto toast = root.Add<ToastMgr>();
+        toast->toastTextmesh = label.Get<engine::Text>();
+        toast->animator = root.Add<engine::Animator>("Toast");
+        return canvas.Handle();
+    });
+}
+
+}  // namespace GameTool

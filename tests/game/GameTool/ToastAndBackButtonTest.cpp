@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "GameTool/AndroidBackButton.h"
+#include "GameTool/CanvasManager.h"
+#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/DemoMenu.h"
+#include "GameTool/DemoPopup.h"
+#include "GameTool/ToastMgr.h"
+#include "engine/core/Templates.h"
+#include "engine/input/InputFeed.h"
+#include "engine/ui/UiBuilder.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using namespace GameTool;
+
+class ToastTest : public EngineTest {};
+
+TEST_F(ToastTest, ASecondToastRestartsTheShowAndReplacesTheText) {
+    ToastMgr::RegisterTemplate();
+    Templates::Instantiate("Toast");
+    auto toast = ToastMgr::Instance();
+    ASSERT_TRUE(toast != nullptr);
+    toast->Show("first");
+    EXPECT_EQ(toast->toastTextmesh->GetText(), "") << "the visible work waits for the main-thread queue";
+    Frames(2);
+    EXPECT_EQ(toast->toastTextmesh->GetText(), "first");
+    EXPECT_TRUE(toast->animator->IsInState("NotificationShow"));
+    Frames(30);
+    float halfway = toast->animator->StateTime();
+    toast->Show("second");
+    Frames(2);
+    EXPECT_EQ(toast->toastTextmesh->GetText(), "second");
+    EXPECT_LT(toast->animator->StateTime(), halfway) << "restarted from its start";
+    Frames(200);
+    EXPECT_TRUE(toast->animator->IsInState("Notification")) << "EndShow brings it back to idle";
+}
+
+TEST_F(ToastTest, AToastWithOnlyThePlainLabelShowsTheMessageThere) {
+    auto canvas = ui::MakeCanvas("Canvas");
+    auto label = ui::Label(canvas, "Plain", "", 40);
+    auto toast = ui::Group(canvas, "Toast").Add<ToastMgr>();
+    toast->toastText = label.Get<Text>();
+    toast->Show("only here");
+    Frames(1);
+    EXPECT_EQ(label.Get<Text>()->GetText(), "only here");
+}
+
+class BackButtonTest : public EngineTest {
+protected:
+    Ref<CanvasManager> canvas;
+    std::vector<std::string> clicks;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const char* name : {"Test/MenuWithBack", "Test/PopupWithBack"})
+            Templates::Register(name, [this, name](Transform* parent) {
+                auto root = ui::Group(parent, name);
+                root.Add<BaseUI>();
+                std::string id = name;
+                ui::MakeButton(root, "Back", "Back", "Button", [this, id] { clicks.push_back(id); }).Add<AndroidBackButton>();
+                return root.Handle();
+            });
+        auto node = ui::MakeCanvas("Canvas");
+        node.GetGameObject()->SetActive(false);
+        node.Add<CanvasPrefManager>()->Serializers.Serializers = {{"HomeMenu", {eUIType::Menu, "Test/MenuWithBack"}},
+                                                                  {"SettingPopup", {eUIType::Popup, "Test/PopupWithBack"}},
+                                                                  {"SpinPopup", {eUIType::Popup, "Test/PopupWithBack"}}};
+        canvas = node.Add<CanvasManager>();
+        node.GetGameObject()->SetActive(true);
+    }
+    void PressBack() {
+        InputFeed::KeyTap(KeyCode::Escape);
+        Frames(2);
+    }
+};
+
+TEST_F(BackButtonTest, OnePressClicksOnlyTheTopMostBackButton) {
+    canvas->Push(eUIName::HomeMenu);
+    auto settings = canvas->Push(eUIName::SettingPopup);
+    auto spin = canvas->Push(eUIName::SpinPopup);
+    Frames(1);
+    PressBack();
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(AndroidBackButton::TopMost()->GetGameObject()->GetTransform()->Parent(), spin->GetTransform());
+
+    canvas->Push(eUIName::SettingPopup);  // a second settings popup, pushed last
+    spin->Pop();
+    settings->Pop();
+    clicks.clear();
+    PressBack();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Test/PopupWithBack"}));
+    canvas->Pop(eUIType::Popup);
+    clicks.clear();
+    PressBack();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Test/MenuWithBack"})) << "with no popup, the menu's back button";
+}
