@@ -2,6 +2,7 @@
 
 #include "Data/GameData.h"
 #include "GameTool/CanvasManager.h"
+#include "GameTool/ControlsDemoScene.h"
 #include "GameTool/DemoSceneManager.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
@@ -15,6 +16,7 @@ namespace GameTool {
 void RegisterGameScenes() {
     CanvasManager::RegisterDumpSection();
     DemoSceneManager::RegisterScene();
+    ControlsDemoScene::RegisterScene();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();
