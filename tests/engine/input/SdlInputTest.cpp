@@ -204,3 +204,15 @@ TEST(SdlInputKeys, TranslateKeysTheGameReads) {
     };
     for (const Case& c : cases) EXPECT_EQ(SdlInput::TranslateKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }
+
+TEST_F(SdlInputTest, TypedTextLastsOneFrameInOrder) {
+    SDL_Event text = Blank(SDL_TEXTINPUT);
+    SDL_strlcpy(text.text.text, "é", sizeof text.text.text);
+    SdlInput::Feed(text);
+    InputFeed::TypeText("x");
+    EXPECT_EQ(Input::GetTypedText(), "");
+    Application::Step(1);
+    EXPECT_EQ(Input::GetTypedText(), "éx");
+    Application::Step(1);
+    EXPECT_EQ(Input::GetTypedText(), "");
+}

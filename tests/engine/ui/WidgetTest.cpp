@@ -193,3 +193,21 @@ TEST_F(UiTest, PopupClipsFadeTheCanvasGroup) {
     Frames(20);
     EXPECT_EQ(group->Alpha(), 0.f);
 }
+
+TEST_F(UiTest, LabelsWrapAtTheirWidthAndBestFitShrinksToTheRectangle) {
+    UiNode box = Box(canvas, "Box", {540, 960}, {400, 100});
+    auto label = ui::Label(box, "Label", "one two three four five six seven eight nine ten eleven", 40).Get<Text>();
+    const auto& wrapped = label->LayoutFor(1);
+    EXPECT_GT(wrapped.Lines().size(), 1u);
+    for (auto& line : wrapped.Lines()) EXPECT_LE(line.width, 400.f);
+    EXPECT_GT(label->PreferredHeight(), 100.f) << "too tall for its box at 40";
+
+    label->SetBestFit(true);
+    label->SetBestFitSizes(10, 80);
+    EXPECT_LT(label->DrawnFontSize(), 40.f);
+    EXPECT_GE(label->DrawnFontSize(), 10.f);
+    EXPECT_LE(label->LayoutFor(1).Size().y, 100.f);
+
+    label->SetText("Hi");
+    EXPECT_EQ(label->DrawnFontSize(), 80.f) << "a short text grows to the largest size that fits";
+}
