@@ -12,8 +12,8 @@
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-std::vector<ShakePreset> LoadPresets() {
+
+std::vector<ShakePreset> CameraShake::LoadPresets() {
     std::vector<ShakePreset> presets;
     const std::string file = "camera_shakes.json";
     if (auto text = Resources::LoadText(file)) {
@@ -21,7 +21,9 @@ std::vector<ShakePreset> LoadPresets() {
         if (j.is_discarded() || !j.contains("presets") || !j["presets"].is_array()) {
             Log::Error(file + ": field presets is missing or not a list");
         } else {
-            for (auto& p : j["presets"]) {
+            const auto& list = j["presets"];
+            for (size_t i = 0; i < list.size(); ++i) {
+                const auto& p = list[i];
                 ShakePreset s;
                 try {
                     s.name = p.at("name").get<std::string>();
@@ -32,7 +34,7 @@ std::vector<ShakePreset> LoadPresets() {
                     s.decay = p.value("decay", s.decay);
                     presets.push_back(s);
                 } catch (const std::exception& e) {
-                    Log::Error(file + ": a preset is malformed (" + e.what() + "); skipped");
+                    Log::Error(file + ": presets[" + std::to_string(i) + "]: malformed (" + e.what() + "); skipped");
                 }
             }
         }
@@ -40,7 +42,6 @@ std::vector<ShakePreset> LoadPresets() {
     if (presets.empty()) presets.push_back(ShakePreset{"Default"});
     return presets;
 }
-}  // namespace
 
 const std::vector<ShakePreset>& CameraShake::Presets() {
     static const std::vector<ShakePreset> presets = LoadPresets();

@@ -26,6 +26,8 @@ public:
 
     // The presets of the content file (loaded once; a malformed file gives a single default preset).
     static const std::vector<ShakePreset>& Presets();
+    // Reads content/camera_shakes.json afresh; problems are logged with the file and the field.
+    static std::vector<ShakePreset> LoadPresets();
 
     bool Shake(int presetIndex);
     bool Shake(const std::string& presetName);

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "Data/ContentTables.h"
+#include "GameTool/FrameworkContentChecks.h"
 #include "engine/core/Resources.h"
 
 namespace GameTool {
@@ -40,6 +41,7 @@ int ContentCheck::Run(std::ostream& out) const {
 ContentCheck ContentCheck::ForGame() {
     ContentCheck check;
     ContentTables::AddChecks(check);
+    FrameworkContentChecks::AddChecks(check);
     return check;
 }
 
