@@ -23,7 +23,7 @@ protected:
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
-        std::filesystem::copy(shipped_ + "/tables", folder_ / "tables", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(shipped_, folder_, std::filesystem::copy_options::recursive);
         engine::Resources::SetRoot(folder_.string());
     }
     void TearDown() override {
