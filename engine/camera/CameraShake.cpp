@@ -63,41 +63,31 @@ const ShakePreset* CameraShake::Find(const std::string& name) const {
     return nullptr;
 }
 
-bool CameraShake::Shake(int i) {
-    auto* p = Find(i);
-    if (p) Shake(*p);
-    return p;
-}
-bool CameraShake::Shake(const std::string& n) {
-    auto* p = Find(n);
-    if (p) Shake(*p);
-    return p;
-}
-void CameraShake::Shake(const ShakePreset& preset) {
-    timed_ = preset;
-    timedActive_ = true;
-    timedTime_ = 0;
-}
+bool CameraShake::Shake(int i) { return StartTimed(Find(i)); }
+bool CameraShake::Shake(const std::string& n) { return StartTimed(Find(n)); }
+void CameraShake::Shake(const ShakePreset& preset) { StartTimed(&preset); }
 void CameraShake::StopShaking() { timedActive_ = false; }
 
-bool CameraShake::ConstantShake(int i) {
-    auto* p = Find(i);
-    if (!p) return false;
-    constant_ = *p;
+bool CameraShake::StartTimed(const ShakePreset* preset) {
+    if (!preset) return false;
+    timed_ = *preset;
+    timedActive_ = true;
+    timedTime_ = 0;
+    return true;
+}
+
+bool CameraShake::ConstantShake(int i) { return StartConstant(Find(i)); }
+bool CameraShake::ConstantShake(const std::string& n) { return StartConstant(Find(n)); }
+
+bool CameraShake::StartConstant(const ShakePreset* preset) {
+    if (!preset) return false;
+    constant_ = *preset;
     constantActive_ = true;
     constantTime_ = 0;
     fadeLeft_ = -1;
     return true;
 }
-bool CameraShake::ConstantShake(const std::string& n) {
-    auto* p = Find(n);
-    if (!p) return false;
-    constant_ = *p;
-    constantActive_ = true;
-    constantTime_ = 0;
-    fadeLeft_ = -1;
-    return true;
-}
+
 void CameraShake::StopConstantShaking() {
     if (constantActive_ && fadeLeft_ < 0) fadeLeft_ = kConstantFadeOut;
 }

@@ -51,6 +51,8 @@ protected:
     void OnDisable() override;
 
 private:
+    bool StartTimed(const ShakePreset* preset);
+    bool StartConstant(const ShakePreset* preset);
     const ShakePreset* Find(int index) const;
     const ShakePreset* Find(const std::string& name) const;
     Vector2 Wave(const ShakePreset& p, float t, float seed) const;
