@@ -85,32 +85,32 @@ void Log::ClearHistory() {
     State().history.clear();
 }
 
-LogCapture::LogCapture() {
-    id_ = Log::AddSink([this](LogLevel level, const std::string& text) {
-        std::lock_guard lock(mutex_);
-        lines_.push_back({level, text});
+LogCapture::LogCapture() : store_(std::make_shared<Store>()) {
+    id_ = Log::AddSink([store = store_](LogLevel level, const std::string& text) {
+        std::lock_guard lock(store->mutex);
+        store->lines.push_back({level, text});
     });
 }
 LogCapture::~LogCapture() { Log::RemoveSink(id_); }
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
+    std::lock_guard lock(store_->mutex);
+    return store_->lines;
 }
 void LogCapture::Clear() {
-    std::lock_guard lock(mutex_);
-    lines_.clear();
+    std::lock_guard lock(store_->mutex);
+    store_->lines.clear();
 }
 int LogCapture::Count(LogLevel level) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(store_->mutex);
     int n = 0;
-    for (auto& l : lines_) n += l.level == level;
+    for (auto& l : store_->lines) n += l.level == level;
     return n;
 }
 int LogCapture::CountContaining(std::string_view fragment) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(store_->mutex);
     int n = 0;
-    for (auto& l : lines_) n += l.text.find(fragment) != std::string::npos;
+    for (auto& l : store_->lines) n += l.text.find(fragment) != std::string::npos;
     return n;
 }
 

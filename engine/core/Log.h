@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -55,9 +56,13 @@ public:
     void Clear();
 
 private:
+    // Shared with the sink: another thread may still be inside the sink when the capture ends.
+    struct Store {
+        std::mutex mutex;
+        std::vector<Line> lines;
+    };
     int id_;
-    mutable std::mutex mutex_;
-    std::vector<Line> lines_;
+    std::shared_ptr<Store> store_;
 };
 
 }  // namespace engine

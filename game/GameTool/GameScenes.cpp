@@ -1,11 +1,13 @@
 #include "GameTool/GameScenes.h"
 
 #include "Data/GameData.h"
+#include "GameTool/AudioManager.h"
 #include "GameTool/CanvasManager.h"
 #include "GameTool/ControlsDemoScene.h"
 #include "GameTool/DemoSceneManager.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
+#include "GameTool/VibrationManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,6 +26,8 @@ void RegisterGameScenes() {
         auto root = engine::GameObject::Create("PersistentRoot");
         root->AddComponent<PersistentRoot>();
         engine::GameObject::Create("GameData", root->GetTransform())->AddComponent<GameData>();
+        engine::GameObject::Create("AudioManager", root->GetTransform())->AddComponent<AudioManager>();
+        engine::GameObject::Create("VibrationManager", root->GetTransform())->AddComponent<VibrationManager>();
         engine::GameObject::Create("FirebaseRemote", root->GetTransform())
             ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
     });

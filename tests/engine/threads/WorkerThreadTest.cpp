@@ -61,3 +61,17 @@ TEST(LogCapture, CollectsLinesFromSeveralThreads) {
     for (auto& t : threads) t.join();
     EXPECT_EQ(log.CountContaining("line from a thread"), 2000);
 }
+
+TEST(LogCapture, MayEndWhileAnotherThreadLogs) {
+    engine::Log::SetEcho(false);
+    std::atomic<bool> stop{false};
+    std::thread logger([&] {
+        while (!stop) engine::Log::Info("busy");
+    });
+    for (int i = 0; i < 3000; ++i) {
+        engine::LogCapture log;
+        log.Count(engine::LogLevel::Info);
+    }
+    stop = true;
+    logger.join();
+}
