@@ -115,20 +115,20 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             r.error = "unknown option " + name;
             return r;
         }
-        const OptionSpec& spec = it->second;
-        if (spec.takesValue && !inlineValue) {
+        const OptionSpec& option = it->second;
+        if (option.takesValue && !inlineValue) {
             if (i + 1 >= args.size()) {
                 r.ok = false;
                 r.error = name + " needs a value";
                 return r;
             }
             value = args[++i];
-        } else if (!spec.takesValue && inlineValue) {
+        } else if (!option.takesValue && inlineValue) {
             r.ok = false;
             r.error = name + " takes no value";
             return r;
         }
-        if (std::string err = spec.apply(r.options, value); !err.empty()) {
+        if (std::string err = option.apply(r.options, value); !err.empty()) {
             r.ok = false;
             r.error = name + " " + err + ", got '" + value + "'";
             return r;
@@ -139,7 +139,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
     std::string text = "usage: nightcrew [options]\n";
-    for (auto& [name, spec] : Specs()) text += "  " + name + "  " + spec.help + "\n";
+    for (auto& [name, option] : Specs()) text += "  " + name + "  " + option.help + "\n";
     return text;
 }
 

@@ -41,15 +41,15 @@ const std::vector<float>& AudioClip::Samples() const {
 }
 
 AudioClipPtr AudioClip::FromWavFile(std::string name, const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &data, &bytes)) {
         Log::Error("Audio file " + path + " cannot be read: " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, 1, wav.freq) < 0) {
         Log::Error("Audio file " + path + " has a sample format that cannot be converted: " + SDL_GetError());
         SDL_FreeWAV(data);
         return nullptr;
@@ -66,7 +66,7 @@ AudioClipPtr AudioClip::FromWavFile(std::string name, const std::string& path) {
     size_t outBytes = cvt.needed ? size_t(cvt.len_cvt) : size_t(bytes);
     std::vector<float> samples(outBytes / sizeof(float));
     std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
-    return FromSamples(std::move(name), std::move(samples), spec.freq);
+    return FromSamples(std::move(name), std::move(samples), wav.freq);
 }
 
 }  // namespace engine

@@ -2,21 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameTool/SerializerRows.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace GameTool {
 
 CanvasPrefTable CanvasPrefTable::Load(const std::string& contentPath) {
     CanvasPrefTable table;
-    auto text = engine::Resources::LoadText(contentPath);
-    if (!text) return table;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.contains("Serializers") || !json["Serializers"].is_array()) {
-        engine::Log::Error(contentPath + ": field Serializers is missing or not a list");
-        return table;
-    }
-    for (auto& row : json["Serializers"]) {
+    for (auto& row : SerializerRows::Load(contentPath)) {
         std::string key = row.is_object() && row.contains("key") && row["key"].is_string() ? row["key"].get<std::string>() : "";
         auto bad = [&](const std::string& field) {
             engine::Log::Error(contentPath + ": row " + (key.empty() ? "(no key)" : key) + ": field " + field +

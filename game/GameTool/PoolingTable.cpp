@@ -2,21 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameTool/SerializerRows.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace GameTool {
 
 PoolingTable PoolingTable::Load(const std::string& contentPath) {
     PoolingTable table;
-    auto text = engine::Resources::LoadText(contentPath);
-    if (!text) return table;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.contains("Serializers") || !json["Serializers"].is_array()) {
-        engine::Log::Error(contentPath + ": field Serializers is missing or not a list");
-        return table;
-    }
-    for (auto& row : json["Serializers"]) {
+    for (auto& row : SerializerRows::Load(contentPath)) {
         Row r;
         if (!row.is_object() || !row.contains("key") || !row["key"].is_string()) {
             engine::Log::Error(contentPath + ": a row has no key; skipped");
