@@ -159,11 +159,12 @@ TEST_F(AudioTest, ANameWithoutARowPlaysNothingAndWarnsOncePerName) {
     }
     EXPECT_EQ(audio->soundSpeaker->VoiceCount(), 0);
     EXPECT_EQ(audio->musicSpeaker->Clip()->Name(), "menu_theme");  // the music playing goes on
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    // Only this test's warnings count: the start-up scene's worker thread may log meanwhile.
+    EXPECT_EQ(log.CountContaining("has no clip"), 2);
     EXPECT_TRUE(log.Contains("Audio key 'Jump' has no clip"));
     EXPECT_TRUE(log.Contains("Audio key 'BgGameplayMode6' has no clip"));
     audio->Shot(eSoundName::None);  // a row without clips: silent
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_EQ(log.CountContaining("has no clip"), 2);
 }
 
 TEST_F(AudioTest, AnObjectsOwnSoundStartsWhenItBecomesActive) {
