@@ -24,8 +24,12 @@ std::string LocalTimeText() {
 RemoteConfigService::RemoteConfigService(std::string source)
     : source_(std::move(source)), worker_(std::make_unique<WorkerThread>("remote-config")) {}
 
-// The worker goes first so that no queued operation outlives the values it touches.
-RemoteConfigService::~RemoteConfigService() { worker_.reset(); }
+// The worker stops first, so that no queued operation outlives the values it touches; a task still
+// running may post its follow-up (ignored) while the worker is still there to take it.
+RemoteConfigService::~RemoteConfigService() {
+    worker_->Stop();
+    worker_.reset();
+}
 
 void RemoteConfigService::CheckAndFixDependencies(std::function<void(const std::string&)> done) {
     MainThreadDispatcher::Enqueue([done = std::move(done)] {

@@ -9,13 +9,19 @@ namespace engine {
 WorkerThread::WorkerThread(std::string name) : name_(std::move(name)), thread_([this] { Run(); }) {}
 
 WorkerThread::~WorkerThread() {
+    Stop();
+    if (thread_.joinable()) thread_.detach();  // destroyed from its own task: it ends on its own
+}
+
+void WorkerThread::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         tasks_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    // A task cannot join its own thread.
+    if (thread_.joinable() && !IsWorkerThread()) thread_.join();
 }
 
 void WorkerThread::Post(std::function<void()> task) {

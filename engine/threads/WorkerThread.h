@@ -17,7 +17,11 @@ public:
     WorkerThread(const WorkerThread&) = delete;
     WorkerThread& operator=(const WorkerThread&) = delete;
 
+    // Ignored once the worker is stopping.
     void Post(std::function<void()> task);
+    // Finishes the running task, drops the queued ones and joins the thread. The running task may
+    // still post (ignored) while this waits. Called by the destructor too.
+    void Stop();
     // Blocks until every task posted so far has run (tests and shutdown).
     void WaitIdle();
     bool IsWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -67,4 +70,20 @@ TEST_F(RemoteConfigServiceTest, DependencyCheckCompletesOnTheMainThreadNextFrame
     EXPECT_EQ(status, "");
     Frames(1);
     EXPECT_EQ(status, "Available");
+}
+
+// The service may go while a fetch callback is still posting its follow-up (a scene change during
+// start-up): the follow-up is dropped and nothing touches the gone worker.
+TEST_F(RemoteConfigServiceTest, GoingAwayWhileAFetchCallbackPostsItsFollowUpIsSafe) {
+    std::atomic<bool> inCallback{false}, followUpRan{false};
+    auto service = std::make_unique<RemoteConfigService>("");
+    RemoteConfigService* raw = service.get();
+    service->FetchAsync(0, [&](const auto&) {
+        inCallback = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        raw->ActivateAsync([&](bool) { followUpRan = true; });
+    });
+    while (!inCallback) std::this_thread::yield();
+    service.reset();
+    EXPECT_FALSE(followUpRan);
 }
