@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,9 +20,15 @@ struct System {
     FramePhase phase;
     int order;
     std::function<void()> fn;
+    bool removed = false;
 };
+using SystemList = std::vector<std::shared_ptr<System>>;
 struct AppState {
-    std::vector<System> systems;
+    SystemList systems;
+    // What the frame walks: rebuilt only when systems come or go, so that a frame copies nothing
+    // and a system may add or remove systems while it runs.
+    std::shared_ptr<const SystemList> snapshot = std::make_shared<SystemList>();
+    bool snapshotDirty = false;
     int nextId = 1;
     std::map<int, std::function<void()>> resetHooks;
     int targetFrameRate = 60;
@@ -35,12 +42,21 @@ AppState& S() {
     return s;
 }
 
+std::shared_ptr<const SystemList> Snapshot() {
+    auto& s = S();
+    if (s.snapshotDirty) {
+        s.snapshot = std::make_shared<SystemList>(s.systems);
+        s.snapshotDirty = false;
+    }
+    return s.snapshot;
+}
+
 void RunSystems(FramePhase phase) {
-    auto systems = S().systems;  // a system may add or remove systems
-    for (auto& sys : systems) {
-        if (sys.phase != phase) continue;
+    auto systems = Snapshot();
+    for (auto& sys : *systems) {
+        if (sys->phase != phase || sys->removed) continue;
         try {
-            sys.fn();
+            sys->fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("Frame system failed: ") + e.what());
         }
@@ -51,8 +67,9 @@ void RunSystems(FramePhase phase) {
 int Application::AddSystem(FramePhase phase, std::function<void()> system, int order) {
     auto& s = S();
     int id = s.nextId++;
-    s.systems.push_back({id, phase, order, std::move(system)});
-    std::stable_sort(s.systems.begin(), s.systems.end(), [](auto& a, auto& b) { return a.order < b.order; });
+    s.systems.push_back(std::make_shared<System>(System{id, phase, order, std::move(system)}));
+    std::stable_sort(s.systems.begin(), s.systems.end(), [](auto& a, auto& b) { return a->order < b->order; });
+    s.snapshotDirty = true;
     return id;
 }
 
@@ -73,7 +90,13 @@ int Application::AddSystem(FramePhase phase, const Ref<Component>& owner, std::f
 }
 
 void Application::RemoveSystem(int id) {
-    std::erase_if(S().systems, [id](auto& s) { return s.id == id; });
+    auto& s = S();
+    std::erase_if(s.systems, [id, &s](auto& sys) {
+        if (sys->id != id) return false;
+        sys->removed = true;  // a frame walking an older snapshot skips it
+        s.snapshotDirty = true;
+        return true;
+    });
 }
 
 void Application::Frame(float realDelta) {
