@@ -9,7 +9,7 @@
 #include "engine/core/Templates.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 
 using namespace engine;
 using namespace GameTool;
@@ -46,13 +46,13 @@ TEST_F(ToastTest, AToastWithOnlyThePlainLabelShowsTheMessageThere) {
     EXPECT_EQ(label.Get<Text>()->GetText(), "only here");
 }
 
-class BackButtonTest : public EngineTest {
+class BackButtonTest : public ScreenTest {
 protected:
     Ref<CanvasManager> canvas;
     std::vector<std::string> clicks;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        ScreenTest::SetUp();
         for (const char* name : {"Test/MenuWithBack", "Test/PopupWithBack"})
             Templates::Register(name, [this, name](Transform* parent) {
                 auto root = ui::Group(parent, name);
@@ -61,13 +61,10 @@ protected:
                 ui::MakeButton(root, "Back", "Back", "Button", [this, id] { clicks.push_back(id); }).Add<AndroidBackButton>();
                 return root.Handle();
             });
-        auto node = ui::MakeCanvas("Canvas");
-        node.GetGameObject()->SetActive(false);
-        node.Add<CanvasPrefManager>()->Serializers.Serializers = {{"HomeMenu", {eUIType::Menu, "Test/MenuWithBack"}},
-                                                                  {"SettingPopup", {eUIType::Popup, "Test/PopupWithBack"}},
-                                                                  {"SpinPopup", {eUIType::Popup, "Test/PopupWithBack"}}};
-        canvas = node.Add<CanvasManager>();
-        node.GetGameObject()->SetActive(true);
+        MakeScreens({{"HomeMenu", {eUIType::Menu, "Test/MenuWithBack"}},
+                     {"SettingPopup", {eUIType::Popup, "Test/PopupWithBack"}},
+                     {"SpinPopup", {eUIType::Popup, "Test/PopupWithBack"}}});
+        canvas = screens;
     }
     void PressBack() {
         InputFeed::KeyTap(KeyCode::Escape);
