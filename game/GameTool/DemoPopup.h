@@ -8,7 +8,7 @@ namespace GameTool {
 class DemoPopup : public BasePopup {
 public:
     void Init(const Args& args) override { BasePopup::Init(args); }
-    void Close() { BasePopup::Close(); }
+    using BasePopup::Close;
 
     // Registers the template "Screens/DemoPopup".
     static void RegisterTemplate();
