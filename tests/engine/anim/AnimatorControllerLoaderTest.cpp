@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
 
 #include "AnimTestSupport.h"
 #include "engine/core/Resources.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -69,7 +69,7 @@ class ControllerFiles : public AnimatorTest {
 protected:
     void SetUp() override {
         AnimatorTest::SetUp();
-        root = std::filesystem::temp_directory_path() / ("anim_content_" + std::to_string(::getpid()));
+        root = temp.Path();
         std::filesystem::create_directories(root / "animators");
         Write("Good", R"({"defaultState": "A", "states": [{"name": "A"}]})");
         Write("Bad", R"({"defaultState": "A", "states": [{"name": "A", "speed": -1}]})");
@@ -77,12 +77,12 @@ protected:
     }
     void TearDown() override {
         Resources::SetRoot("");
-        std::filesystem::remove_all(root);
         AnimatorTest::TearDown();
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "animators" / (name + ".json")) << text;
     }
+    TempFolder temp;
     std::filesystem::path root;
 };
 }  // namespace

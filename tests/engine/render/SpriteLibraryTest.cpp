@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +11,7 @@
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -110,7 +110,8 @@ TEST_F(SpriteLibraryTest, ShapesHaveSoftEdgesAndImagesLoadOrFallBack) {
 }
 
 TEST_F(SpriteLibraryTest, AnImageSpriteTakesItsSizeAndPixelsFromTheFile) {
-    auto folder = std::filesystem::temp_directory_path() / ("nc-sprites-" + std::to_string(::getpid()));
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
     std::filesystem::create_directories(folder / "pics");
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 10, 200, 30, 255));
@@ -124,5 +125,4 @@ TEST_F(SpriteLibraryTest, AnImageSpriteTakesItsSizeAndPixelsFromTheFile) {
     EXPECT_EQ(leaf->Height(), 2);
     EXPECT_EQ(leaf->WorldSize(), Vector2(1, 2.f / 3));
     EXPECT_EQ((std::vector<int>(leaf->Pixels().begin(), leaf->Pixels().begin() + 4)), (std::vector<int>{10, 200, 30, 255}));
-    std::filesystem::remove_all(folder);
 }
