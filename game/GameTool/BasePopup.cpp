@@ -54,18 +54,21 @@ void BasePopup::Init(const Args& args) {
 
 void BasePopup::Close(std::function<void()> then) {
     if (closing_) return;  // a second tap while it closes
+    closing_ = true;
     engine::Ref<BasePopup> self(this);
+    // The hook stays on the animator: a later close animation started by other code only pops,
+    // it never repeats this follow-up.
     auto finish = [self, then = std::move(then)] {
         if (self == nullptr) return;
+        bool mine = self->closing_;
         self->closing_ = false;
         self->Pop();
-        if (then) then();
+        if (mine && then) then();
     };
     if (popupAnimator == nullptr || popupAnimator->animator == nullptr) {
         finish();
         return;
     }
-    closing_ = true;
     popupAnimator->SetEventEndAnimClosePopup(std::move(finish));
     popupAnimator->CloseAnimator();
 }

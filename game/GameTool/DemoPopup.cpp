@@ -12,7 +12,7 @@ void DemoPopup::BuildContent(engine::UiNode content) {
         .Anchor(UiAnchors::Top())
         .Size({600, 140})
         .At({0, -130});
-    ui::Label(content, "Body", "Press OK, the cross or the back key", 44, Color::White())
+    ui::Label(content, "Body", "Press OK or the back key", 44, Color::White())
         .Anchor(UiAnchors::Center())
         .Size({760, 140});
     Ref<DemoPopup> self(this);

@@ -140,6 +140,14 @@ TEST_F(PopupTest, EveryWayToCloseWaitsForTheCloseAnimationThenPopsAndRunsTheFoll
         if (way == Way::Code) {
             EXPECT_TRUE(followedUp);
             EXPECT_FALSE(showingAtFollowUp) << "the follow-up runs after the pop";
+            // Shown again and closed by its animator alone: the old follow-up does not run again.
+            followedUp = false;
+            Show(eUIName::DemoPopup);
+            Frames(30);
+            popup->popupAnimator->CloseAnimator();
+            Frames(20);
+            EXPECT_FALSE(screens->IsShowing(eUIName::DemoPopup));
+            EXPECT_FALSE(followedUp);
         }
         Time::SetTimeScale(1);
         screens->Pop(eUIType::Menu);
