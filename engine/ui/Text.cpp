@@ -77,9 +77,7 @@ float Text::PreferredWidth() const {
     return RichTextLayout::Build(runs, size, 0, lineSpacing_, 1).Size().x;
 }
 
-float Text::PreferredHeight() const {
-    return Build(KeyFor(1), 1).Size().y;
-}
+float Text::PreferredHeight() const { return Build(KeyFor(1), 1).Size().y; }
 
 bool Text::Overflows() const {
     const RectTransform* rt = GetRectTransform();
