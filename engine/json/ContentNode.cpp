@@ -60,7 +60,9 @@ std::optional<long long> ContentNode::AsInt(long long lo, long long hi) const {
     const Json& v = *value_;
     bool outOfRange = ContentReader::IsOverflowMarker(v);
     if (v.is_number_unsigned()) {
-        outOfRange = v.get<unsigned long long>() > static_cast<unsigned long long>(hi);
+        unsigned long long u = v.get<unsigned long long>();
+        outOfRange = hi < 0 || u > static_cast<unsigned long long>(hi) ||
+                     (lo > 0 && u < static_cast<unsigned long long>(lo));
     } else if (v.is_number_integer()) {
         long long n = v.get<long long>();
         if (n < lo || n > hi) outOfRange = true;
