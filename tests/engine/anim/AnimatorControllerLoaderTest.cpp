@@ -27,14 +27,18 @@ TEST_P(MalformedController, IsRejectedWithTheFileAndTheField) {
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     const std::string line = log.Lines()[0].text;
     EXPECT_NE(line.find("animators/Bad.json"), std::string::npos) << line;
-    EXPECT_NE(line.find(std::string(" ") + GetParam().field + ":"), std::string::npos) << line;
+    if (*GetParam().field)
+        EXPECT_NE(line.find(std::string(" ") + GetParam().field + ":"), std::string::npos) << line;
+    else
+        EXPECT_EQ(line.rfind("animators/Bad.json: ", 0), 0u) << line;  // the file as a whole
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedController,
     ::testing::Values(
-        MalformedCase{R"({"states": )", "(json)"},
-        MalformedCase{"[]", "(root)"},
+        MalformedCase{R"({"states": )", ""},
+        MalformedCase{"[]", ""},
+        MalformedCase{R"({"defaultState": "A", "states": [{"name": "A", "speed": 1e400}]})", "states[0].speed"},
         MalformedCase{R"({"defaultState": "A"})", "states"},
         MalformedCase{R"({"defaultState": "A", "states": [{"clip": "X"}]})", "states[0].name"},
         MalformedCase{R"({"defaultState": "A", "states": [{"name": "A", "clip": "X"}]})", "states[0].clip"},
@@ -103,7 +107,7 @@ TEST_F(ControllerFiles, ARejectedFileIsLoggedOnceAndItsAnimatorsDoNothing) {
     auto a = GameObject::Create("A")->AddComponent<Animator>("Bad");
     auto b = GameObject::Create("B")->AddComponent<Animator>("Bad");
     auto c = GameObject::Create("C")->AddComponent<Animator>("Nope");
-    EXPECT_EQ(log.CountContaining("animators/Bad.json rejected: states[0].speed: must not be negative"), 1);
+    EXPECT_EQ(log.CountContaining("animators/Bad.json: states[0].speed: must not be negative; the animator controller is rejected"), 1);
     EXPECT_TRUE(log.Contains("animators/Nope.json"));
     a->SetTrigger("Go");
     a->Play("A");

@@ -69,17 +69,18 @@ TEST_F(SpriteLibraryTest, MalformedEntriesAreLoggedByFileSpriteAndFieldAndLeftOu
         "BadBorder": {"shape": "Rectangle", "size": [8, 8], "border": [1, 2]}
     }})", "test.json"));
     EXPECT_EQ(SpriteLibrary::Names(), std::vector<std::string>{"Good"});
-    EXPECT_TRUE(log.Contains("test.json: sprite \"NoSize\" field \"size\""));
-    EXPECT_TRUE(log.Contains("sprite \"BadShape\" field \"shape\""));
-    EXPECT_TRUE(log.Contains("sprite \"Both\" field \"shape\""));
-    EXPECT_TRUE(log.Contains("sprite \"BadColour\" field \"color\""));
-    EXPECT_TRUE(log.Contains("sprite \"BadBorder\" field \"border\""));
+    EXPECT_TRUE(log.Contains("test.json: sprites.NoSize.size: needs two pixel sizes"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.BadShape.shape: needs one of"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.Both.shape: needs exactly one"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.BadColour.color: needs a colour"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.BadBorder.border: needs four pixel widths"));
     auto good = SpriteLibrary::Find("Good");
     EXPECT_EQ(good->Pivot(), Vector2(0.5f, 0));
     EXPECT_FLOAT_EQ(good->PixelsPerUnit(), 100);
 
     EXPECT_FALSE(SpriteLibrary::Load("{not json", "broken.json"));
-    EXPECT_TRUE(log.Contains("broken.json is not a JSON object"));
+    EXPECT_TRUE(log.Contains("broken.json: not valid JSON"));
+    EXPECT_TRUE(log.Contains("broken.json: no sprites are loaded"));
     EXPECT_TRUE(SpriteLibrary::Names().empty());
 }
 
