@@ -90,6 +90,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
+uint32_t SliceBits(float slice) {
+    uint32_t bits = 0;
+    if (slice > 0) std::memcpy(&bits, &slice, sizeof bits);
+    return bits;
+}
+uint32_t SliceBits(const SpriteDraw& d) { return SliceBits(d.sliceScale); }
+
 size_t ImageBytes(pixman_image_t* image) { return size_t(pixman_image_get_stride(image)) * size_t(pixman_image_get_height(image)); }
 }  // namespace
 
@@ -97,6 +104,7 @@ size_t PixmanRenderer::PictureKeyHash::operator()(const PictureKey& k) const {
     uint64_t h = k.sprite * 0x9E3779B97F4A7C15ull;
     h ^= (uint64_t(uint32_t(k.width)) << 32 | uint32_t(k.height)) + 0x7F4A7C15ull + (h << 6) + (h >> 2);
     h ^= (uint64_t(k.tint) << 32 | k.slice) + 0x9E3779B9ull + (h << 6) + (h >> 2);
+    h ^= (uint64_t(k.turn) << 8 | k.flips) + 0x7F4A7C15ull + (h << 6) + (h >> 2);
     return size_t(h);
 }
 
@@ -110,6 +118,7 @@ PixmanRenderer::~PixmanRenderer() {
 void PixmanRenderer::ReleaseAll() {
     for (auto& [key, picture] : pictures_) pixman_image_unref(picture.image);
     pictures_.clear();
+    turnsSeen_.clear();
     pictureBytes_ = 0;
 }
 
@@ -136,6 +145,7 @@ void PixmanRenderer::DropStaleCopies() {
         spriteGeneration_ = SpriteLibrary::Generation();
     }
     if (frame_ % kSweepEvery) return;
+    std::erase_if(turnsSeen_, [this](auto& entry) { return entry.second < frame_ - 1; });
     std::erase_if(pictures_, [this](auto& entry) {
         bool stale = frame_ - entry.second.lastFrame > kKeepFrames;
         if (stale) {
@@ -158,19 +168,20 @@ void PixmanRenderer::BeginFrame(Color background) {
 }
 
 pixman_image_t* PixmanRenderer::Picture(const Sprite& sprite, int width, int height, Color tint, float slice) {
-    uint32_t sliceBits = 0;
-    if (slice > 0) std::memcpy(&sliceBits, &slice, sizeof sliceBits);
-    PictureKey key{sprite.Id(), width, height, Pack(tint), sliceBits};
+    PictureKey key{sprite.Id(), width, height, Pack(tint), SliceBits(slice)};
     if (auto it = pictures_.find(key); it != pictures_.end()) {
         it->second.lastFrame = frame_;
         return it->second.image;
     }
     pixman_image_t* image = MakePicture(sprite, width, height, tint, slice);
-    if (!image) return nullptr;
+    if (image) Keep(key, image);
+    return image;
+}
+
+void PixmanRenderer::Keep(const PictureKey& key, pixman_image_t* image) {
     if (pictures_.size() >= kMaxCopies || pictureBytes_ + ImageBytes(image) > kMaxCopyBytes) ReleaseAll();
     pictureBytes_ += ImageBytes(image);
     pictures_[key] = {image, frame_};
-    return image;
 }
 
 pixman_image_t* PixmanRenderer::MakePicture(const Sprite& sprite, int width, int height, Color tint, float slice) {
@@ -240,22 +251,29 @@ void PixmanRenderer::ComposeSlices(const Sprite& sprite, pixman_image_t* into, f
 }
 
 void PixmanRenderer::Composite(pixman_image_t* image, const SourceRect& src, const Placement& place, const Color* maskColor) {
-    if (!target_ || src.width <= 0 || src.height <= 0) return;
+    if (target_) CompositeInto(target_, PIXMAN_OP_OVER, image, src, place, maskColor);
+}
+
+void PixmanRenderer::CompositeInto(pixman_image_t* dest, int op, pixman_image_t* image, const SourceRect& src,
+                                   const Placement& place, const Color* maskColor) {
+    if (src.width <= 0 || src.height <= 0) return;
     std::unique_ptr<ImageRef> solid;
     if (maskColor) solid = std::make_unique<ImageRef>(Solid(*maskColor));
     auto composite = [&](pixman_image_t* picture, int x, int y, int sx, int sy, int w, int h) {
-        if (solid) pixman_image_composite32(PIXMAN_OP_OVER, solid->image, picture, target_, 0, 0, sx, sy, x, y, w, h);
-        else pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, target_, sx, sy, 0, 0, x, y, w, h);
+        if (solid) pixman_image_composite32(pixman_op_t(op), solid->image, picture, dest, 0, 0, sx, sy, x, y, w, h);
+        else pixman_image_composite32(pixman_op_t(op), picture, nullptr, dest, sx, sy, 0, 0, x, y, w, h);
     };
     const Rect& r = place.rect;
-    const double H = height_;
+    const int destW = pixman_image_get_width(dest), destH = pixman_image_get_height(dest);
+    const double H = destH;
     pixman_f_transform_t f;  // destination pixel (rows from the top) to source pixel
     int x0, y0, x1, y1;
     bool turned = Turned(place.rotation);
     if (!turned) {
-        x0 = int(std::lround(r.x)), x1 = int(std::lround(r.x + r.width));
-        y0 = int(std::lround(H - r.y - r.height)), y1 = int(std::lround(H - r.y));
-        int w = x1 - x0, h = y1 - y0;
+        // Whole pixels as SDL's renderers place a copy: the corner and the size cut to integers.
+        x0 = int(r.x), y0 = int(H - r.y - r.height);
+        int w = int(r.width), h = int(r.height);
+        x1 = x0 + w, y1 = y0 + h;
         if (w <= 0 || h <= 0) return;
         if (w == src.width && h == src.height && !place.flipX && !place.flipY)
             return composite(image, x0, y0, src.x, src.y, w, h);  // the plain translated blend
@@ -284,7 +302,7 @@ void PixmanRenderer::Composite(pixman_image_t* image, const SourceRect& src, con
         }
         x0 = int(std::floor(bx0)), y0 = int(std::floor(by0)), x1 = int(std::ceil(bx1)), y1 = int(std::ceil(by1));
     }
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, destW), y1 = std::min(y1, destH);
     if (x1 <= x0 || y1 <= y0) return;
     ImageRef view(View(image, src.x, src.y, src.width, src.height));
     pixman_transform_t m;
@@ -308,6 +326,8 @@ void PixmanRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     if ((sliced || whole) && dw > 0 && dh > 0 && dw <= kMaxSizedSide && dh <= kMaxSizedSide) {
         if (pixman_image_t* sized = Picture(sprite, dw, dh, draw.color, sliced ? draw.sliceScale : 0)) {
             place.rect = {draw.rect.x, draw.rect.y, float(dw), float(dh)};
+            if (Turned(draw.rotation) && DrawTurnedCopy(sized, place, {sprite.Id(), dw, dh, Pack(draw.color), SliceBits(draw)}))
+                return;
             return Composite(sized, {0, 0, dw, dh}, place);
         }
     }
@@ -320,6 +340,47 @@ void PixmanRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     src.x = std::clamp(src.x, 0, sprite.Width()), src.y = std::clamp(src.y, 0, sprite.Height());
     src.width = std::min(src.width, sprite.Width() - src.x), src.height = std::min(src.height, sprite.Height() - src.y);
     Composite(picture, src, place);
+}
+
+bool PixmanRenderer::DrawTurnedCopy(pixman_image_t* sized, const Placement& place, PictureKey key) {
+    std::memcpy(&key.turn, &place.rotation, sizeof key.turn);
+    key.flips = uint8_t((place.flipX ? 1 : 0) | (place.flipY ? 2 : 0));
+    pixman_image_t* turned = nullptr;
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.lastFrame = frame_;
+        turned = it->second.image;
+    } else {
+        // Only a turn held since the last frame earns a copy; a spinning sprite is composited turned.
+        long& seen = turnsSeen_[key];
+        bool held = seen >= frame_ - 1 && seen > 0;
+        seen = frame_;
+        if (!held) return false;
+        turned = MakeTurnedCopy(sized, place);
+        if (!turned) return false;
+        Keep(key, turned);
+    }
+    // The copy holds the rectangle's centre at its own centre: place that on the turned centre.
+    const Rect& r = place.rect;
+    double a = double(place.rotation) * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+    double ex = r.x + r.width * 0.5 - place.pivot.x, ey = r.y + r.height * 0.5 - place.pivot.y;
+    double cx = place.pivot.x + ex * c - ey * s, cy = place.pivot.y + ex * s + ey * c;
+    int w = pixman_image_get_width(turned), h = pixman_image_get_height(turned);
+    int x = int(std::lround(cx - w * 0.5)), y = int(std::lround(double(height_) - cy - h * 0.5));
+    pixman_image_composite32(PIXMAN_OP_OVER, turned, nullptr, target_, 0, 0, 0, 0, x, y, w, h);
+    return true;
+}
+
+pixman_image_t* PixmanRenderer::MakeTurnedCopy(pixman_image_t* sized, const Placement& place) {
+    const Rect& r = place.rect;
+    double a = double(place.rotation) * Mathf::Deg2Rad, c = std::fabs(std::cos(a)), s = std::fabs(std::sin(a));
+    int w = int(std::ceil(r.width * c + r.height * s)) + 2, h = int(std::ceil(r.width * s + r.height * c)) + 2;
+    pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, 0);
+    if (!copy) return nullptr;
+    Placement local = place;
+    local.rect = {(float(w) - r.width) * 0.5f, (float(h) - r.height) * 0.5f, r.width, r.height};
+    local.pivot = {float(w) * 0.5f, float(h) * 0.5f};
+    CompositeInto(copy, PIXMAN_OP_SRC, sized, {0, 0, pixman_image_get_width(sized), pixman_image_get_height(sized)}, local);
+    return copy;
 }
 
 void PixmanRenderer::DrawText(const std::string& text, const TextDraw& draw) {
@@ -424,8 +485,8 @@ void PixmanRenderer::DrawPolyline(const std::vector<Vector2>& points, const Line
 
 void PixmanRenderer::FillRect(const Rect& rect, Color color) {
     if (!target_ || clippedAway_ || rect.width <= 0 || rect.height <= 0 || Byte(color.a) == 0) return;
-    int x0 = int(std::lround(rect.x)), x1 = int(std::lround(rect.x + rect.width));
-    int y0 = int(std::lround(float(height_) - rect.y - rect.height)), y1 = int(std::lround(float(height_) - rect.y));
+    int x0 = int(rect.x), y0 = int(float(height_) - rect.y - rect.height);
+    int x1 = x0 + std::max(1, int(rect.width)), y1 = y0 + std::max(1, int(rect.height));
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
     if (x1 <= x0 || y1 <= y0) return;
     pixman_color_t c = Premultiplied(color);

@@ -17,7 +17,8 @@ namespace engine {
 // 0xAARRGGBB pixels. A sprite is composited from a cached copy already at its drawn size with its
 // tint applied as a per-channel mask (shapes are rasterised again at that size, images stretched
 // once, nine-slice patches laid out once), so a frame is mostly plain translated blends; turns and
-// flips are affine transforms with bilinear filtering. Text is composited from cached glyph masks,
+// flips are affine transforms with bilinear filtering, and a turn held from one frame to the next
+// is drawn from a copy made turned. Text is composited from cached glyph masks,
 // lines and free geometry are anti-aliased triangles. Copies not drawn for a while are dropped.
 class PixmanRenderer : public Renderer {
 public:
@@ -58,6 +59,8 @@ private:
         int width, height;
         uint32_t tint;   // RGBA bytes
         uint32_t slice;  // the slice scale's bits; 0 for a simple copy
+        uint32_t turn = 0;  // a turned copy: the rotation's bits
+        uint8_t flips = 0;
         bool operator==(const PictureKey&) const = default;
     };
     struct PictureKeyHash {
@@ -84,8 +87,15 @@ private:
     pixman_image_t* Picture(const Sprite& sprite, int width, int height, Color tint, float slice);
     pixman_image_t* MakePicture(const Sprite& sprite, int width, int height, Color tint, float slice);
     void ComposeSlices(const Sprite& sprite, pixman_image_t* into, float slice);
+    void Keep(const PictureKey& key, pixman_image_t* image);
     // Composites part of `image` (or, with a colour, the colour through `image` as a mask).
     void Composite(pixman_image_t* image, const SourceRect& source, const Placement& place, const Color* maskColor = nullptr);
+    void CompositeInto(pixman_image_t* dest, int op, pixman_image_t* image, const SourceRect& source, const Placement& place,
+                       const Color* maskColor = nullptr);
+    // A turn held from one frame to the next is drawn from a copy made turned, as a plain blend
+    // (placed to the nearest pixel); false when the draw must be composited turned.
+    bool DrawTurnedCopy(pixman_image_t* sized, const Placement& place, PictureKey key);
+    pixman_image_t* MakeTurnedCopy(pixman_image_t* sized, const Placement& place);
     void DrawTriangles(pixman_image_t* source, const std::vector<Vector2>& points, const std::vector<int>& indices);
     void DropStaleCopies();
     void ApplyClip();
@@ -97,6 +107,7 @@ private:
     uint64_t spriteGeneration_ = 0;
     std::unordered_map<PictureKey, CachedPicture, PictureKeyHash> pictures_;
     size_t pictureBytes_ = 0;
+    std::unordered_map<PictureKey, long, PictureKeyHash> turnsSeen_;  // turned draws without a copy: frame last seen
     GlyphCache glyphs_;
     GlyphCache::Run run_;
     std::vector<Rect> clips_;

@@ -9,9 +9,11 @@
 #include <memory>
 
 namespace engine {
+static_assert(PngWriter::kStrategy == Z_RLE && PngWriter::kLevel == Z_BEST_SPEED);
+
 namespace {
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    const uint8_t b[4] = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
     out.insert(out.end(), b, b + 4);
 }
 
@@ -23,55 +25,80 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
     PutU32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
 }
 
-// One row as straight RGBA bytes behind the "Sub" filter byte: each byte minus the one a pixel
-// to its left, which turns the flat runs of a game frame into zeros.
-void FilterRow(const uint32_t* row, int width, uint8_t* out, uint8_t* straight) {
-    for (int x = 0; x < width; ++x) {
-        uint32_t p = row[x];
-        uint32_t a = p >> 24;
-        uint8_t* s = straight + size_t(x) * 4;
-        if (a == 255) {
-            s[0] = uint8_t(p >> 16), s[1] = uint8_t(p >> 8), s[2] = uint8_t(p);
-        } else if (a == 0) {
-            s[0] = s[1] = s[2] = 0;
-        } else {
-            s[0] = uint8_t(std::min<uint32_t>(255, (((p >> 16) & 255) * 255 + a / 2) / a));
-            s[1] = uint8_t(std::min<uint32_t>(255, (((p >> 8) & 255) * 255 + a / 2) / a));
-            s[2] = uint8_t(std::min<uint32_t>(255, ((p & 255) * 255 + a / 2) / a));
-        }
-        s[3] = uint8_t(a);
+const uint32_t* Row(const uint32_t* pixels, int stride, int y) {
+    return reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(stride));
+}
+
+bool Opaque(const uint32_t* pixels, int width, int height, int stride) {
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = Row(pixels, stride, y);
+        uint32_t all = 0xFF000000u;
+        for (int x = 0; x < width; ++x) all &= row[x];
+        if (all != 0xFF000000u) return false;
     }
+    return true;
+}
+
+uint8_t Unpremultiply(uint32_t v, uint32_t a) { return uint8_t(std::min<uint32_t>(255, (v * 255 + a / 2) / a)); }
+
+// One row as straight colour bytes behind the "Sub" filter byte: each byte minus the same
+// channel of the pixel to its left, which turns flat runs into zeros.
+void FilterRow(const uint32_t* row, int width, int channels, uint8_t* out) {
     out[0] = 1;  // Sub
-    std::memcpy(out + 1, straight, 4);
-    for (size_t i = 4; i < size_t(width) * 4; ++i) out[1 + i] = uint8_t(straight[i] - straight[i - 4]);
+    uint8_t* o = out + 1;
+    uint8_t prev[4] = {0, 0, 0, 0};
+    for (int x = 0; x < width; ++x, o += channels) {
+        uint32_t p = row[x], a = p >> 24;
+        uint8_t s[4] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(a)};
+        if (a == 0) {
+            s[0] = s[1] = s[2] = 0;
+        } else if (a != 255) {
+            s[0] = Unpremultiply(s[0], a), s[1] = Unpremultiply(s[1], a), s[2] = Unpremultiply(s[2], a);
+        }
+        for (int c = 0; c < channels; ++c) o[c] = uint8_t(s[c] - prev[c]);
+        std::memcpy(prev, s, 4);
+    }
 }
 }  // namespace
 
+std::vector<uint8_t> PngWriter::FilteredRows(const uint32_t* pixels, int width, int height, int stride, int& channels) {
+    channels = Opaque(pixels, width, height, stride) ? 3 : 4;
+    const size_t rowBytes = size_t(width) * size_t(channels) + 1;
+    std::vector<uint8_t> rows(rowBytes * size_t(height));
+    for (int y = 0; y < height; ++y) FilterRow(Row(pixels, stride, y), width, channels, rows.data() + size_t(y) * rowBytes);
+    return rows;
+}
+
+bool PngWriter::Deflate(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& packed) {
+    z_stream z{};
+    if (deflateInit2(&z, kLevel, Z_DEFLATED, 15, 8, kStrategy) != Z_OK) return false;
+    packed.resize(deflateBound(&z, uLong(bytes.size())));
+    z.next_in = const_cast<Bytef*>(bytes.data());
+    z.avail_in = uInt(bytes.size());
+    z.next_out = packed.data();
+    z.avail_out = uInt(packed.size());
+    int result = deflate(&z, Z_FINISH);
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    return result == Z_STREAM_END;
+}
+
 std::vector<uint8_t> PngWriter::EncodePremultiplied(const uint32_t* pixels, int width, int height, int stride) {
     if (!pixels || width <= 0 || height <= 0) return {};
-    const size_t rowBytes = size_t(width) * 4 + 1;
-    std::vector<uint8_t> raw(rowBytes * size_t(height));
-    std::vector<uint8_t> straight(size_t(width) * 4);
-    for (int y = 0; y < height; ++y)
-        FilterRow(reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(stride)),
-                  width, raw.data() + size_t(y) * rowBytes, straight.data());
-
-    std::vector<uint8_t> packed(compressBound(uLong(raw.size())));
-    uLongf packedSize = uLongf(packed.size());
-    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK) return {};
+    int channels = 4;
+    std::vector<uint8_t> packed;
+    if (!Deflate(FilteredRows(pixels, width, height, stride, channels), packed)) return {};
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    out.reserve(packedSize + 64);
-    uint8_t header[13];
+    out.reserve(packed.size() + 64);
     const uint32_t w = uint32_t(width), h = uint32_t(height);
-    const uint8_t dims[8] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
-                             uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)};
-    std::memcpy(header, dims, 8);
-    header[8] = 8;   // bits per channel
-    header[9] = 6;   // RGBA
-    header[10] = header[11] = header[12] = 0;  // deflate, adaptive filters, no interlace
+    const uint8_t header[13] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                                uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h),
+                                8,                                     // bits per channel
+                                uint8_t(channels == 3 ? 2 : 6),        // RGB or RGBA
+                                0, 0, 0};                              // deflate, adaptive filters, no interlace
     PutChunk(out, "IHDR", header, sizeof header);
-    PutChunk(out, "IDAT", packed.data(), packedSize);
+    PutChunk(out, "IDAT", packed.data(), packed.size());
     PutChunk(out, "IEND", nullptr, 0);
     return out;
 }
@@ -88,11 +115,10 @@ bool PngWriter::WritePremultiplied(const std::string& path, const uint32_t* pixe
         error = std::string("cannot open the file: ") + std::strerror(errno);
         return false;
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
-        error = std::string("cannot write the file: ") + std::strerror(errno);
-        return false;
-    }
-    return true;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    if (std::fclose(file.release()) != 0) written = false;
+    if (!written) error = std::string("cannot write the file: ") + std::strerror(errno);
+    return written;
 }
 
 }  // namespace engine
