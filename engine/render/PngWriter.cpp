@@ -43,29 +43,30 @@ uint8_t Unpremultiply(uint32_t v, uint32_t a) { return uint8_t(std::min<uint32_t
 
 // One row as straight colour bytes behind the "Sub" filter byte: each byte minus the same
 // channel of the pixel to its left, which turns flat runs into zeros.
-void FilterRow(const uint32_t* row, int width, int channels, uint8_t* out) {
-    out[0] = 1;  // Sub
-    uint8_t* o = out + 1;
-    uint8_t prev[4] = {0, 0, 0, 0};
-    for (int x = 0; x < width; ++x, o += channels) {
+void FilterRow(const uint32_t* row, int width, int channels, uint8_t* straight, uint8_t* out) {
+    uint8_t* s = straight;
+    for (int x = 0; x < width; ++x, s += channels) {
         uint32_t p = row[x], a = p >> 24;
-        uint8_t s[4] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(a)};
-        if (a == 0) {
-            s[0] = s[1] = s[2] = 0;
-        } else if (a != 255) {
-            s[0] = Unpremultiply(s[0], a), s[1] = Unpremultiply(s[1], a), s[2] = Unpremultiply(s[2], a);
+        s[0] = uint8_t(p >> 16), s[1] = uint8_t(p >> 8), s[2] = uint8_t(p);
+        if (channels == 4) {
+            s[3] = uint8_t(a);
+            if (a == 0) s[0] = s[1] = s[2] = 0;
+            else if (a != 255) s[0] = Unpremultiply(s[0], a), s[1] = Unpremultiply(s[1], a), s[2] = Unpremultiply(s[2], a);
         }
-        for (int c = 0; c < channels; ++c) o[c] = uint8_t(s[c] - prev[c]);
-        std::memcpy(prev, s, 4);
     }
+    const size_t n = size_t(width) * size_t(channels), c = size_t(channels);
+    out[0] = 1;  // Sub
+    std::memcpy(out + 1, straight, c);
+    for (size_t i = c; i < n; ++i) out[1 + i] = uint8_t(straight[i] - straight[i - c]);
 }
 }  // namespace
 
 std::vector<uint8_t> PngWriter::FilteredRows(const uint32_t* pixels, int width, int height, int stride, int& channels) {
     channels = Opaque(pixels, width, height, stride) ? 3 : 4;
     const size_t rowBytes = size_t(width) * size_t(channels) + 1;
-    std::vector<uint8_t> rows(rowBytes * size_t(height));
-    for (int y = 0; y < height; ++y) FilterRow(Row(pixels, stride, y), width, channels, rows.data() + size_t(y) * rowBytes);
+    std::vector<uint8_t> rows(rowBytes * size_t(height)), straight(rowBytes);
+    for (int y = 0; y < height; ++y)
+        FilterRow(Row(pixels, stride, y), width, channels, straight.data(), rows.data() + size_t(y) * rowBytes);
     return rows;
 }
 
