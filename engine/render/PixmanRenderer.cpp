@@ -22,6 +22,15 @@ constexpr size_t kMaxCopyBytes = size_t(256) << 20;
 constexpr int kMaxSizedSide = 2048;            // larger draws scale the sprite's own copy
 constexpr int kJoinSegments = 8;
 
+// Coordinates far outside any picture (or not numbers) are not drawn: pixel and fixed-point
+// conversions of them would overflow.
+constexpr float kFarAway = 1e6f;
+bool Near(float v) { return std::fabs(v) < kFarAway; }  // false for NaN too
+bool Near(const Rect& r) { return Near(r.x) && Near(r.y) && Near(r.width) && Near(r.height); }
+bool Near(const std::vector<Vector2>& points) {
+    return std::all_of(points.begin(), points.end(), [](Vector2 p) { return Near(p.x) && Near(p.y); });
+}
+
 uint8_t Byte(float v) { return uint8_t(std::lround(Mathf::Clamp01(v) * 255)); }
 uint32_t Pack(Color c) { return uint32_t(Byte(c.r)) << 24 | uint32_t(Byte(c.g)) << 16 | uint32_t(Byte(c.b)) << 8 | Byte(c.a); }
 
@@ -316,7 +325,8 @@ void PixmanRenderer::CompositeInto(pixman_image_t* dest, int op, pixman_image_t*
 }
 
 void PixmanRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
-    if (!target_ || clippedAway_ || draw.rect.width <= 0 || draw.rect.height <= 0 || Byte(draw.color.a) == 0) return;
+    if (!target_ || clippedAway_ || !(draw.rect.width > 0 && draw.rect.height > 0) || Byte(draw.color.a) == 0) return;
+    if (!Near(draw.rect) || !Near(draw.rotation)) return;
     Placement place{draw.rect, draw.rotation,
                     {draw.rect.x + draw.pivot.x * draw.rect.width, draw.rect.y + draw.pivot.y * draw.rect.height},
                     draw.flipX, draw.flipY};
@@ -385,6 +395,7 @@ pixman_image_t* PixmanRenderer::MakeTurnedCopy(pixman_image_t* sized, const Plac
 
 void PixmanRenderer::DrawText(const std::string& text, const TextDraw& draw) {
     if (!target_ || clippedAway_ || text.empty() || Byte(draw.color.a) == 0) return;
+    if (!Near(draw.position.x) || !Near(draw.position.y) || !Near(draw.rotation) || !Near(draw.lineSpacing)) return;
     int px = Fonts::RoundSize(draw.pixelSize);
     TextLayout layout = Fonts::Layout(text, float(px), draw.style, draw.lineSpacing);
     int column = int(draw.anchor) % 3, band = int(draw.anchor) / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
@@ -428,7 +439,8 @@ void PixmanRenderer::DrawTriangles(pixman_image_t* source, const std::vector<Vec
 }
 
 void PixmanRenderer::DrawPolyline(const std::vector<Vector2>& points, const LineStyle& style) {
-    if (!target_ || clippedAway_ || points.size() < 2) return;
+    if (!target_ || clippedAway_ || points.size() < 2 || !Near(points)) return;
+    if (!Near(style.startWidth) || !Near(style.endWidth)) return;
     const std::vector<Vector2>& p = points;
     bool loop = style.loop && p.size() > 2;
     size_t segments = loop ? p.size() : p.size() - 1;
@@ -484,7 +496,8 @@ void PixmanRenderer::DrawPolyline(const std::vector<Vector2>& points, const Line
 }
 
 void PixmanRenderer::FillRect(const Rect& rect, Color color) {
-    if (!target_ || clippedAway_ || rect.width <= 0 || rect.height <= 0 || Byte(color.a) == 0) return;
+    if (!target_ || clippedAway_ || !(rect.width > 0 && rect.height > 0) || Byte(color.a) == 0) return;
+    if (!Near(rect)) return;
     int x0 = int(rect.x), y0 = int(float(height_) - rect.y - rect.height);
     int x1 = x0 + std::max(1, int(rect.width)), y1 = y0 + std::max(1, int(rect.height));
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
@@ -512,6 +525,7 @@ void PixmanRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex
     std::vector<Vector2> points;
     points.reserve(vertices.size());
     for (const Vertex& q : vertices) points.push_back(q.position);
+    if (!Near(points)) return;
     if (!sprite) {
         ImageRef solid(Solid(colour));
         return DrawTriangles(solid.image, points, idx);
@@ -558,7 +572,12 @@ void PixmanRenderer::ApplyClip() {
         pixman_image_set_clip_region32(target_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
+    const Rect& pushed = clips_.back();
+    if (std::isnan(pushed.x) || std::isnan(pushed.y) || std::isnan(pushed.width) || std::isnan(pushed.height)) {
+        clippedAway_ = true;
+        return;
+    }
+    const Rect c = Intersect(pushed, {-kFarAway, -kFarAway, 2 * kFarAway, 2 * kFarAway});
     int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.x + c.width));
     int y0 = int(std::floor(float(height_) - c.y - c.height)), y1 = int(std::ceil(float(height_) - c.y));
     clippedAway_ = c.width <= 0 || c.height <= 0 || x1 <= x0 || y1 <= y0;

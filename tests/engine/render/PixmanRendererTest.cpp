@@ -200,6 +200,29 @@ TEST_F(PixmanRendererTest, PngFilesKeepTheColoursAndFailClearly) {
     EXPECT_TRUE(PngWriter::EncodePremultiplied(nullptr, 2, 2, 8).empty());
 }
 
+TEST_F(PixmanRendererTest, DrawsFarAwayOrNotANumberAreSkipped) {
+    PixmanRenderer r(64, 64);
+    const float nan = std::nanf(""), far = 1e30f;
+    auto square = SpriteLibrary::Get("Square");
+    r.BeginFrame(Color::Black());
+    r.DrawSprite(*square, {.rect = {far, 0, 10, 10}});
+    r.DrawSprite(*square, {.rect = {0, 0, 64, 64}, .rotation = nan});
+    r.DrawSprite(*square, {.rect = {0, 0, nan, 64}});
+    r.DrawText("far", {.position = {nan, 10}});
+    r.FillRect({-far, -far, far, far * 3}, Color::White());
+    r.DrawLine({0, 0}, {far, nan}, 4, Color::White());
+    r.DrawGeometry(nullptr, {{{0, 0}, Color::White(), {}}, {{nan, 64}, Color::White(), {}}, {{64, 0}, Color::White(), {}}}, {0, 1, 2});
+    r.PushClip({nan, 0, 64, 64});
+    r.FillRect({0, 0, 64, 64}, Color::White());
+    r.PopClip();
+    r.PushClip({-far, -far, 2 * far, 2 * far});  // covers everything: drawing goes on
+    r.FillRect({0, 0, 32, 64}, {1, 0, 0, 1});
+    r.PopClip();
+    r.EndFrame();
+    EXPECT_EQ(r.PixelAt(48, 32), Color::Black());
+    EXPECT_EQ(r.PixelAt(16, 32), Color(1, 0, 0, 1));
+}
+
 // A window without an accelerated renderer composites its frames like the off-screen backend,
 // so both screenshots are the same picture. Runs where SDL's off-screen video driver exists.
 TEST_F(PixmanRendererTest, AWindowWithoutAcceleratedRendererShowsTheOffscreenPicture) {
