@@ -97,7 +97,7 @@ def crew_body(prefix_color, hat=None):
             att("body", "RigCapsule", 0, 0.34, 0.6, 0.74, body)]
     if hat:
         sprite, color, w, h = hat
-        atts.append(att("hat", sprite, 0, 0.72 + h / 2 - 0.03, w, h, color))
+        atts.append(att("hat", sprite, 0, 0.7 + h / 2 - 0.07, w, h, color))
     return atts
 
 
@@ -335,13 +335,14 @@ PETS = [("#C8845A", "RigRound"), ("#F0A040", "RigTriangle"), ("#EEF0F6", "RigCap
 def pet_data(i):
     color, ear = PETS[i]
     bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.2},
-             {"name": "legL", "parent": "root", "x": -0.1, "y": 0.08}, {"name": "legR", "parent": "root", "x": 0.1, "y": 0.08}]
-    slots = [{"name": n, "bone": b} for n, b in [("legL", "legL"), ("legR", "legR"), ("earL", "body"), ("earR", "body"),
+             {"name": "legL", "parent": "root", "x": -0.1, "y": 0.08}, {"name": "legR", "parent": "root", "x": 0.1, "y": 0.08},
+             {"name": "earL", "parent": "body", "x": -0.12, "y": 0.17}, {"name": "earR", "parent": "body", "x": 0.12, "y": 0.17}]
+    slots = [{"name": n, "bone": b} for n, b in [("legL", "legL"), ("legR", "legR"), ("earL", "earL"), ("earR", "earR"),
                                                  ("body", "body"), ("eyeL", "body"), ("eyeR", "body"), ("smile", "body"),
                                                  ("tear", "body")]]
     dark = shade(color, 0.7)
     atts = [att("legL", "RigCapsule", 0, -0.04, 0.1, 0.14, dark), att("legR", "RigCapsule", 0, -0.04, 0.1, 0.14, dark),
-            att("earL", ear, -0.12, 0.2, 0.14, 0.16, dark, 15), att("earR", ear, 0.12, 0.2, 0.14, 0.16, dark, -15),
+            att("earL", ear, 0, 0.04, 0.14, 0.16, dark, 15), att("earR", ear, 0, 0.04, 0.14, 0.16, dark, -15),
             att("body", "RigRound", 0, 0.05, 0.42, 0.36, color),
             att("eyeL", "RigDot", -0.07, 0.09, 0.06, 0.07, OUTLINE), att("eyeR", "RigDot", 0.07, 0.09, 0.06, 0.07, OUTLINE),
             att("smile", "RigBox", 0, 0.0, 0.1, 0.03, OUTLINE), att("tear", "RigDot", 0.1, 0.03, 0.04, 0.06, "#7CC8FF")]

@@ -96,9 +96,9 @@ void AddItemEffectManager::BuildAnchors() {
         return engine::Ref<engine::RectTransform>(node.GetRectTransform());
     };
     // Where the currency bar's counters sit on every menu screen (the bar is 40 units in from the top).
-    posRewardUI = anchor("PosRewardUI", engine::UiAnchors::Center(), {-80, 120});
-    posCoinUI = anchor("PosCoinUI", engine::UiAnchors::TopLeft(), {150, -130});
-    posDiamondUI = anchor("PosDiamondUI", engine::UiAnchors::TopRight(), {-390, -130});
+    posRewardUI = anchor("PosRewardUI", engine::UiAnchors::Center(), {-80, 0});
+    posCoinUI = anchor("PosCoinUI", engine::UiAnchors::TopLeft(), {120, -130});
+    posDiamondUI = anchor("PosDiamondUI", engine::UiAnchors::TopRight(), {-360, -130});
 }
 
 const ItemResourceData& AddItemEffectManager::Table() const {
