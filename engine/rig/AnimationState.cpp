@@ -90,28 +90,30 @@ void AnimationState::ClearTracks() {
     for (int i = 0; i < int(tracks_.size()); ++i) ClearTrack(i);
 }
 
+// Raises what the entry passes between two track times: events at times in (from, to] (an
+// event at the very start too, on the entry's first step), then a completion at each loop end.
 void AnimationState::Pass(const TrackEntryPtr& entry, float from, float to, std::vector<Raised>& raised) {
     const RigAnimation* animation = entry->animation_;
     if (!animation || to <= from || to < 0) return;
+    bool first = !entry->started_;
+    entry->started_ = true;
     float start = std::max(from, 0.f), d = animation->duration;
+    auto passes = [&](float t) { return (t > start || (first && t == start)) && t <= to; };
     if (!entry->loop_) {
         if (entry->completedLoops_ > 0) return;
-        bool completes = to >= d;
         for (const RigEvent& e : animation->events)
-            if (e.time >= start && (e.time < to || (completes && e.time >= d))) raised.push_back({entry, &e});
-        if (completes) {
+            if (passes(e.time)) raised.push_back({entry, &e});
+        if (to >= d) {
             entry->completedLoops_ = 1;
             raised.push_back({entry, nullptr});
         }
         return;
     }
-    int first = int(std::floor(start / d)), last = int(std::floor(to / d));
-    if (last - first > kMaxLoopsPerStep) first = last - kMaxLoopsPerStep;
-    for (int k = first; k <= last; ++k) {
-        for (const RigEvent& e : animation->events) {
-            float t = k * d + e.time;
-            if (t >= start && t < to) raised.push_back({entry, &e});
-        }
+    int firstLoop = int(std::floor(start / d)), lastLoop = int(std::floor(to / d));
+    if (lastLoop - firstLoop > kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep;
+    for (int k = firstLoop; k <= lastLoop; ++k) {
+        for (const RigEvent& e : animation->events)
+            if (passes(k * d + e.time)) raised.push_back({entry, &e});
         float end = (k + 1) * d;
         if (end > from && end <= to) {
             ++entry->completedLoops_;
