@@ -40,7 +40,10 @@ struct AddItemEffectManager::Flight {
     int value = 0;
     ItemEffectDef def;
     int n = 0, share = 0, remainder = 0, arrivals = 0;
-    bool withBadge = false, spend = false, ended = false;
+    bool withBadge = false, spend = false;
+    bool finished = false;   // the end step has run (icons may still be flying)
+    bool cancelled = false;  // ended early by EndAllEffects: nothing more happens
+    int launched = 0;
     engine::Ref<BasePooling> badge;
     std::function<Vector3()> origin;  // read at each launch
     std::function<Vector3()> endPoint;  // read once, at the first launch
@@ -237,7 +240,7 @@ void AddItemEffectManager::Begin(const std::shared_ptr<Flight>& f) {
         .SetEase(engine::Ease::OutQuad)
         .SetIgnoreTimeScale()
         .OnComplete([self, f] {
-            if (self != nullptr && !f->ended) self->StartRoutine(self->IconLoop(f));
+            if (self != nullptr && !f->cancelled) self->StartRoutine(self->IconLoop(f));
         });
 }
 
@@ -246,14 +249,14 @@ engine::Routine AddItemEffectManager::IconLoop(std::shared_ptr<Flight> f) {
         co_await engine::WaitRealtime(1);
     } else {
         for (int i = 0; i < f->n; ++i) {
-            if (f->ended) co_return;
+            if (f->cancelled) co_return;
             if (i == 0) f->end = f->endPoint();
             Launch(f, i);
             co_await engine::WaitRealtime(f->def.timeBetween);
         }
         co_await engine::WaitRealtime(1);
     }
-    if (f->ended) co_return;
+    if (f->cancelled) co_return;
     if (f->badge == nullptr) {
         Finish(f);
         co_return;
@@ -278,6 +281,7 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& f, int index) {
     auto icon = pooled.As<ItemShowUIController>();
     if (icon == nullptr) return;
     f->icons.push_back(icon);
+    f->launched += 1;
     icon->SetItemType(f->type);
     engine::Ref<engine::Transform> t(icon->GetTransform());
     t->SetAsFirstSibling();
@@ -330,7 +334,7 @@ void AddItemEffectManager::Depart(const std::shared_ptr<Flight>& f, int index) {
 }
 
 void AddItemEffectManager::Arrive(const std::shared_ptr<Flight>& f, const engine::Ref<ItemShowUIController>& icon) {
-    if (f->ended) return;
+    if (f->cancelled) return;
     if (!f->spend) {
         if (f->type == ItemResourceType::Coin || f->type == ItemResourceType::Diamond)
             ChangeShown(f->type, f->share + (f->arrivals == f->n - 1 ? f->remainder : 0));
@@ -345,14 +349,17 @@ void AddItemEffectManager::Arrive(const std::shared_ptr<Flight>& f, const engine
         if (VibrationManager::IsInstanceValid()) VibrationManager::Instance()->Vibrate(HapticType::MediumImpact);
     }
     f->arrivals += 1;
+    if (f->finished && f->arrivals >= f->launched) std::erase(flights_, f);
 }
 
+// The end step: with the common values it comes before the last icons have landed; the flight
+// stays listed until they have.
 void AddItemEffectManager::Finish(const std::shared_ptr<Flight>& f) {
-    if (f->ended) return;
-    f->ended = true;
+    if (f->finished || f->cancelled) return;
+    f->finished = true;
     if (f->badge != nullptr) f->badge->GetGameObject()->SetActive(false);
     countShowUI -= 1;
-    std::erase(flights_, f);
+    if (f->arrivals >= f->launched) std::erase(flights_, f);
     if (f->done && f->OwnerAlive()) f->done();
 }
 
@@ -361,8 +368,7 @@ void AddItemEffectManager::EndAllEffects() {
     flights_.clear();
     StopAllRoutines();
     for (auto& f : running) {
-        if (f->ended) continue;
-        f->ended = true;
+        f->cancelled = true;
         for (auto& icon : f->icons)
             if (icon != nullptr) {
                 engine::Tweens::KillByGameObject(icon->GetGameObject());
@@ -372,9 +378,15 @@ void AddItemEffectManager::EndAllEffects() {
             engine::Tweens::KillByGameObject(f->badge->GetGameObject());
             f->badge->GetGameObject()->SetActive(false);
         }
+        if (f->finished) continue;
+        f->finished = true;
         countShowUI -= 1;
         if (f->done && f->OwnerAlive()) f->done();
     }
+}
+
+int AddItemEffectManager::RunningEffects() const {
+    return int(std::count_if(flights_.begin(), flights_.end(), [](const auto& f) { return !f->finished; }));
 }
 
 void AddItemEffectManager::SetupFollowScene() {

@@ -56,7 +56,8 @@ public:
     // to the saved amounts): no more counter changes, badges and icons back to the pool, each end
     // callback run when its owner is alive.
     void EndAllEffects();
-    int RunningEffects() const { return int(flights_.size()); }
+    // Effects whose end step has not run yet.
+    int RunningEffects() const;
 
     // Manager helpers, named as the screens know them.
     void SetData(ItemResourceType itemType, int amount);
