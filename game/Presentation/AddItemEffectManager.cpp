@@ -10,6 +10,7 @@
 #include "GameTool/EventDispatcherExtension.h"
 #include "GameTool/PoolingManager.h"
 #include "GameTool/VibrationManager.h"
+#include "Presentation/ItemShowSpriteController.h"
 #include "Presentation/ItemShowUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -48,6 +49,8 @@ struct AddItemEffectManager::Flight {
     std::function<Vector3()> origin;  // read at each launch
     std::function<Vector3()> endPoint;  // read once, at the first launch
     Vector3 end{};
+    engine::Ref<engine::Transform> localParent;  // set: icons fly in this transform's space
+    bool badgeAtOrigin = false;
     float rx = 2, aRange = 1, bLow = -0.5f, bHigh = 0.5f, band = 0.2f;
     Callback startOne, one, done;
     engine::Ref<engine::Object> owner;
@@ -59,6 +62,7 @@ struct AddItemEffectManager::Flight {
 
 void AddItemEffectManager::RegisterTemplates() {
     ItemShowUIController::RegisterTemplate();
+    ItemShowSpriteController::RegisterTemplate();
     if (!engine::Templates::Has("Pool/ItemRewardUIShow"))
         engine::Templates::Register("Pool/ItemRewardUIShow", [](engine::Transform* parent) {
             auto badge = engine::ui::Panel(parent, "ItemRewardUIShow", engine::UiAnchors::Center(), {150, 150}, "Icons/Coin")
@@ -175,6 +179,107 @@ void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType,
     Begin(f);
 }
 
+std::shared_ptr<AddItemEffectManager::Flight> AddItemEffectManager::NewFlight(
+    ItemResourceType itemType, int valueReward, const ItemEffectDef& def, Callback one, Callback done,
+    const engine::Ref<engine::Object>& owner) {
+    auto f = std::make_shared<Flight>();
+    f->type = itemType;
+    f->value = valueReward;
+    f->def = def;
+    f->one = std::move(one);
+    f->done = std::move(done);
+    f->owner = owner;
+    f->owned = owner != nullptr;
+    return f;
+}
+
+void AddItemEffectManager::ShowItemsUIWithEndPos(ItemResourceType itemType,
+                                                 const engine::Ref<engine::Transform>& endPosMove, int valueReward,
+                                                 const ItemEffectDef& def, Callback _callBackOne, Callback _callBack,
+                                                 const engine::Ref<engine::Object>& owner) {
+    if (valueReward <= 0) return;
+    auto f = NewFlight(itemType, valueReward, def, std::move(_callBackOne), std::move(_callBack), owner);
+    f->withBadge = true;
+    f->badgeAtOrigin = true;
+    f->endPoint = [endPosMove]() {
+        Vector3 p = endPosMove != nullptr ? endPosMove->Position() : Vector3{};
+        return Vector3{p.x, p.y, 0};
+    };
+    f->rx = 3;
+    f->aRange = 2;
+    f->bLow = -1;
+    f->bHigh = 1;
+    f->band = 0.5f;
+    Begin(f);
+}
+
+void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, const engine::Ref<engine::Transform>& startPos,
+                                              const engine::Ref<engine::Transform>& endPosMove, int valueReward,
+                                              const ItemEffectDef& def, Callback _callBackOne, Callback _callBack,
+                                              const engine::Ref<engine::Object>& owner) {
+    if (valueReward <= 0) return;
+    auto f = NewFlight(itemType, valueReward, def, std::move(_callBackOne), std::move(_callBack), owner);
+    f->localParent = endPosMove != nullptr ? endPosMove->ParentRef() : engine::Ref<engine::Transform>();
+    f->origin = [startPos]() {
+        Vector3 p = startPos != nullptr ? startPos->Position() : Vector3{};
+        return Vector3{p.x, p.y, 0};
+    };
+    f->endPoint = [endPosMove]() {
+        Vector3 p = endPosMove != nullptr ? endPosMove->LocalPosition() : Vector3{};
+        return Vector3{p.x, p.y, 0};
+    };
+    f->rx = 3;
+    f->aRange = 2;
+    f->bLow = -1;
+    f->bHigh = 1;
+    f->band = 0.5f;
+    Begin(f);
+}
+
+void AddItemEffectManager::ShowItemsSpriteToPos(ItemResourceType itemType, Vector3 startPos, Vector3 endPos, int amount,
+                                                const ItemEffectDef& def, Callback _callBackOne, Callback _callBack) {
+    if (amount < 1) return;
+    StartRoutine(SpriteLoop(itemType, startPos, endPos, amount, def, std::move(_callBackOne), std::move(_callBack)));
+}
+
+engine::Routine AddItemEffectManager::SpriteLoop(ItemResourceType itemType, Vector3 startPos, Vector3 endPos, int amount,
+                                                 ItemEffectDef def, Callback callBackOne, Callback callBack) {
+    startPos.z = endPos.z = 0;
+    for (int i = 0; i < amount; ++i) {
+        if (PoolingManager::IsInstanceValid()) {
+            auto pooled = PoolingManager::Instance()->GetObject(ePrefabPool::ItemShowSpritePrefab, nullptr, startPos,
+                                                                {def.startScale, def.startScale, def.startScale},
+                                                                {0, 0, def.startAngle});
+            if (auto sprite = pooled.As<ItemShowSpriteController>()) {
+                sprite->SetItemType(itemType);
+                engine::Ref<engine::Transform> t(sprite->GetTransform());
+                float rx = engine::Random::Range(2.f, 3.f), ry = engine::Random::Range(-0.5f, 0.5f);
+                engine::Tweens::DOScale(t, def.endScale, 1).SetSpeedBased().SetEase(engine::Ease::Linear);
+                if (def.endAngle != def.startAngle)
+                    engine::Tweens::DORotate(t, def.endAngle, 100, engine::RotateMode::FastBeyond360)
+                        .SetSpeedBased()
+                        .SetEase(engine::Ease::Linear);
+                float endScale = def.endScale;
+                engine::Tweens::DOPath(t, {{startPos.x + rx, startPos.y + ry, 0}, endPos}, def.timeMove,
+                                       engine::PathType::CatmullRom, 10)
+                    .SetSpeedBased()
+                    .SetEase(def.easeMove)
+                    .OnComplete([sprite, callBackOne, endScale, itemType] {
+                        if (callBackOne) callBackOne();
+                        if (sprite != nullptr) sprite->SetEffectMoveDone(endScale);
+                        if (AudioManager::IsInstanceValid())
+                            AudioManager::Instance()->Shot(itemType == ItemResourceType::Diamond ? eSoundName::CollectDiamond
+                                                                                                 : eSoundName::CollectCoin);
+                        if (VibrationManager::IsInstanceValid())
+                            VibrationManager::Instance()->Vibrate(HapticType::MediumImpact);
+                    });
+            }
+        }
+        co_await engine::Wait(def.timeBetween);
+    }
+    if (callBack) callBack();
+}
+
 void AddItemEffectManager::ShowItemFromDefaultUIToEndUI(ItemResourceType itemType,
                                                         const engine::Ref<engine::Transform>& endUiObject,
                                                         int valueReward, const ItemEffectDef& def,
@@ -227,7 +332,8 @@ void AddItemEffectManager::Begin(const std::shared_ptr<Flight>& f) {
     }
     f->badge = badge;
     engine::Transform* t = badge->GetTransform();
-    t->SetLocalPosition({});
+    if (f->badgeAtOrigin) t->SetPosition({});
+    else t->SetLocalPosition({});
     t->SetLocalScale({0, 0, 0});
     t->SetAsLastSibling();
     if (auto image = badge->GetGameObject()->GetComponent<engine::Image>()) image->SetSprite(SpriteItem(f->type));
@@ -275,7 +381,8 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& f, int index) {
     Vector3 b = f->origin ? f->origin() : Vector3{};
     b.z = 0;
     const ItemEffectDef& def = f->def;
-    auto pooled = PoolingManager::Instance()->GetObject(ePrefabPool::ItemShowUIPrefab, canvasUI.Get(), b,
+    engine::Transform* parent = f->localParent != nullptr ? f->localParent.Get() : canvasUI.Get();
+    auto pooled = PoolingManager::Instance()->GetObject(ePrefabPool::ItemShowUIPrefab, parent, b,
                                                         {def.startScale, def.startScale, def.startScale},
                                                         {0, 0, def.startAngle});
     auto icon = pooled.As<ItemShowUIController>();
@@ -285,7 +392,9 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& f, int index) {
     icon->SetItemType(f->type);
     engine::Ref<engine::Transform> t(icon->GetTransform());
     t->SetAsFirstSibling();
-    Vector3 p = t->Position();
+    bool local = f->localParent != nullptr;
+    if (local) b = t->LocalPosition();
+    Vector3 p = local ? t->LocalPosition() : t->Position();
     if (f->spend) {
         if (auto flash = PoolingManager::Instance()->GetObject(ePrefabPool::FlashMagic, canvasUI.Get(), b)) flash->Disable(3);
         Depart(f, index);
@@ -306,7 +415,8 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& f, int index) {
         float dy = e.y - b.y;
         float ry = RangeEither(0, 0.3f * dy);
         Vector3 mid{b.x + rx, (f->spend ? b.y - ry : b.y + ry), p.z};
-        engine::Tweens::DOPath(t, {mid, e}, def.timeMove, engine::PathType::CatmullRom, 10)
+        (local ? engine::Tweens::DOLocalPath(t, {mid, e}, def.timeMove, engine::PathType::CatmullRom, 10)
+               : engine::Tweens::DOPath(t, {mid, e}, def.timeMove, engine::PathType::CatmullRom, 10))
             .SetEase(def.easeMove)
             .SetIgnoreTimeScale()
             .OnComplete(arrive);
@@ -315,12 +425,15 @@ void AddItemEffectManager::Launch(const std::shared_ptr<Flight>& f, int index) {
     float a = OutOfBand(-f->aRange, f->aRange, f->band) * kUnit;
     float bOff = OutOfBand(f->bLow, f->bHigh, f->band) * kUnit;
     float timeMove = def.timeMove;
-    engine::Tweens::DOMove(t, {b.x + a, b.y + bOff, p.z}, 0.5f)
+    auto move = [local](const engine::Ref<engine::Transform>& target, Vector3 to, float duration) {
+        return local ? engine::Tweens::DOLocalMove(target, to, duration) : engine::Tweens::DOMove(target, to, duration);
+    };
+    move(t, {b.x + a, b.y + bOff, p.z}, 0.5f)
         .SetEase(engine::Ease::OutBack)
         .SetIgnoreTimeScale()
-        .OnComplete([t, e, timeMove, arrive] {
+        .OnComplete([t, e, timeMove, arrive, move] {
             if (t == nullptr) return;
-            engine::Tweens::DOMove(t, e, timeMove).SetEase(engine::Ease::InBack).SetIgnoreTimeScale().OnComplete(arrive);
+            move(t, e, timeMove).SetEase(engine::Ease::InBack).SetIgnoreTimeScale().OnComplete(arrive);
         });
 }
 

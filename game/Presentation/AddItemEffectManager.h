@@ -44,6 +44,21 @@ public:
     void ShowItemsUIWithStartPos(ItemResourceType itemType, const engine::Ref<engine::Transform>& startPos,
                                  int valueReward, const ItemEffectDef& def = {}, Callback _callBackOne = nullptr,
                                  Callback _callBack = nullptr, const engine::Ref<engine::Object>& owner = {});
+    // With a badge (left where the pool puts it: the world origin); icons fly to `endPosMove`.
+    void ShowItemsUIWithEndPos(ItemResourceType itemType, const engine::Ref<engine::Transform>& endPosMove,
+                               int valueReward, const ItemEffectDef& def = {}, Callback _callBackOne = nullptr,
+                               Callback _callBack = nullptr, const engine::Ref<engine::Object>& owner = {});
+    // No badge; icons start at `startPos` under `endPosMove`'s parent and fly in that parent's
+    // space (the burst too) to `endPosMove`.
+    void ShowItemsUIWithPos(ItemResourceType itemType, const engine::Ref<engine::Transform>& startPos,
+                            const engine::Ref<engine::Transform>& endPosMove, int valueReward,
+                            const ItemEffectDef& def = {}, Callback _callBackOne = nullptr,
+                            Callback _callBack = nullptr, const engine::Ref<engine::Object>& owner = {});
+    // World sprites between two world points in scaled time, at `def.timeMove` units per second;
+    // no saved or shown amount changes. Nothing at all (no callback) for `amount` < 1.
+    void ShowItemsSpriteToPos(ItemResourceType itemType, engine::Vector3 startPos, engine::Vector3 endPos, int amount,
+                              const ItemEffectDef& def = {}, Callback _callBackOne = nullptr,
+                              Callback _callBack = nullptr);
     // A spend: icons leave the counter for `endUiObject`; the shown counter drops at each
     // departure, with a flash at the counter. `valueReward` is negative.
     void ShowItemFromDefaultUIToEndUI(ItemResourceType itemType, const engine::Ref<engine::Transform>& endUiObject,
@@ -76,6 +91,10 @@ private:
     const ItemResourceData& Table() const;
     void Begin(const std::shared_ptr<Flight>& flight);
     engine::Routine IconLoop(std::shared_ptr<Flight> flight);
+    engine::Routine SpriteLoop(ItemResourceType itemType, engine::Vector3 startPos, engine::Vector3 endPos, int amount,
+                               ItemEffectDef def, Callback callBackOne, Callback callBack);
+    std::shared_ptr<Flight> NewFlight(ItemResourceType itemType, int valueReward, const ItemEffectDef& def,
+                                      Callback one, Callback done, const engine::Ref<engine::Object>& owner);
     void Launch(const std::shared_ptr<Flight>& flight, int index);
     void Arrive(const std::shared_ptr<Flight>& flight, const engine::Ref<ItemShowUIController>& icon);
     void Depart(const std::shared_ptr<Flight>& flight, int index);

@@ -141,3 +141,23 @@ TEST_F(AddItemEffectManagerTest, ASpendLowersTheShownCounterAtEachDeparture) {
     EXPECT_EQ(departures, 5);
     EXPECT_TRUE(ended);
 }
+
+TEST_F(AddItemEffectManagerTest, WhilePausedScreenFlightsPlayOnAndWorldSpritesWait) {
+    int screenArrivals = 0, spriteArrivals = 0, spriteEnds = 0;
+    Time::SetTimeScale(0);
+    effects->ShowItemsUI(ItemResourceType::Coin, 3, {}, [&] { ++screenArrivals; });
+    ItemEffectDef world;
+    world.timeMove = 8;  // units per second
+    effects->ShowItemsSpriteToPos(ItemResourceType::Coin, {0, 0, 0}, {3, 4, 0}, 2, world, [&] { ++spriteArrivals; },
+                                  [&] { ++spriteEnds; });
+    effects->ShowItemsSpriteToPos(ItemResourceType::Coin, {0, 0, 0}, {3, 4, 0}, 0, world, nullptr, [&] { ++spriteEnds; });
+    Run(3);
+    EXPECT_EQ(screenArrivals, 3);
+    EXPECT_EQ(spriteArrivals, 0);
+    EXPECT_EQ(spriteEnds, 0);
+    Time::SetTimeScale(1);
+    Run(3);
+    EXPECT_EQ(spriteArrivals, 2);
+    EXPECT_EQ(spriteEnds, 1);  // the call with no sprite never calls back
+    EXPECT_EQ(profile->CoinFake, 103);
+}
