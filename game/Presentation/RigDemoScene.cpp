@@ -105,8 +105,6 @@ void RigDemoScene::RegisterScene() {
             GameObject::Create("MixSkinManager", root->GetTransform())->AddComponent<MixSkinManager>();
         if (!AddItemEffectManager::IsInstanceValid())
             GameObject::Create("AddItemEffectManager", root->GetTransform())->AddComponent<AddItemEffectManager>();
-        // The amount badge pops up in the free space between the figures.
-        if (auto badge = AddItemEffectManager::Instance()->posRewardUI) badge->SetAnchoredPosition({-200, -40});
 
         Box("Floor", {0, -0.4f, 0}, {3.2f, 4.6f}, kFloor, -20);
         Box("WallTop", {0, 1.95f, 0}, {3.2f, 0.12f}, kWallTop, -19);
@@ -135,7 +133,11 @@ void RigDemoScene::Start() {
     // Curved paths show the stream of coins best in a still picture.
     ItemEffectDef def;
     def.typeEffect = ItemEffectDef::TypeEffect::Type1;
-    if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->ShowItemsUI(ItemResourceType::Coin, coinReward, def);
+    if (!AddItemEffectManager::IsInstanceValid()) return;
+    auto effects = AddItemEffectManager::Instance();
+    // The amount badge pops up in the free space between the figures.
+    if (effects->posRewardUI != nullptr) effects->posRewardUI->SetAnchoredPosition({-200, -60});
+    effects->ShowItemsUI(ItemResourceType::Coin, coinReward, def);
 }
 
 void RigDemoScene::Update() {
