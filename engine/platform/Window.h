@@ -14,6 +14,10 @@ struct WindowDef {
     int width = 540;   // window size in screen coordinates
     int height = 960;
     bool vsync = true;  // ask the renderer to wait for the display's refresh when presenting
+    // Where the only OpenGL is one emulated on the processor (Mesa's llvmpipe, as under a virtual
+    // display), draw with SDL's own software renderer instead: a 2D frame costs a fraction of the
+    // time. SDL_RENDER_DRIVER, when set, is always followed.
+    bool softwareOverEmulatedGpu = true;
 };
 
 // The desktop window: SDL2 video, an accelerated renderer where there is one (software
@@ -33,6 +37,8 @@ public:
     bool IsOpen() const { return window_ != nullptr; }
     // Whether presenting a frame waits for the display's refresh.
     bool HasVsync() const { return vsync_; }
+    // The renderer's name as SDL reports it ("opengl", "software", ...).
+    std::string RendererName() const;
 
     // Hands every pending event to the handler; returns false once the window was closed.
     bool PollEvents(const std::function<void(const SDL_Event&)>& handler);
@@ -46,6 +52,8 @@ public:
     static bool DriverShowsWindows(const std::string& driver, const std::string& requested);
 
 private:
+    bool CreateRenderer(const WindowDef& def, std::string* error);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
