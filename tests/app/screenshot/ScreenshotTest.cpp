@@ -46,14 +46,23 @@ TEST(Screenshot, HeadlessRunWritesTheSplashSceneAsA540By960Png) {
     SDL_FreeSurface(png);
 }
 
-TEST(Screenshot, AnUnwritableFileFailsTheRunAndAnEmptyNameIsRefused) {
+TEST(Screenshot, AnUnwritableFileFailsTheRunAMissingFolderIsRefusedAtStartAndAnEmptyNameIsRefused) {
     engine::Log::SetEcho(false);
     TempFolder dir;
+    // The folder exists, so the run starts; the file cannot be written over a folder at exit.
+    std::filesystem::create_directories(dir.path / "taken");
     auto options = Headless("--headless --frames 1 --data-dir " + dir.path.string() + " --screenshot " +
-                            (dir.path / "no/such/folder/shot.png").string());
+                            (dir.path / "taken").string());
     engine::LogCapture log;
     EXPECT_EQ(app::DesktopApp::Run(options), 1);
     EXPECT_TRUE(log.Contains("Cannot write the screenshot"));
+
+    log.Clear();
+    auto missing = Headless("--headless --frames 1 --data-dir " + dir.path.string() + " --screenshot " +
+                            (dir.path / "no/such/folder/shot.png").string());
+    EXPECT_EQ(app::DesktopApp::Run(missing), 2);
+    EXPECT_FALSE(log.Contains("Scene loaded")) << "refused before anything ran";
+
     auto empty = app::CommandLine::Parse({"--screenshot", ""});
     EXPECT_FALSE(empty.ok);
     EXPECT_NE(empty.error.find("--screenshot"), std::string::npos);
