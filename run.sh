@@ -17,6 +17,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     { cat "$build.configure.log" >&2; exit 1; }
 fi
 step "building nightcrew"
-cmake --build "$build" --target nightcrew -j "$(nproc)" >&2
+cmake --build "$build" --target nightcrew -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
 step "starting: nightcrew $*"
 exec "$build/nightcrew" "$@"
