@@ -17,6 +17,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     { cat "$build.configure.log" >&2; exit 1; }
 fi
 step "building nightcrew"
-cmake --build "$build" --target nightcrew -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >&2
+# The compiler's progress, without the "Built target" lines of parts already up to date.
+cmake --build "$build" --target nightcrew -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" 2>&1 | sed -u '/ Built target /d' >&2
 step "starting: nightcrew $*"
 exec "$build/nightcrew" "$@"
