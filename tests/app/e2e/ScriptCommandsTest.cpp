@@ -27,6 +27,8 @@ TEST(ScriptCommands, BadValuesAndCoveredButtonsFailTheirLineWithStatusThree) {
         {"axis 1 0 0\n", "line 1 (axis)"},
         {"dump DIR/a.json DIR/b.json\n", "line 1 (dump): needs one file name"},
         {"wait 0.2\nclick OpenPopup\nwait 0.6\nclick ShowToast\n", "line 4 (click): ShowToast is covered by"},
+        // While the popup opens, its click blocker takes every touch.
+        {"wait 0.2\nclick OpenPopup\nwait 0.05\nclick Close\n", "line 4 (click): Close is covered by BlockClick"},
         {"wait 0.2\nscreenshot DIR/missing/shot.png\n", "line 2 (screenshot): cannot write the screenshot"},
     };
     for (auto& c : cases) {
