@@ -229,7 +229,7 @@ TEST_F(PixmanRendererTest, AWindowWithoutAcceleratedRendererShowsTheOffscreenPic
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     Window window;
-    bool open = window.Open("Night Crew", 540, 960);
+    bool open = window.Open(WindowDef{.title = "Night Crew"});
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("SDL_RENDER_DRIVER");
     if (!open) GTEST_SKIP() << "no off-screen video driver";
