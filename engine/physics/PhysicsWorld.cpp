@@ -1,0 +1,273 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ICollisionHandler2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerTracker.h"
+
+namespace engine {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// Box2D makes contacts for solid colliders only (triggers are ours) and honours the layer matrix.
+class Filter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (a->IsSensor() || b->IsSensor()) return false;
+        Collider2D* ca = ColliderOf(a);
+        Collider2D* cb = ColliderOf(b);
+        if (!ca || !cb || ca == cb) return false;
+        return Physics2D::LayersCollide(ca->GetGameObject()->Layer(), cb->GetGameObject()->Layer());
+    }
+};
+
+struct CollisionEvent {
+    Ref<Collider2D> a, b;
+    std::vector<ContactPoint2D> contacts;  // normals from a toward b
+    Vector2 relativeVelocity;             // b's velocity minus a's
+    bool begin;
+};
+
+using PairKey = std::pair<const Collider2D*, const Collider2D*>;
+
+PairKey KeyOf(const Collider2D* a, const Collider2D* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
+
+Vector2 VelocityAt(const b2Fixture* f, b2Vec2 p) {
+    b2Vec2 v = f->GetBody()->GetLinearVelocityFromWorldPoint(p);
+    return {v.x, v.y};
+}
+
+// Solid contacts per collider pair: a capsule touches with several fixtures, the hooks fire once.
+class Listener : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override { Count(contact, +1); }
+    void EndContact(b2Contact* contact) override { Count(contact, -1); }
+
+    std::map<PairKey, int> touching;
+    std::vector<CollisionEvent> events;
+    bool recording = false;
+
+private:
+    void Count(b2Contact* contact, int delta) {
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!a || !b) return;
+        int& n = touching[KeyOf(a, b)];
+        int before = n;
+        n = std::max(0, n + delta);
+        bool begin = before == 0 && n > 0, end = before > 0 && n == 0;
+        if (n == 0) touching.erase(KeyOf(a, b));
+        if (!recording || (!begin && !end)) return;
+        CollisionEvent e{Ref<Collider2D>(a), Ref<Collider2D>(b), {}, {}, begin};
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        int points = contact->GetManifold()->pointCount;
+        for (int i = 0; i < points; ++i) e.contacts.push_back({{wm.points[i].x, wm.points[i].y}, {wm.normal.x, wm.normal.y}});
+        b2Vec2 at = points > 0 ? wm.points[0] : contact->GetFixtureA()->GetBody()->GetPosition();
+        e.relativeVelocity = VelocityAt(contact->GetFixtureB(), at) - VelocityAt(contact->GetFixtureA(), at);
+        events.push_back(std::move(e));
+    }
+};
+
+struct State {
+    std::unique_ptr<b2World> world;
+    uint64_t generation = 1;
+    uint64_t attachGeneration = 1;
+    bool stale = true;
+    Filter filter;
+    Listener listener;
+    TriggerTracker triggers;
+    std::vector<Ref<Collider2D>> colliders;
+    std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Collider2D*> live;  // reused each step
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Prune() {
+    auto& s = S();
+    std::erase_if(s.colliders, [](auto& r) { return r == nullptr; });
+    std::erase_if(s.bodies, [](auto& r) { return r == nullptr; });
+}
+
+// The behaviours of the collider's object and, when it differs, its body's object.
+template <class Fn>
+void Deliver(Collider2D& self, const char* hook, Fn&& call) {
+    std::vector<GameObject*> objects{self.GetGameObject()};
+    if (auto rb = self.AttachedRigidbody(); rb && rb->GetGameObject() != objects[0]) objects.push_back(rb->GetGameObject());
+    for (GameObject* go : objects) {
+        if (!go || !go->ActiveInHierarchy()) continue;
+        std::vector<Ref<Component>> handlers;
+        for (auto& c : go->Components())
+            if (c->IsAlive() && dynamic_cast<ICollisionHandler2D*>(c.get())) handlers.emplace_back(c.get());
+        for (auto& ref : handlers) {
+            Component* c = ref.Get();
+            if (!c || !go->ActiveInHierarchy()) continue;
+            auto* h = dynamic_cast<ICollisionHandler2D*>(c);
+            Lifecycle::Guard(c, hook, [&] { call(*h); });
+        }
+    }
+}
+
+void DeliverTrigger(Collider2D& self, Collider2D& other, TriggerPhase phase) {
+    switch (phase) {
+        case TriggerPhase::Enter: Deliver(self, "OnTriggerEnter2D", [&](ICollisionHandler2D& h) { h.OnTriggerEnter2D(other); }); break;
+        case TriggerPhase::Stay: Deliver(self, "OnTriggerStay2D", [&](ICollisionHandler2D& h) { h.OnTriggerStay2D(other); }); break;
+        case TriggerPhase::Exit: Deliver(self, "OnTriggerExit2D", [&](ICollisionHandler2D& h) { h.OnTriggerExit2D(other); }); break;
+    }
+}
+
+void DispatchTriggers(const std::vector<TriggerEvent>& events, bool leaving) {
+    for (auto& e : events) {
+        Collider2D* a = e.first.Get();
+        Collider2D* b = e.second.Get();
+        if (!a || !b) continue;
+        // A pair one of whose colliders left the world in an earlier callback already had its exit.
+        if (!leaving && (!a->IsInWorld() || !b->IsInWorld())) continue;
+        DeliverTrigger(*a, *b, e.phase);
+        if ((a = e.first.Get()) && (b = e.second.Get())) DeliverTrigger(*b, *a, e.phase);
+    }
+}
+
+Collision2D MakeCollision(Collider2D& own, Collider2D& other, const CollisionEvent& e, bool ownIsA) {
+    Collision2D c;
+    c.otherCollider = Ref<Collider2D>(&own);
+    c.collider = Ref<Collider2D>(&other);
+    c.rigidbody = other.AttachedRigidbody();
+    for (auto p : e.contacts) c.contacts.push_back({p.point, ownIsA ? p.normal : -p.normal});
+    c.relativeVelocity = ownIsA ? e.relativeVelocity : -e.relativeVelocity;
+    return c;
+}
+
+void DispatchCollisions(std::vector<CollisionEvent> events) {
+    for (auto& e : events) {
+        Collider2D* a = e.a.Get();
+        Collider2D* b = e.b.Get();
+        if (!a || !b) continue;
+        const char* hook = e.begin ? "OnCollisionEnter2D" : "OnCollisionExit2D";
+        Collision2D ca = MakeCollision(*a, *b, e, true), cb = MakeCollision(*b, *a, e, false);
+        Deliver(*a, hook, [&](ICollisionHandler2D& h) { e.begin ? h.OnCollisionEnter2D(ca) : h.OnCollisionExit2D(ca); });
+        if (e.a == nullptr || e.b == nullptr) continue;
+        Deliver(*b, hook, [&](ICollisionHandler2D& h) { e.begin ? h.OnCollisionEnter2D(cb) : h.OnCollisionExit2D(cb); });
+    }
+}
+
+}  // namespace
+
+b2World& PhysicsWorld::World() {
+    auto& s = S();
+    if (!s.world) {
+        Vector2 g = Physics2D::Gravity();
+        s.world = std::make_unique<b2World>(b2Vec2(g.x, g.y));
+        s.world->SetContactFilter(&s.filter);
+        s.world->SetContactListener(&s.listener);
+    }
+    return *s.world;
+}
+
+uint64_t PhysicsWorld::Generation() { return S().generation; }
+uint64_t PhysicsWorld::AttachGeneration() { return S().attachGeneration; }
+void PhysicsWorld::AttachmentsChanged() { ++S().attachGeneration, S().stale = true; }
+void PhysicsWorld::MarkStale() { S().stale = true; }
+
+void PhysicsWorld::Register(Collider2D* collider) { S().colliders.emplace_back(collider), S().stale = true; }
+void PhysicsWorld::Register(Rigidbody2D* body) { S().bodies.emplace_back(body), S().stale = true; }
+
+std::vector<Collider2D*> PhysicsWorld::Colliders() {
+    std::vector<Collider2D*> out;
+    for (auto& r : S().colliders)
+        if (auto* c = r.Get()) out.push_back(c);
+    return out;
+}
+
+void PhysicsWorld::SyncTransforms() {
+    auto& s = S();
+    Prune();
+    World();
+    for (auto& r : s.bodies)
+        if (Rigidbody2D* rb = r.Get(); rb && rb->GetGameObject() && rb->GetGameObject()->ActiveInHierarchy()) {
+            rb->CreateBody();
+            rb->SyncFromTransform();
+        }
+    // Colliders may be added by a callback of another: walk by index.
+    for (size_t i = 0; i < s.colliders.size(); ++i)
+        if (Collider2D* c = s.colliders[i].Get()) c->Sync();
+    s.stale = false;
+}
+
+void PhysicsWorld::SyncIfStale() {
+    if (S().stale) SyncTransforms();
+}
+
+void PhysicsWorld::Step(float dt) {
+    auto& s = S();
+    SyncTransforms();
+    for (auto& r : s.bodies)
+        if (Rigidbody2D* rb = r.Get()) rb->BeforeStep(dt);
+    s.listener.recording = true;
+    s.world->Step(dt, 8, 3);
+    s.listener.recording = false;
+    for (auto& r : s.bodies)
+        if (Rigidbody2D* rb = r.Get()) rb->AfterStep();
+    DispatchCollisions(std::move(s.listener.events));
+    s.listener.events.clear();
+    s.live.clear();
+    for (auto& r : s.colliders)
+        if (Collider2D* c = r.Get(); c && c->IsInWorld()) s.live.push_back(c);
+    DispatchTriggers(s.triggers.Update(s.live), false);
+}
+
+void PhysicsWorld::ReportExits(Collider2D& collider) {
+    auto exits = S().triggers.Remove(collider);
+    if (!exits.empty()) DispatchTriggers(exits, true);
+}
+
+void PhysicsWorld::ForgetFixture(b2Fixture* fixture) {
+    // Destroying a fixture ends its contacts through the listener, which keeps the counts right.
+    (void)fixture;
+}
+
+void PhysicsWorld::QueryBox(const b2AABB& box, const std::function<bool(b2Fixture*, Collider2D*)>& visit) {
+    struct Callback : b2QueryCallback {
+        const std::function<bool(b2Fixture*, Collider2D*)>* visit;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider2D* c = ColliderOf(f);
+            return !c || (*visit)(f, c);
+        }
+    } cb;
+    cb.visit = &visit;
+    World().QueryAABB(&cb, box);
+}
+
+void PhysicsWorld::Reset() {
+    auto& s = S();
+    s.triggers.Clear();
+    s.listener.touching.clear();
+    s.listener.events.clear();
+    s.colliders.clear();
+    s.bodies.clear();
+    s.live.clear();
+    s.world.reset();
+    ++s.generation;
+    ++s.attachGeneration;
+    s.stale = true;
+}
+
+}  // namespace engine

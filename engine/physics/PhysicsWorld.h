@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+class b2World;
+class b2Fixture;
+struct b2AABB;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// The one Box2D world behind the physics components, and the fixed step: transforms to bodies,
+// the Box2D step, bodies back to transforms, then the callbacks: collision enters and exits in the
+// order Box2D found them, then trigger enters, stays and exits in pair order (the lower collider
+// creation index first), each delivered to the first collider's side, then the second's. Callbacks
+// run one at a time; an event whose collider left the world in an earlier callback is dropped.
+class PhysicsWorld {
+public:
+    static b2World& World();
+    // Changes whenever the world is rebuilt (the engine's reset); handles of an older world are void.
+    static uint64_t Generation();
+
+    // One fixed step of `dt` seconds. Hooked into the frame's fixed-step stage by Physics2D.
+    static void Step(float dt);
+    // Brings colliders and bodies in line with their objects without stepping (queries call it when
+    // colliders were added or enabled since the last step).
+    static void SyncTransforms();
+    static void SyncIfStale();
+
+    static void Register(Collider2D* collider);
+    static void Register(Rigidbody2D* body);
+    // A body came or went, or a collider moved in the hierarchy: colliders look up their body again.
+    static void AttachmentsChanged();
+    static uint64_t AttachGeneration();
+    static void MarkStale();
+
+    // Reports and forgets every trigger pair of a collider that leaves the simulation.
+    static void ReportExits(Collider2D& collider);
+    // Forgets the contact counts of a fixture being destroyed.
+    static void ForgetFixture(b2Fixture* fixture);
+
+    // Every fixture whose box meets `box`, with its collider, in no particular order.
+    static void QueryBox(const b2AABB& box, const std::function<bool(b2Fixture*, Collider2D*)>& visit);
+    // The colliders registered and alive, in creation order.
+    static std::vector<Collider2D*> Colliders();
+
+    static void Reset();
+};
+
+}  // namespace engine
