@@ -17,6 +17,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/ICollisionHandler2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace {
@@ -78,9 +79,11 @@ void BM_PhysicsStep(benchmark::State& state) {
     long events = 0;
     for (auto& c : counters) events += c->events;
     state.counters["triggerEvents/step"] = double(events) / double(step);
+    state.counters["contacts"] = double(PhysicsWorld::World().GetContactCount());
+    state.counters["x0"] = agents[0]->Position().x;
     Application::Reset();
 }
-BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 struct RawCounter : b2ContactListener {
     long events = 0;
@@ -97,7 +100,10 @@ void BM_RawPhysicsStep(benchmark::State& state) {
         def.position.Set(WallAt(i).x, WallAt(i).y);
         b2PolygonShape box;
         box.SetAsBox(1, 0.5f);
-        world.CreateBody(&def)->CreateFixture(&box, 0);
+        b2FixtureDef fd;
+        fd.shape = &box;
+        fd.friction = 0.4f;  // the collider's default
+        world.CreateBody(&def)->CreateFixture(&fd);
     }
     for (int i = 0; i < kTriggers; ++i) {
         b2BodyDef def;
@@ -115,10 +121,15 @@ void BM_RawPhysicsStep(benchmark::State& state) {
         def.type = b2_dynamicBody;
         def.fixedRotation = true;
         def.position.Set(AgentAt(i).x, AgentAt(i).y);
+        def.angularDamping = 0.05f;
         b2CircleShape circle;
         circle.m_radius = 0.4f;
+        b2FixtureDef fd;
+        fd.shape = &circle;
+        fd.friction = 0.4f;
+        fd.density = 1 / (b2_pi * 0.4f * 0.4f);  // mass 1, as a body's default
         b2Body* body = world.CreateBody(&def);
-        body->CreateFixture(&circle, 1);
+        body->CreateFixture(&fd);
         agents.push_back(body);
     }
     long step = 0;
@@ -131,8 +142,10 @@ void BM_RawPhysicsStep(benchmark::State& state) {
         ++step;
     }
     state.counters["sensorContactEvents/step"] = double(counter.events) / double(step);
+    state.counters["contacts"] = double(world.GetContactCount());
+    state.counters["x0"] = agents[0]->GetPosition().x;
 }
-BENCHMARK(BM_RawPhysicsStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
 // A 64 x 64 grid of unit nodes split into rooms: three walls across each way, each with a door.
 Ref<GridGraph> WalledGrid() {

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
+#include "engine/physics/WorldPlacement.h"
 
 namespace engine {
 namespace {
@@ -29,10 +30,7 @@ Vector2 ToBodyFrame(Vector2 world, Vector2 bodyPos, float bodyRotDeg) {
 }
 }  // namespace
 
-Collider2D::Collider2D() {
-    Physics2D::Install();
-    PhysicsWorld::Register(this);
-}
+Collider2D::Collider2D() { Physics2D::Install(); }
 
 // Fixtures exist only while enabled, and on-disable runs before any destruction.
 Collider2D::~Collider2D() = default;
@@ -85,13 +83,12 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return false;
 }
 
-void Collider2D::OnEnable() {
-    PhysicsWorld::MarkStale();
-}
+void Collider2D::OnEnable() { PhysicsWorld::Register(this); }
 
 void Collider2D::OnDisable() {
     ReleaseFixtures(true);
     ReleaseOwnBody();
+    PhysicsWorld::Unregister(this);
 }
 
 void Collider2D::OnDestroy() {
@@ -102,6 +99,11 @@ void Collider2D::OnDestroy() {
 void Collider2D::OnTransformParentChanged() {
     attachGeneration_ = 0;
     PhysicsWorld::AttachmentsChanged();
+}
+
+bool Collider2D::OnDynamicBody() const {
+    Rigidbody2D* rb = attached_.Get();
+    return rb && rb->BodyType() == RigidbodyType2D::Dynamic;
 }
 
 bool Collider2D::WantsWorld() const {
@@ -120,29 +122,25 @@ void Collider2D::ResolveBody() {
     }
 }
 
-b2Body* Collider2D::HostBody() {
+b2Body* Collider2D::HostBody(const WorldPlacement& placement) {
     if (Rigidbody2D* rb = attached_.Get()) {
         ReleaseOwnBody();
         if (!rb->body_ || rb->worldGeneration_ != PhysicsWorld::Generation()) rb->CreateBody();
         return rb->body_;
     }
-    Transform* t = GetTransform();
-    Vector2 pos = t->Position();
-    float rot = t->Rotation();
     if (!ownBody_ || worldGeneration_ != PhysicsWorld::Generation()) {
         b2BodyDef def;
         def.type = b2_staticBody;
-        def.position.Set(pos.x, pos.y);
-        def.angle = rot * kDegToRad;
+        def.position.Set(placement.position.x, placement.position.y);
+        def.angle = placement.rotation * kDegToRad;
         ownBody_ = PhysicsWorld::World().CreateBody(&def);
         worldGeneration_ = PhysicsWorld::Generation();
         fixtures_.clear();
         builtOn_ = nullptr;
-    } else if (!Near(pos, ownPosition_) || !Near(rot, ownRotation_)) {
-        ownBody_->SetTransform({pos.x, pos.y}, rot * kDegToRad);
+    } else if (!placement.SameAs(ownPlacement_)) {
+        ownBody_->SetTransform({placement.position.x, placement.position.y}, placement.rotation * kDegToRad);
     }
-    ownPosition_ = pos;
-    ownRotation_ = rot;
+    ownPlacement_ = placement;
     return ownBody_;
 }
 
@@ -156,28 +154,28 @@ void Collider2D::Sync() {
         worldGeneration_ = PhysicsWorld::Generation();
     }
     ResolveBody();
-    if (!WantsWorld()) {
+    // A collider in the world is active and enabled: leaving either state takes it out at once.
+    if (fixtures_.empty() && !WantsWorld()) {
         ReleaseFixtures(true);
         ReleaseOwnBody();
         return;
     }
-    b2Body* host = HostBody();
-    if (!host) return;
     Transform* t = GetTransform();
-    Vector3 scale3 = t->LossyScale();
-    Vector2 scale{scale3.x, scale3.y};
+    WorldPlacement placement = WorldPlacement::Of(*t);
+    b2Body* host = HostBody(placement);
+    if (!host) return;
     Vector2 relPos;
     float relRot = 0;
     Rigidbody2D* rb = attached_.Get();
     bool child = rb && rb->GetTransform() != t;
     if (child) {
-        Transform* bt = rb->GetTransform();
-        relPos = ToBodyFrame(t->Position(), bt->Position(), bt->Rotation());
-        relRot = t->Rotation() - bt->Rotation();
+        WorldPlacement body = WorldPlacement::Of(*rb->GetTransform());
+        relPos = ToBodyFrame(placement.position, body.position, body.rotation);
+        relRot = placement.rotation - body.rotation;
     }
-    bool rebuild = shapeChanged_ || builtOn_ != host || fixtures_.empty() || !Near(scale, builtScale_) ||
+    bool rebuild = shapeChanged_ || builtOn_ != host || fixtures_.empty() || !Near(placement.scale, builtScale_) ||
                    (child && (!Near(relPos, builtRelPosition_) || !Near(relRot, builtRelRotation_)));
-    if (rebuild) Rebuild(host);
+    if (rebuild) Rebuild(host, placement);
     int layer = go->Layer();
     if (layer != layer_) {
         layer_ = layer;
@@ -185,29 +183,27 @@ void Collider2D::Sync() {
     }
 }
 
-void Collider2D::Rebuild(b2Body* host) {
-    bool hadPairs = !fixtures_.empty();
+void Collider2D::Rebuild(b2Body* host, const WorldPlacement& placement) {
     // A rebuild keeps the trigger pairs: the bookkeeping compares overlaps, not fixtures.
     for (auto* f : fixtures_) {
         PhysicsWorld::ForgetFixture(f);
         f->GetBody()->DestroyFixture(f);
     }
     fixtures_.clear();
-    (void)hadPairs;
     Transform* t = GetTransform();
-    Vector3 scale3 = t->LossyScale();
-    builtScale_ = {scale3.x, scale3.y};
+    builtScale_ = placement.scale;
     Rigidbody2D* rb = attached_.Get();
     Transform* bt = rb ? rb->GetTransform() : t;
-    Vector2 bodyPos = bt->Position();
-    float bodyRot = bt->Rotation();
+    WorldPlacement body = bt == t ? placement : WorldPlacement::Of(*bt);
+    Vector2 bodyPos = body.position;
+    float bodyRot = body.rotation;
     if (rb && bt != t) {
-        builtRelPosition_ = ToBodyFrame(t->Position(), bodyPos, bodyRot);
-        builtRelRotation_ = t->Rotation() - bodyRot;
+        builtRelPosition_ = ToBodyFrame(placement.position, bodyPos, bodyRot);
+        builtRelRotation_ = placement.rotation - bodyRot;
     }
     // Local point -> world through the transform -> the body's frame (no scale in Box2D bodies).
     auto toBody = [t, bodyPos, bodyRot](Vector2 local) { return ToBodyFrame(t->TransformPoint(local), bodyPos, bodyRot); };
-    float radiusScale = std::max(std::fabs(scale3.x), std::fabs(scale3.y));
+    float radiusScale = std::max(std::fabs(placement.scale.x), std::fabs(placement.scale.y));
     auto shapes = ShapeBuilder::Build(LocalShapes(), toBody, radiusScale);
     float area = 0;
     for (auto& s : shapes) {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/WorldPlacement.h"
 
 class b2Body;
 class b2Fixture;
@@ -40,6 +41,9 @@ public:
     // The world box around the collider as the simulation last placed it (empty when not in it).
     Rect Bounds() const;
     bool OverlapPoint(Vector2 point) const;
+    // Whether it belongs to a body (cheaper than AttachedRigidbody() inside the step).
+    bool HasBody() const { return attached_.Get() != nullptr; }
+    bool OnDynamicBody() const;
     // Whether the collider is part of the simulation now (it has shapes in the world).
     bool IsInWorld() const { return !fixtures_.empty(); }
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
@@ -59,10 +63,10 @@ private:
     bool WantsWorld() const;
     void Sync();
     void ResolveBody();
-    void Rebuild(b2Body* host);
+    void Rebuild(b2Body* host, const WorldPlacement& placement);
     void ReleaseFixtures(bool reportExits);
     void ReleaseOwnBody();
-    b2Body* HostBody();
+    b2Body* HostBody(const WorldPlacement& placement);
 
     bool isTrigger_ = false;
     Vector2 offset_;
@@ -76,12 +80,13 @@ private:
     uint64_t worldGeneration_ = 0;
     uint64_t attachGeneration_ = 0;
     Ref<Rigidbody2D> attached_;
+    int registryIndex_ = -1;
+    uint64_t registryGeneration_ = 0;
     int layer_ = -1;
     Vector2 builtScale_;
     Vector2 builtRelPosition_;
     float builtRelRotation_ = 0;
-    Vector2 ownPosition_;
-    float ownRotation_ = 0;
+    WorldPlacement ownPlacement_;
     friend class PhysicsWorld;
     friend class Rigidbody2D;
 };

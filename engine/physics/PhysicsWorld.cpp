@@ -23,11 +23,11 @@ namespace {
 
 Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
-// Box2D makes contacts for solid colliders only (triggers are ours) and honours the layer matrix.
+// Box2D's contacts honour the layer matrix. Those of triggers (sensors) only feed the broad phase
+// of the trigger bookkeeping; the collision hooks count solid contacts only.
 class Filter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (a->IsSensor() || b->IsSensor()) return false;
         Collider2D* ca = ColliderOf(a);
         Collider2D* cb = ColliderOf(b);
         if (!ca || !cb || ca == cb) return false;
@@ -63,6 +63,7 @@ public:
 
 private:
     void Count(b2Contact* contact, int delta) {
+        if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b) return;
@@ -90,10 +91,11 @@ struct State {
     bool stale = true;
     Filter filter;
     Listener listener;
-    TriggerTracker triggers;
-    std::vector<Ref<Collider2D>> colliders;
+    TriggerTracker tracker;
+    std::vector<Collider2D*> colliders;  // null: unregistered, compacted by the next sync
     std::vector<Ref<Rigidbody2D>> bodies;
-    std::vector<Collider2D*> live;  // reused each step
+    // Reused each step: in-world colliders off dynamic bodies, triggers and those on other bodies.
+    std::vector<Collider2D*> triggers, onBodies;
 };
 
 State& S() {
@@ -101,27 +103,19 @@ State& S() {
     return s;
 }
 
-void Prune() {
-    auto& s = S();
-    std::erase_if(s.colliders, [](auto& r) { return r == nullptr; });
-    std::erase_if(s.bodies, [](auto& r) { return r == nullptr; });
-}
-
 // The behaviours of the collider's object and, when it differs, its body's object.
 template <class Fn>
 void Deliver(Collider2D& self, const char* hook, Fn&& call) {
-    std::vector<GameObject*> objects{self.GetGameObject()};
-    if (auto rb = self.AttachedRigidbody(); rb && rb->GetGameObject() != objects[0]) objects.push_back(rb->GetGameObject());
+    GameObject* objects[2] = {self.GetGameObject(), nullptr};
+    if (Rigidbody2D* rb = self.AttachedRigidbody().Get(); rb && rb->GetGameObject() != objects[0]) objects[1] = rb->GetGameObject();
     for (GameObject* go : objects) {
-        if (!go || !go->ActiveInHierarchy()) continue;
-        std::vector<Ref<Component>> handlers;
-        for (auto& c : go->Components())
-            if (c->IsAlive() && dynamic_cast<ICollisionHandler2D*>(c.get())) handlers.emplace_back(c.get());
-        for (auto& ref : handlers) {
-            Component* c = ref.Get();
-            if (!c || !go->ActiveInHierarchy()) continue;
-            auto* h = dynamic_cast<ICollisionHandler2D*>(c);
-            Lifecycle::Guard(c, hook, [&] { call(*h); });
+        if (!go) continue;
+        Ref<GameObject> alive(go);
+        // Components are only appended during a frame (destruction waits for its end): walk by index.
+        for (size_t i = 0; alive && go->ActiveInHierarchy() && i < go->Components().size(); ++i) {
+            Component* c = go->Components()[i].get();
+            auto* h = c->IsAlive() ? dynamic_cast<ICollisionHandler2D*>(c) : nullptr;
+            if (h) Lifecycle::Guard(c, hook, [&] { call(*h); });
         }
     }
 }
@@ -187,28 +181,59 @@ uint64_t PhysicsWorld::AttachGeneration() { return S().attachGeneration; }
 void PhysicsWorld::AttachmentsChanged() { ++S().attachGeneration, S().stale = true; }
 void PhysicsWorld::MarkStale() { S().stale = true; }
 
-void PhysicsWorld::Register(Collider2D* collider) { S().colliders.emplace_back(collider), S().stale = true; }
+void PhysicsWorld::Register(Collider2D* collider) {
+    auto& s = S();
+    if (collider->registryGeneration_ == s.generation && collider->registryIndex_ >= 0) return;
+    collider->registryIndex_ = int(s.colliders.size());
+    collider->registryGeneration_ = s.generation;
+    s.colliders.push_back(collider);
+    s.stale = true;
+}
+
+void PhysicsWorld::Unregister(Collider2D* collider) {
+    auto& s = S();
+    if (collider->registryGeneration_ != s.generation || collider->registryIndex_ < 0) return;
+    s.colliders[size_t(collider->registryIndex_)] = nullptr;
+    collider->registryIndex_ = -1;
+}
 void PhysicsWorld::Register(Rigidbody2D* body) { S().bodies.emplace_back(body), S().stale = true; }
 
 std::vector<Collider2D*> PhysicsWorld::Colliders() {
     std::vector<Collider2D*> out;
-    for (auto& r : S().colliders)
-        if (auto* c = r.Get()) out.push_back(c);
+    for (auto* c : S().colliders)
+        if (c) out.push_back(c);
     return out;
 }
 
 void PhysicsWorld::SyncTransforms() {
     auto& s = S();
-    Prune();
     World();
+    std::erase_if(s.bodies, [](auto& r) { return r == nullptr; });
     for (auto& r : s.bodies)
-        if (Rigidbody2D* rb = r.Get(); rb && rb->GetGameObject() && rb->GetGameObject()->ActiveInHierarchy()) {
+        if (Rigidbody2D* rb = r.Get(); rb->GetGameObject() && rb->GetGameObject()->ActiveInHierarchy()) {
             rb->CreateBody();
             rb->SyncFromTransform();
         }
-    // Colliders may be added by a callback of another: walk by index.
-    for (size_t i = 0; i < s.colliders.size(); ++i)
-        if (Collider2D* c = s.colliders[i].Get()) c->Sync();
+    // One pass: drop the dead, sync the rest, note those in the world. Colliders may be added by
+    // a callback of another: walk by index.
+    s.triggers.clear();
+    s.onBodies.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < s.colliders.size(); ++i) {
+        Collider2D* c = s.colliders[i];
+        if (!c) continue;
+        if (kept != i) {
+            s.colliders[kept] = c;
+            s.colliders[i] = nullptr;
+            c->registryIndex_ = int(kept);
+        }
+        ++kept;
+        c->Sync();
+        if (!c->IsInWorld() || c->OnDynamicBody()) continue;
+        if (c->IsTrigger()) s.triggers.push_back(c);
+        if (c->HasBody()) s.onBodies.push_back(c);
+    }
+    s.colliders.resize(kept);
     s.stale = false;
 }
 
@@ -228,14 +253,15 @@ void PhysicsWorld::Step(float dt) {
         if (Rigidbody2D* rb = r.Get()) rb->AfterStep();
     DispatchCollisions(std::move(s.listener.events));
     s.listener.events.clear();
-    s.live.clear();
-    for (auto& r : s.colliders)
-        if (Collider2D* c = r.Get(); c && c->IsInWorld()) s.live.push_back(c);
-    DispatchTriggers(s.triggers.Update(s.live), false);
+    // Collision callbacks may have taken colliders out (they stay allocated until the frame ends).
+    auto gone = [](Collider2D* c) { return !c->IsInWorld(); };
+    std::erase_if(s.triggers, gone);
+    std::erase_if(s.onBodies, gone);
+    DispatchTriggers(s.tracker.Update(s.triggers, s.onBodies), false);
 }
 
 void PhysicsWorld::ReportExits(Collider2D& collider) {
-    auto exits = S().triggers.Remove(collider);
+    auto exits = S().tracker.Remove(collider);
     if (!exits.empty()) DispatchTriggers(exits, true);
 }
 
@@ -258,12 +284,13 @@ void PhysicsWorld::QueryBox(const b2AABB& box, const std::function<bool(b2Fixtur
 
 void PhysicsWorld::Reset() {
     auto& s = S();
-    s.triggers.Clear();
+    s.tracker.Clear();
+    s.triggers.clear();
+    s.onBodies.clear();
     s.listener.touching.clear();
     s.listener.events.clear();
     s.colliders.clear();
     s.bodies.clear();
-    s.live.clear();
     s.world.reset();
     ++s.generation;
     ++s.attachGeneration;

@@ -33,7 +33,10 @@ public:
     static void SyncTransforms();
     static void SyncIfStale();
 
+    // Colliders are listed while enabled and active (from on-enable to on-disable, which always
+    // runs before destruction), so the list holds plain pointers.
     static void Register(Collider2D* collider);
+    static void Unregister(Collider2D* collider);
     static void Register(Rigidbody2D* body);
     // A body came or went, or a collider moved in the hierarchy: colliders look up their body again.
     static void AttachmentsChanged();
@@ -47,7 +50,7 @@ public:
 
     // Every fixture whose box meets `box`, with its collider, in no particular order.
     static void QueryBox(const b2AABB& box, const std::function<bool(b2Fixture*, Collider2D*)>& visit);
-    // The colliders registered and alive, in creation order.
+    // The colliders enabled in active objects.
     static std::vector<Collider2D*> Colliders();
 
     static void Reset();

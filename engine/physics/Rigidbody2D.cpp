@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WorldPlacement.h"
 
 namespace engine {
 namespace {
@@ -62,9 +63,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 void Rigidbody2D::SetSimulated(bool simulated) {
     if (def_.simulated == simulated) return;
     def_.simulated = simulated;
-    if (!simulated && body_)
-        for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
-            if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) PhysicsWorld::ReportExits(*c);
+    if (!simulated && body_) ReleaseColliders();
     if (body_) body_->SetEnabled(simulated);
     PhysicsWorld::MarkStale();
 }
@@ -178,25 +177,28 @@ void Rigidbody2D::CreateBody() {
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = PhysicsWorld::World().CreateBody(&def);
     worldGeneration_ = PhysicsWorld::Generation();
-    lastPosition_ = pos;
-    lastRotation_ = rot;
+    lastPlacement_ = WorldPlacement::Of(*t);
     ApplyMassAndConstraints();
 }
 
 void Rigidbody2D::DestroyBody() {
     if (!body_) return;
     if (worldGeneration_ == PhysicsWorld::Generation()) {
-        // The colliders on it leave the world first, reporting their exits.
-        std::vector<Collider2D*> colliders;
-        for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
-            if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer))
-                if (std::find(colliders.begin(), colliders.end(), c) == colliders.end()) colliders.push_back(c);
-        for (auto* c : colliders) c->ReleaseFixtures(true);
+        ReleaseColliders();
         pendingVelocity_ = Velocity();
         pendingAngular_ = AngularVelocity();
         PhysicsWorld::World().DestroyBody(body_);
     }
     body_ = nullptr;
+}
+
+void Rigidbody2D::ReleaseColliders() {
+    // The colliders on it leave the world, reporting their exits.
+    std::vector<Collider2D*> colliders;
+    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+        if (auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer))
+            if (std::find(colliders.begin(), colliders.end(), c) == colliders.end()) colliders.push_back(c);
+    for (auto* c : colliders) c->ReleaseFixtures(true);
 }
 
 void Rigidbody2D::ApplyMassAndConstraints() {
@@ -216,20 +218,15 @@ void Rigidbody2D::ApplyMassAndConstraints() {
 
 void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
-    Transform* t = GetTransform();
-    Vector2 pos = t->Position();
-    float rot = t->Rotation();
-    if (Near(pos.x, lastPosition_.x) && Near(pos.y, lastPosition_.y) && Near(rot, lastRotation_)) return;
-    body_->SetTransform({pos.x, pos.y}, rot * kDegToRad);
+    WorldPlacement now = WorldPlacement::Of(*GetTransform());
+    if (now.SameAs(lastPlacement_)) return;
+    body_->SetTransform({now.position.x, now.position.y}, now.rotation * kDegToRad);
     body_->SetAwake(true);
-    lastPosition_ = pos;
-    lastRotation_ = rot;
+    lastPlacement_ = now;
 }
 
 void Rigidbody2D::BeforeStep(float dt) {
-    if (!body_ || !def_.simulated) return;
-    SyncFromTransform();
-    if (def_.bodyType == RigidbodyType2D::Static) return;
+    if (!body_ || !def_.simulated || def_.bodyType == RigidbodyType2D::Static) return;
     b2Vec2 v = body_->GetLinearVelocity();
     if (hasMoveTarget_ && dt > 0) {
         b2Vec2 p = body_->GetPosition();
@@ -260,14 +257,16 @@ void Rigidbody2D::WriteToTransform() {
     if (!body_->IsAwake()) return;
     b2Vec2 p = body_->GetPosition();
     float rot = body_->GetAngle() * kRadToDeg;
-    if (Near(p.x, lastPosition_.x) && Near(p.y, lastPosition_.y) && Near(rot, lastRotation_)) return;
+    if (Near(p.x, lastPlacement_.position.x) && Near(p.y, lastPlacement_.position.y) && Near(rot, lastPlacement_.rotation))
+        return;
     Transform* t = GetTransform();
-    float z = t->Position().z;
-    t->SetPosition({p.x, p.y, z});
-    if (!Near(rot, lastRotation_)) t->SetRotation(rot);
+    if (t->Parent())
+        t->SetPosition({p.x, p.y, t->Position().z});
+    else
+        t->SetLocalPosition({p.x, p.y, t->LocalPosition().z});
+    if (!Near(rot, lastPlacement_.rotation)) t->SetRotation(rot);
     // Read back what the hierarchy made of it, so the next step does not take it for a move.
-    lastPosition_ = t->Position();
-    lastRotation_ = t->Rotation();
+    lastPlacement_ = WorldPlacement::Of(*t);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
+#include "engine/physics/WorldPlacement.h"
 
 class b2Body;
 
@@ -87,6 +88,7 @@ protected:
 private:
     void CreateBody();
     void DestroyBody();
+    void ReleaseColliders();
     void ApplyMassAndConstraints();
     void SyncFromTransform();
     void WriteToTransform();
@@ -96,8 +98,7 @@ private:
     Rigidbody2DDef def_;
     b2Body* body_ = nullptr;
     uint64_t worldGeneration_ = 0;
-    Vector2 lastPosition_;
-    float lastRotation_ = 0;
+    WorldPlacement lastPlacement_;
     Vector2 pendingVelocity_;
     float pendingAngular_ = 0;
     bool hasMoveTarget_ = false;

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_world.h>
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
@@ -13,48 +15,70 @@
 
 namespace engine {
 namespace {
-bool HasBody(b2Fixture* f) {
-    auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    return c && c->AttachedRigidbody() != nullptr;
+bool Overlap(b2Fixture* a, int childA, b2Fixture* b, int childB) {
+    return b2TestOverlap(a->GetShape(), childA, b->GetShape(), childB, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+}
+
+bool Overlap(b2Fixture* a, b2Fixture* b) {
+    for (int i = 0; i < a->GetShape()->GetChildCount(); ++i)
+        for (int j = 0; j < b->GetShape()->GetChildCount(); ++j)
+            if (Overlap(a, i, b, j)) return true;
+    return false;
 }
 }  // namespace
 
-void TriggerTracker::FindPairs(const std::vector<Collider2D*>& colliders) {
-    found_.clear();
-    for (Collider2D* trigger : colliders) {
-        if (!trigger->IsTrigger() || !trigger->IsInWorld()) continue;
-        int layer = trigger->GetGameObject()->Layer();
-        for (b2Fixture* tf : trigger->Fixtures()) {
-            const b2Shape* ts = tf->GetShape();
-            const b2Transform& txf = tf->GetBody()->GetTransform();
-            bool triggerHasBody = HasBody(tf);
-            for (int child = 0; child < ts->GetChildCount(); ++child) {
+void TriggerTracker::Add(Collider2D* x, Collider2D* y) {
+    if (x->InstanceId() > y->InstanceId()) std::swap(x, y);
+    found_.push_back({x->InstanceId(), y->InstanceId(), Ref<Collider2D>(x), Ref<Collider2D>(y)});
+}
+
+// Pairs with a dynamic body: Box2D's broad phase already keeps a contact for each (triggers are
+// sensors to it); we test the shapes ourselves at the placement after the step.
+void TriggerTracker::FindContactPairs() {
+    for (b2Contact* c = PhysicsWorld::World().GetContactList(); c; c = c->GetNext()) {
+        b2Fixture* a = c->GetFixtureA();
+        b2Fixture* b = c->GetFixtureB();
+        if (!a->IsSensor() && !b->IsSensor()) continue;
+        auto* ca = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
+        auto* cb = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
+        if (!ca || !cb || ca == cb) continue;
+        if (Overlap(a, c->GetChildIndexA(), b, c->GetChildIndexB())) Add(ca, cb);
+    }
+}
+
+// Pairs without a dynamic body, which Box2D never pairs: a trigger and a collider, neither on a
+// dynamic body, at least one on a kinematic or static body. Queried from the smaller side.
+void TriggerTracker::FindOtherPairs(const std::vector<Collider2D*>& triggers, const std::vector<Collider2D*>& onBodies) {
+    if (triggers.empty() || onBodies.empty()) return;
+    bool fromTriggers = triggers.size() <= onBodies.size();
+    for (Collider2D* origin : fromTriggers ? triggers : onBodies) {
+        int layer = origin->GetGameObject()->Layer();
+        for (b2Fixture* of : origin->Fixtures())
+            for (int child = 0; child < of->GetShape()->GetChildCount(); ++child) {
                 b2AABB box;
-                ts->ComputeAABB(&box, txf, child);
-                PhysicsWorld::QueryBox(box, [&](b2Fixture* of, Collider2D* other) {
-                    if (other == trigger) return true;
-                    if (!triggerHasBody && !HasBody(of)) return true;
-                    if (!Physics2D::LayersCollide(layer, other->GetGameObject()->Layer())) return true;
-                    const b2Shape* os = of->GetShape();
-                    for (int oc = 0; oc < os->GetChildCount(); ++oc)
-                        if (b2TestOverlap(ts, child, os, oc, txf, of->GetBody()->GetTransform())) {
-                            bool lower = trigger->InstanceId() < other->InstanceId();
-                            Collider2D* a = lower ? trigger : other;
-                            Collider2D* b = lower ? other : trigger;
-                            found_.push_back({a->InstanceId(), b->InstanceId(), Ref<Collider2D>(a), Ref<Collider2D>(b)});
+                of->GetShape()->ComputeAABB(&box, of->GetBody()->GetTransform(), child);
+                PhysicsWorld::QueryBox(box, [&](b2Fixture* f, Collider2D* other) {
+                    if (other == origin || other->OnDynamicBody()) return true;
+                    bool qualifies = fromTriggers ? origin->HasBody() || other->HasBody() : origin->IsTrigger() || other->IsTrigger();
+                    if (!qualifies || !Physics2D::LayersCollide(layer, other->GetGameObject()->Layer())) return true;
+                    for (int oc = 0; oc < f->GetShape()->GetChildCount(); ++oc)
+                        if (Overlap(of, child, f, oc)) {
+                            Add(origin, other);
                             break;
                         }
                     return true;
                 });
             }
-        }
     }
-    std::sort(found_.begin(), found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 }
 
-std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Collider2D*>& colliders) {
-    FindPairs(colliders);
+std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Collider2D*>& triggers,
+                                                const std::vector<Collider2D*>& onBodies) {
+    found_.clear();
+    FindContactPairs();
+    FindOtherPairs(triggers, onBodies);
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     std::vector<TriggerEvent> events;
     size_t i = 0, j = 0;
     // Both lists are sorted by pair: a merge walk gives every pair's event in pair order.
