@@ -86,8 +86,6 @@ private:
 
 struct State {
     std::unique_ptr<b2World> world;
-    uint64_t generation = 1;
-    uint64_t attachGeneration = 1;
     bool stale = true;
     Filter filter;
     Listener listener;
@@ -176,23 +174,21 @@ b2World& PhysicsWorld::World() {
     return *s.world;
 }
 
-uint64_t PhysicsWorld::Generation() { return S().generation; }
-uint64_t PhysicsWorld::AttachGeneration() { return S().attachGeneration; }
-void PhysicsWorld::AttachmentsChanged() { ++S().attachGeneration, S().stale = true; }
+void PhysicsWorld::AttachmentsChanged() { ++attachGeneration_, S().stale = true; }
 void PhysicsWorld::MarkStale() { S().stale = true; }
 
 void PhysicsWorld::Register(Collider2D* collider) {
     auto& s = S();
-    if (collider->registryGeneration_ == s.generation && collider->registryIndex_ >= 0) return;
+    if (collider->registryGeneration_ == generation_ && collider->registryIndex_ >= 0) return;
     collider->registryIndex_ = int(s.colliders.size());
-    collider->registryGeneration_ = s.generation;
+    collider->registryGeneration_ = generation_;
     s.colliders.push_back(collider);
     s.stale = true;
 }
 
 void PhysicsWorld::Unregister(Collider2D* collider) {
     auto& s = S();
-    if (collider->registryGeneration_ != s.generation || collider->registryIndex_ < 0) return;
+    if (collider->registryGeneration_ != generation_ || collider->registryIndex_ < 0) return;
     s.colliders[size_t(collider->registryIndex_)] = nullptr;
     collider->registryIndex_ = -1;
 }
@@ -292,8 +288,8 @@ void PhysicsWorld::Reset() {
     s.colliders.clear();
     s.bodies.clear();
     s.world.reset();
-    ++s.generation;
-    ++s.attachGeneration;
+    ++generation_;
+    ++attachGeneration_;
     s.stale = true;
 }
 

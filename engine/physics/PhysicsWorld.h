@@ -24,7 +24,7 @@ class PhysicsWorld {
 public:
     static b2World& World();
     // Changes whenever the world is rebuilt (the engine's reset); handles of an older world are void.
-    static uint64_t Generation();
+    static uint64_t Generation() { return generation_; }
 
     // One fixed step of `dt` seconds. Hooked into the frame's fixed-step stage by Physics2D.
     static void Step(float dt);
@@ -40,7 +40,7 @@ public:
     static void Register(Rigidbody2D* body);
     // A body came or went, or a collider moved in the hierarchy: colliders look up their body again.
     static void AttachmentsChanged();
-    static uint64_t AttachGeneration();
+    static uint64_t AttachGeneration() { return attachGeneration_; }
     static void MarkStale();
 
     // Reports and forgets every trigger pair of a collider that leaves the simulation.
@@ -54,6 +54,11 @@ public:
     static std::vector<Collider2D*> Colliders();
 
     static void Reset();
+
+private:
+    // Read for every collider every step: kept where the compiler can inline them.
+    static inline uint64_t generation_ = 1;
+    static inline uint64_t attachGeneration_ = 1;
 };
 
 }  // namespace engine
