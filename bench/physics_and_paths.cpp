@@ -147,21 +147,26 @@ void BM_RawPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RawPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(5000);
 
-// A 64 x 64 grid of unit nodes split into rooms: three walls across each way, each with a door.
+// A 64 x 64 grid of unit nodes split into 4 x 4 rooms of 16 x 16 by walls, each wall between two
+// rooms with a 3-node door somewhere along it.
 Ref<GridGraph> WalledGrid() {
-    auto wall = [](Vector2 centre, Vector2 size) {
+    auto wall = [](Vector2 from, Vector2 to) {
         auto go = GameObject::Create("Wall");
-        go->GetTransform()->SetPosition(centre);
+        go->GetTransform()->SetPosition((from + to) / 2);
+        Vector2 size{std::max(std::fabs(to.x - from.x), 1.f), std::max(std::fabs(to.y - from.y), 1.f)};
         go->AddComponent<BoxCollider2D>()->SetSize(size);
     };
-    for (int k = 1; k <= 3; ++k) {
-        float at = float(k * 16) - 32;
-        float door = float((k * 23) % 48) - 24;  // a 4-node gap somewhere along the wall
-        wall({at, (door - 2 - 32) / 2}, {1, door - 2 + 32});
-        wall({at, (door + 2 + 32) / 2}, {1, 32 - door - 2});
-        float door2 = float((k * 37) % 48) - 24;
-        wall({(door2 - 2 - 32) / 2, at}, {door2 - 2 + 32, 1});
-        wall({(door2 + 2 + 32) / 2, at}, {32 - door2 - 2, 1});
+    for (int line = 1; line <= 3; ++line) {
+        float at = float(line * 16) - 32;
+        for (int room = 0; room < 4; ++room) {
+            float lo = float(room * 16) - 32, hi = lo + 16;
+            float door = lo + 3 + float((line * 5 + room * 7) % 9);  // the door spans door .. door + 3
+            wall({at, lo}, {at, door});
+            wall({at, door + 3}, {at, hi});
+            float door2 = lo + 3 + float((line * 3 + room * 5) % 9);
+            wall({lo, at}, {door2, at});
+            wall({door2 + 3, at}, {hi, at});
+        }
     }
     auto go = GameObject::Create("Grid");
     auto grid = go->AddComponent<GridGraph>();
@@ -183,6 +188,7 @@ void BM_AStarAcrossGrid64(benchmark::State& state) {
         benchmark::DoNotOptimize(path.data());
     }
     state.counters["pathNodes"] = double(path.size());
+    state.counters["expanded"] = double(grid->LastExpanded());
     Application::Reset();
 }
 BENCHMARK(BM_AStarAcrossGrid64)->Unit(benchmark::kMicrosecond);

@@ -39,6 +39,7 @@ void GridGraph::Apply(const GridGraphDef& def) {
     map_.width = def_.width;
     map_.depth = def_.depth;
     map_.walkable.assign(size_t(map_.Count()), 1);
+    ++map_.version;
 }
 
 Vector2 GridGraph::Origin() const {
@@ -81,7 +82,9 @@ int GridGraph::NearestWalkable(Vector2 world) const {
 }
 
 void GridGraph::SetWalkable(int x, int y, bool walkable) {
-    if (map_.Inside(x, y)) map_.walkable[size_t(map_.Index(x, y))] = walkable ? 1 : 0;
+    if (!map_.Inside(x, y)) return;
+    map_.walkable[size_t(map_.Index(x, y))] = walkable ? 1 : 0;
+    ++map_.version;
 }
 
 void GridGraph::Scan() {
@@ -94,6 +97,7 @@ void GridGraph::Scan() {
             map_.walkable[size_t(map_.Index(x, y))] =
                 Physics2D::OverlapCircle(NodePosition(x, y), radius, def_.obstacleMask) == nullptr ? 1 : 0;
     Physics2D::SetQueriesHitTriggers(hitTriggers);
+    ++map_.version;
     ++scans_;
 }
 
@@ -101,13 +105,16 @@ bool GridGraph::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& path) {
     path.clear();
     int start = NearestWalkable(from), goal = NearestWalkable(to);
     if (start < 0 || goal < 0 || !pathfinder_.FindPath(map_, start, goal, nodes_)) return false;
-    for (size_t i = 1; i < nodes_.size(); ++i) path.push_back(NodePosition(nodes_[i]));
-    int toNode = NodeAt(to);
-    if (toNode == goal) {
+    Vector2 origin = Origin();
+    auto centre = [&](int n) {
+        return origin + Vector2{(float(n % def_.width) + 0.5f) * def_.nodeSize, (float(n / def_.width) + 0.5f) * def_.nodeSize};
+    };
+    for (size_t i = 1; i < nodes_.size(); ++i) path.push_back(centre(nodes_[i]));
+    if (NodeAt(to) == goal) {
         if (!path.empty()) path.back() = to;
         else path.push_back(to);
     } else if (path.empty()) {
-        path.push_back(NodePosition(goal));
+        path.push_back(centre(goal));
     }
     return true;
 }

@@ -55,6 +55,8 @@ public:
     // A path of node centres from `from` to `to` (the start node left out; the exact end point
     // last when its node is walkable). False and empty when there is none.
     bool FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& path);
+    // Nodes the last search expanded.
+    int LastExpanded() const { return pathfinder_.LastExpanded(); }
 
     // The most recently started grid, for agents not given one.
     static Ref<GridGraph> Active();

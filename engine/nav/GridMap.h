@@ -9,6 +9,8 @@ namespace engine {
 struct GridMap {
     int width = 0, depth = 0;
     std::vector<uint8_t> walkable;
+    // Raised by whoever changes the flags, so searches can keep their copy until then.
+    uint64_t version = 0;
 
     int Index(int x, int y) const { return y * width + x; }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < depth; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -6,12 +7,14 @@
 
 namespace engine {
 
-// A* over a grid: eight neighbours at costs 1 and the square root of 2, diagonals only between
-// two free sides (no corner cutting), octile distance as the estimate, ties toward the goal.
-// The open list and the per-node records are kept between searches and reset by a search
-// stamp, so a search allocates nothing once the buffers have grown to the grid.
+// A* over a grid: eight neighbours at costs 10 and 14 (the square root of 2 to a tenth),
+// diagonals only between two free sides (no corner cutting), octile distance as the estimate,
+// ties toward the newest node. The open list (a ring of buckets by estimated total cost) and the
+// per-node records are kept between searches and reset by a search stamp, so a search allocates
+// nothing once the buffers have grown to the grid.
 class GridPathfinder {
 public:
+    // The map's version must rise whenever its flags change (a copy is kept between searches).
     // Fills `path` with the node indices from start to goal (both included) and returns true, or
     // returns false (path empty) when either is blocked or outside, or the goal cannot be reached.
     bool FindPath(const GridMap& map, int start, int goal, std::vector<int>& path);
@@ -19,16 +22,23 @@ public:
     int LastExpanded() const { return expanded_; }
 
 private:
-    struct Open {
-        float f, g;
-        int node;
+    static constexpr int kBuckets = 32;  // more than the largest rise of f in one expansion
+    struct Entry {
+        int node, g;
     };
-    void Prepare(int count);
+    struct Node {
+        int g = 0;
+        int parent = -1;
+        uint32_t mark = 0;  // stamp: on the open list; stamp + 1: closed
+    };
+    void Prepare(const GridMap& map);
 
-    std::vector<float> g_;
-    std::vector<int> parent_;
-    std::vector<uint32_t> seen_, closed_;
-    std::vector<Open> heap_;
+    std::vector<Node> nodes_;
+    std::vector<uint8_t> padded_;  // the last map searched, with a blocked border
+    std::vector<uint8_t> moves_;   // per padded node: the allowed steps as bits
+    const GridMap* copiedFrom_ = nullptr;
+    uint64_t copiedVersion_ = 0;
+    std::array<std::vector<Entry>, kBuckets> buckets_;
     uint32_t stamp_ = 0;
     int expanded_ = 0;
 };
