@@ -7,14 +7,14 @@
 
 namespace engine {
 
-// The keys the game reads. Letters, digits and function keys are contiguous so platform codes map by offset.
+// The keys the game reads. Letters and digits are contiguous so platform codes map by offset.
 enum class KeyCode {
     None = 0,
     Escape, Space, Return, Backspace, Tab,
     LeftArrow, RightArrow, UpArrow, DownArrow,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    F3,  // the debug view
     Count
 };
 
@@ -35,8 +35,7 @@ struct EnumTable<KeyCode> {
         {K::Alpha0, "Alpha0"}, {K::Alpha1, "Alpha1"}, {K::Alpha2, "Alpha2"}, {K::Alpha3, "Alpha3"},
         {K::Alpha4, "Alpha4"}, {K::Alpha5, "Alpha5"}, {K::Alpha6, "Alpha6"}, {K::Alpha7, "Alpha7"},
         {K::Alpha8, "Alpha8"}, {K::Alpha9, "Alpha9"},
-        {K::F1, "F1"}, {K::F2, "F2"}, {K::F3, "F3"}, {K::F4, "F4"}, {K::F5, "F5"}, {K::F6, "F6"},
-        {K::F7, "F7"}, {K::F8, "F8"}, {K::F9, "F9"}, {K::F10, "F10"}, {K::F11, "F11"}, {K::F12, "F12"},
+        {K::F3, "F3"},
     };
 };
 

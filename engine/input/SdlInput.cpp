@@ -78,7 +78,6 @@ void FeedKey(const SDL_KeyboardEvent& e) {
 KeyCode SdlInput::TranslateKey(int sdlKey) {
     if (sdlKey >= SDLK_a && sdlKey <= SDLK_z) return Offset(KeyCode::A, sdlKey - SDLK_a);
     if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9) return Offset(KeyCode::Alpha0, sdlKey - SDLK_0);
-    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12) return Offset(KeyCode::F1, sdlKey - SDLK_F1);
     switch (sdlKey) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::Escape;
@@ -91,6 +90,7 @@ KeyCode SdlInput::TranslateKey(int sdlKey) {
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_F3: return KeyCode::F3;
         default: return KeyCode::None;
     }
 }

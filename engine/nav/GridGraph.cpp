@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Application.h"
+#include "engine/core/Object.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavDebugDraw.h"
@@ -11,20 +11,8 @@
 #include "engine/physics/Physics2D.h"
 
 namespace engine {
-namespace {
-std::vector<Ref<GridGraph>>& Graphs() {
-    static std::vector<Ref<GridGraph>> graphs;
-    return graphs;
-}
-}  // namespace
-
 GridGraph::GridGraph() {
     NavDebugDraw::Install();
-    static const bool hooked = [] {
-        Application::AddResetHook([] { Graphs().clear(); });
-        return true;
-    }();
-    (void)hooked;
     Apply(def_);
 }
 
@@ -120,14 +108,11 @@ bool GridGraph::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& path) {
 }
 
 Ref<GridGraph> GridGraph::Active() {
-    auto& graphs = Graphs();
-    std::erase_if(graphs, [](auto& g) { return g == nullptr; });
-    for (auto it = graphs.rbegin(); it != graphs.rend(); ++it)
-        if ((*it)->IsActiveAndEnabled()) return *it;
-    return graphs.empty() ? Ref<GridGraph>() : graphs.back();
+    Ref<GridGraph> found;
+    for (auto& g : Object::FindObjectsOfType<GridGraph>(false))
+        if (g->IsActiveAndEnabled() && (!found || g->InstanceId() > found->InstanceId())) found = g;
+    return found;
 }
-
-void GridGraph::Awake() { Graphs().emplace_back(this); }
 
 void GridGraph::Start() {
     if (def_.scanOnStart) Scan();

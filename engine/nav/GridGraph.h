@@ -58,11 +58,10 @@ public:
     // Nodes the last search expanded.
     int LastExpanded() const { return pathfinder_.LastExpanded(); }
 
-    // The most recently started grid, for agents not given one.
+    // The newest active grid, for agents not given one.
     static Ref<GridGraph> Active();
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:

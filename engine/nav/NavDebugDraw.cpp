@@ -36,7 +36,7 @@ void NavDebugDraw::Install() {
         PhysicsDebugOverlay::AddDrawer([](Renderer& r, const Camera& camera) {
             for (auto& g : Object::FindObjectsOfType<GridGraph>(false))
                 if (g->IsActiveAndEnabled()) DrawGrid(r, camera, *g);
-            for (auto& a : PathAgent::All())
+            for (auto& a : Object::FindObjectsOfType<PathAgent>(false))
                 if (a->IsActiveAndEnabled()) DrawPath(r, camera, *a);
         });
         return true;

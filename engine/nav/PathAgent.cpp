@@ -2,32 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/nav/NavDebugDraw.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
-std::vector<Ref<PathAgent>>& Agents() {
-    static std::vector<Ref<PathAgent>> agents;
-    return agents;
-}
-}  // namespace
-
-PathAgent::PathAgent() {
-    NavDebugDraw::Install();
-    static const bool hooked = [] {
-        Application::AddResetHook([] { Agents().clear(); });
-        return true;
-    }();
-    (void)hooked;
-    Agents().emplace_back(this);
-}
-
-std::vector<Ref<PathAgent>> PathAgent::All() {
-    std::erase_if(Agents(), [](auto& a) { return a == nullptr; });
-    return Agents();
-}
+PathAgent::PathAgent() { NavDebugDraw::Install(); }
 
 void PathAgent::SetCanMove(bool canMove) {
     def_.canMove = canMove;

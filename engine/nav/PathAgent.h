@@ -70,9 +70,6 @@ public:
     // One frame of movement (the update calls it with the frame's delta).
     void Tick(float dt);
 
-    // Every agent alive (the debug view draws their paths).
-    static std::vector<Ref<PathAgent>> All();
-
 protected:
     void Update() override;
 

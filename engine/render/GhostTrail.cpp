@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Transform.h"
@@ -35,14 +36,14 @@ void GhostTrail::Tick(float dt) {
 }
 
 Rect GhostTrail::Bounds() const {
-    if (ghosts_.empty()) return {};
-    float minX = ghosts_[0].position.x, maxX = minX, minY = ghosts_[0].position.y, maxY = minY, pad = 0;
+    std::vector<Vector2> points;
+    float pad = 0;
     for (auto& g : ghosts_) {
-        minX = std::min(minX, g.position.x), maxX = std::max(maxX, g.position.x);
-        minY = std::min(minY, g.position.y), maxY = std::max(maxY, g.position.y);
+        points.push_back(g.position);
         pad = std::max(pad, std::max(size.x * std::fabs(g.scale.x), size.y * std::fabs(g.scale.y)));
     }
-    return {minX - pad, minY - pad, maxX - minX + 2 * pad, maxY - minY + 2 * pad};
+    Rect box = BoxAround(points.data(), points.size());
+    return points.empty() ? box : Rect{box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad};
 }
 
 void GhostTrail::Draw(Renderer& renderer, const Camera& camera) const {

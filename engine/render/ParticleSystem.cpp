@@ -111,14 +111,11 @@ void ParticleSystem::TestTriggers() {
 }
 
 Rect ParticleSystem::Bounds() const {
-    if (particles_.empty()) return {};
-    float minX = particles_[0].position.x, maxX = minX, minY = particles_[0].position.y, maxY = minY, pad = 0;
-    for (auto& p : particles_) {
-        minX = std::min(minX, p.position.x), maxX = std::max(maxX, p.position.x);
-        minY = std::min(minY, p.position.y), maxY = std::max(maxY, p.position.y);
-        pad = std::max(pad, p.size);
-    }
-    return {minX - pad, minY - pad, maxX - minX + 2 * pad, maxY - minY + 2 * pad};
+    std::vector<Vector2> points;
+    float pad = 0;
+    for (auto& p : particles_) points.push_back(p.position), pad = std::max(pad, p.size);
+    Rect box = BoxAround(points.data(), points.size());
+    return points.empty() ? box : Rect{box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad};
 }
 
 void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) const {
