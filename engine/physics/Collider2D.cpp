@@ -47,6 +47,11 @@ void Collider2D::SetOffset(Vector2 offset) {
     MarkShapeChanged();
 }
 
+void Collider2D::MarkShapeChanged() {
+    shapeChanged_ = true;
+    PhysicsWorld::MarkStale();
+}
+
 void Collider2D::SetFriction(float f) {
     friction_ = std::max(f, 0.f);
     for (auto* fx : fixtures_) fx->SetFriction(friction_);
@@ -153,14 +158,14 @@ void Collider2D::Sync() {
         builtOn_ = nullptr;
         worldGeneration_ = PhysicsWorld::Generation();
     }
-    ResolveBody();
+    if (attachGeneration_ != PhysicsWorld::AttachGeneration()) ResolveBody();
     // A collider in the world is active and enabled: leaving either state takes it out at once.
     if (fixtures_.empty() && !WantsWorld()) {
         ReleaseFixtures(true);
         ReleaseOwnBody();
         return;
     }
-    Transform* t = GetTransform();
+    Transform* t = go->GetTransform();
     WorldPlacement placement = WorldPlacement::Of(*t);
     b2Body* host = HostBody(placement);
     if (!host) return;
@@ -224,6 +229,7 @@ void Collider2D::Rebuild(b2Body* host, const WorldPlacement& placement) {
     }
     builtOn_ = host;
     shapeChanged_ = false;
+    if (fixtures_.empty()) PhysicsWorld::MarkStale();  // left the world: the lists change
     layer_ = GetGameObject()->Layer();
     if (rb) rb->ApplyMassAndConstraints();
 }
@@ -238,6 +244,7 @@ void Collider2D::ReleaseFixtures(bool reportExits) {
         }
     fixtures_.clear();
     builtOn_ = nullptr;
+    PhysicsWorld::MarkStale();
 }
 
 void Collider2D::ReleaseOwnBody() {

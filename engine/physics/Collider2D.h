@@ -57,7 +57,7 @@ protected:
     void OnDestroy() override;
     void OnTransformParentChanged() override;
     // Subclasses call it when the outline changes.
-    void MarkShapeChanged() { shapeChanged_ = true; }
+    void MarkShapeChanged();
 
 private:
     bool WantsWorld() const;

@@ -17,6 +17,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/physics/WorldPlacement.h"
 
 namespace engine {
 namespace {
@@ -92,8 +93,18 @@ struct State {
     TriggerTracker tracker;
     std::vector<Collider2D*> colliders;  // null: unregistered, compacted by the next sync
     std::vector<Ref<Rigidbody2D>> bodies;
+    std::vector<Rigidbody2D*> stepBodies;  // active this step
     // Reused each step: in-world colliders off dynamic bodies, triggers and those on other bodies.
     std::vector<Collider2D*> triggers, onBodies;
+    // From the last full pass: colliders in the world on bodies, and fixed ones with their placement.
+    struct Fixed {
+        Collider2D* collider;
+        GameObject* go;
+        WorldPlacement placement;
+        int layer;
+    };
+    std::vector<Fixed> fixed;
+    std::vector<Collider2D*> bodyColliders;
 };
 
 State& S() {
@@ -191,6 +202,7 @@ void PhysicsWorld::Unregister(Collider2D* collider) {
     if (collider->registryGeneration_ != generation_ || collider->registryIndex_ < 0) return;
     s.colliders[size_t(collider->registryIndex_)] = nullptr;
     collider->registryIndex_ = -1;
+    s.stale = true;
 }
 void PhysicsWorld::Register(Rigidbody2D* body) { S().bodies.emplace_back(body), S().stale = true; }
 
@@ -205,15 +217,28 @@ void PhysicsWorld::SyncTransforms() {
     auto& s = S();
     World();
     std::erase_if(s.bodies, [](auto& r) { return r == nullptr; });
+    s.stepBodies.clear();
     for (auto& r : s.bodies)
         if (Rigidbody2D* rb = r.Get(); rb->GetGameObject() && rb->GetGameObject()->ActiveInHierarchy()) {
             rb->CreateBody();
             rb->SyncFromTransform();
+            s.stepBodies.push_back(rb);
         }
-    // One pass: drop the dead, sync the rest, note those in the world. Colliders may be added by
-    // a callback of another: walk by index.
+    // Marks made while syncing (a rebuild, a callback) ask for a full pass next time.
+    bool full = s.stale;
+    s.stale = false;
+    if (full) FullSync();
+    else QuickSync();
+}
+
+// Every collider: drop the unlisted, sync the rest, and sort those in the world into the lists
+// the step uses. Colliders may be added by a callback of another: walk by index.
+void PhysicsWorld::FullSync() {
+    auto& s = S();
     s.triggers.clear();
     s.onBodies.clear();
+    s.fixed.clear();
+    s.bodyColliders.clear();
     size_t kept = 0;
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         Collider2D* c = s.colliders[i];
@@ -225,12 +250,28 @@ void PhysicsWorld::SyncTransforms() {
         }
         ++kept;
         c->Sync();
-        if (!c->IsInWorld() || c->OnDynamicBody()) continue;
+        if (!c->IsInWorld()) continue;
+        if (c->HasBody()) s.bodyColliders.push_back(c);
+        else s.fixed.push_back({c, c->GetGameObject(), c->ownPlacement_, c->layer_});
+        if (c->OnDynamicBody()) continue;
         if (c->IsTrigger()) s.triggers.push_back(c);
         if (c->HasBody()) s.onBodies.push_back(c);
     }
     s.colliders.resize(kept);
-    s.stale = false;
+}
+
+// Nothing was added, removed, enabled, re-parented or reshaped since the last full pass: colliders
+// on bodies sync as usual; fixed ones only when their placement or layer changed.
+void PhysicsWorld::QuickSync() {
+    auto& s = S();
+    for (Collider2D* c : s.bodyColliders) c->Sync();
+    for (auto& f : s.fixed) {
+        WorldPlacement now = WorldPlacement::Of(*f.go->GetTransform());
+        if (now.SameAs(f.placement) && f.go->Layer() == f.layer) continue;
+        f.collider->Sync();
+        f.placement = f.collider->ownPlacement_;
+        f.layer = f.collider->layer_;
+    }
 }
 
 void PhysicsWorld::SyncIfStale() {
@@ -240,13 +281,12 @@ void PhysicsWorld::SyncIfStale() {
 void PhysicsWorld::Step(float dt) {
     auto& s = S();
     SyncTransforms();
-    for (auto& r : s.bodies)
-        if (Rigidbody2D* rb = r.Get()) rb->BeforeStep(dt);
+    // Bodies stay allocated until the frame ends; one taken out meanwhile has no Box2D body.
+    for (Rigidbody2D* rb : s.stepBodies) rb->BeforeStep(dt);
     s.listener.recording = true;
     s.world->Step(dt, 8, 3);
     s.listener.recording = false;
-    for (auto& r : s.bodies)
-        if (Rigidbody2D* rb = r.Get()) rb->AfterStep();
+    for (Rigidbody2D* rb : s.stepBodies) rb->AfterStep();
     DispatchCollisions(std::move(s.listener.events));
     s.listener.events.clear();
     // Collision callbacks may have taken colliders out (they stay allocated until the frame ends).
@@ -287,6 +327,7 @@ void PhysicsWorld::Reset() {
     s.listener.events.clear();
     s.colliders.clear();
     s.bodies.clear();
+    s.stepBodies.clear();
     s.world.reset();
     ++generation_;
     ++attachGeneration_;

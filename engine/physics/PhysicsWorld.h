@@ -56,6 +56,9 @@ public:
     static void Reset();
 
 private:
+    static void FullSync();
+    static void QuickSync();
+
     // Read for every collider every step: kept where the compiler can inline them.
     static inline uint64_t generation_ = 1;
     static inline uint64_t attachGeneration_ = 1;

@@ -54,6 +54,7 @@ void Rigidbody2D::Apply(const Rigidbody2DDef& def) {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     def_.bodyType = type;
+    PhysicsWorld::MarkStale();  // its colliders change lists
     if (body_) {
         body_->SetType(ToBox2D(type));
         ApplyMassAndConstraints();
@@ -160,7 +161,7 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::CreateBody() {
     if (body_ && worldGeneration_ == PhysicsWorld::Generation()) return;
-    Transform* t = GetTransform();
+    Transform* t = GetGameObject()->GetTransform();
     Vector2 pos = t->Position();
     float rot = t->Rotation();
     b2BodyDef def;
@@ -218,7 +219,7 @@ void Rigidbody2D::ApplyMassAndConstraints() {
 
 void Rigidbody2D::SyncFromTransform() {
     if (!body_) return;
-    WorldPlacement now = WorldPlacement::Of(*GetTransform());
+    WorldPlacement now = WorldPlacement::Of(*GetGameObject()->GetTransform());
     if (now.SameAs(lastPlacement_)) return;
     body_->SetTransform({now.position.x, now.position.y}, now.rotation * kDegToRad);
     body_->SetAwake(true);
@@ -259,7 +260,7 @@ void Rigidbody2D::WriteToTransform() {
     float rot = body_->GetAngle() * kRadToDeg;
     if (Near(p.x, lastPlacement_.position.x) && Near(p.y, lastPlacement_.position.y) && Near(rot, lastPlacement_.rotation))
         return;
-    Transform* t = GetTransform();
+    Transform* t = GetGameObject()->GetTransform();
     if (t->Parent())
         t->SetPosition({p.x, p.y, t->Position().z});
     else

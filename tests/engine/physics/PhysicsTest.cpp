@@ -259,6 +259,27 @@ TEST_F(PhysicsTest, CapsuleIsABoxBetweenTwoCircles) {
     EXPECT_NEAR(b.width, 1, 0.05f);
 }
 
+TEST_F(PhysicsTest, FixedCollidersFollowTheirTransformLayerAndScaleAtTheNextStep) {
+    auto wall = Box("Wall", {0, 0}, {1, 1}, false, 8);
+    auto zone = Box("Zone", {5, 0}, {1, 1}, true);
+    auto log = zone->AddComponent<Recorder>();
+    auto walker = Circle("Walker", {0, 5}, 0.2f);
+    Body(walker, RigidbodyType2D::Kinematic);
+    StepPhysics();
+    StepPhysics();
+    wall->GetTransform()->SetPosition({3, 0});
+    zone->GetTransform()->SetPosition({0, 5});  // a fixed trigger moved onto a body
+    StepPhysics();
+    EXPECT_NEAR(Physics2D::Linecast({0, 0}, {5, 0}, LayerMask::Bit(8)).point.x, 2.5f, 0.02f);
+    EXPECT_EQ(log->lines.front(), "Enter:Walker");
+    wall->SetLayer(9);
+    StepPhysics();
+    EXPECT_FALSE(Physics2D::Linecast({0, 0}, {5, 0}, LayerMask::Bit(8)));
+    wall->GetTransform()->SetLocalScale({3, 1, 1});
+    StepPhysics();
+    EXPECT_NEAR(wall->GetComponent<BoxCollider2D>()->Bounds().width, 3, 0.05f);
+}
+
 TEST_F(PhysicsTest, FrozenAxesAndTeleportsOfDynamicBodies) {
     Physics2D::SetGravity({0, -10});
     auto go = Circle("Faller", {0, 0}, 0.2f);
