@@ -191,7 +191,6 @@ void Collider2D::Sync() {
 void Collider2D::Rebuild(b2Body* host, const WorldPlacement& placement) {
     // A rebuild keeps the trigger pairs: the bookkeeping compares overlaps, not fixtures.
     for (auto* f : fixtures_) {
-        PhysicsWorld::ForgetFixture(f);
         f->GetBody()->DestroyFixture(f);
     }
     fixtures_.clear();
@@ -239,8 +238,7 @@ void Collider2D::ReleaseFixtures(bool reportExits) {
     if (reportExits) PhysicsWorld::ReportExits(*this);
     if (worldGeneration_ == PhysicsWorld::Generation())
         for (auto* f : fixtures_) {
-            PhysicsWorld::ForgetFixture(f);
-            f->GetBody()->DestroyFixture(f);
+                f->GetBody()->DestroyFixture(f);
         }
     fixtures_.clear();
     builtOn_ = nullptr;

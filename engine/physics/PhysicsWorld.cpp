@@ -301,11 +301,6 @@ void PhysicsWorld::ReportExits(Collider2D& collider) {
     if (!exits.empty()) DispatchTriggers(exits, true);
 }
 
-void PhysicsWorld::ForgetFixture(b2Fixture* fixture) {
-    // Destroying a fixture ends its contacts through the listener, which keeps the counts right.
-    (void)fixture;
-}
-
 void PhysicsWorld::QueryBox(const b2AABB& box, const std::function<bool(b2Fixture*, Collider2D*)>& visit) {
     struct Callback : b2QueryCallback {
         const std::function<bool(b2Fixture*, Collider2D*)>* visit;

@@ -45,8 +45,6 @@ public:
 
     // Reports and forgets every trigger pair of a collider that leaves the simulation.
     static void ReportExits(Collider2D& collider);
-    // Forgets the contact counts of a fixture being destroyed.
-    static void ForgetFixture(b2Fixture* fixture);
 
     // Every fixture whose box meets `box`, with its collider, in no particular order.
     static void QueryBox(const b2AABB& box, const std::function<bool(b2Fixture*, Collider2D*)>& visit);
