@@ -14,6 +14,7 @@ enum class KeyCode {
     LeftArrow, RightArrow, UpArrow, DownArrow,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    F3,  // the debug view
     Count
 };
 
@@ -34,6 +35,7 @@ struct EnumTable<KeyCode> {
         {K::Alpha0, "Alpha0"}, {K::Alpha1, "Alpha1"}, {K::Alpha2, "Alpha2"}, {K::Alpha3, "Alpha3"},
         {K::Alpha4, "Alpha4"}, {K::Alpha5, "Alpha5"}, {K::Alpha6, "Alpha6"}, {K::Alpha7, "Alpha7"},
         {K::Alpha8, "Alpha8"}, {K::Alpha9, "Alpha9"},
+        {K::F3, "F3"},
     };
 };
 

@@ -90,6 +90,7 @@ KeyCode SdlInput::TranslateKey(int sdlKey) {
         case SDLK_RIGHT: return KeyCode::RightArrow;
         case SDLK_UP: return KeyCode::UpArrow;
         case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_F3: return KeyCode::F3;
         default: return KeyCode::None;
     }
 }

@@ -1,0 +1,139 @@
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/DarknessOverlay.h"
+#include "engine/render/GhostTrail.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/OffScreenTargetArrow.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShadowCaster2D.h"
+#include "support/RenderTest.h"
+
+using namespace engine;
+
+namespace {
+
+class WorldEffectsTest : public RenderTest {
+protected:
+    static const NullRenderer::Counts& Drawn() { return static_cast<NullRenderer*>(RenderSystem::Current())->LastFrame(); }
+};
+
+struct TriggerLog : Behaviour, IParticleTriggerHandler {
+    int entered = 0, left = 0;
+    void OnParticleTrigger(ParticleSystem&, ParticleTriggerEvents& e) override {
+        entered += int(e.enter.size());
+        left += int(e.exit.size());
+        for (auto* p : e.enter) p->startColor = Color::FromBytes(255, 0, 0);
+    }
+};
+
+TEST_F(WorldEffectsTest, ParticlesPlayStopAndReportTriggerCrossings) {
+    MakeCamera();
+    auto zone = GameObject::Create("Zone");
+    zone->GetTransform()->SetPosition({0, 2});
+    auto box = zone->AddComponent<BoxCollider2D>();
+    box->SetSize({10, 1});
+    box->SetIsTrigger(true);
+    auto go = GameObject::Create("Sparks");
+    auto ps = go->AddComponent<ParticleSystem>();
+    ParticleSystemDef def;
+    def.playOnAwake = false;
+    def.startSpeed = 4;
+    def.direction = 90;
+    def.spread = 0;  // straight up through the zone
+    def.startLifetime = 2;
+    def.emissionRate = 0;
+    ps->Apply(def);
+    ps->triggerEnabled = true;
+    ps->triggerColliders.push_back(box);
+    auto log = go->AddComponent<TriggerLog>();
+    Frames(2);
+    EXPECT_FALSE(ps->IsPlaying());
+    ps->Play();
+    ps->Emit(3);
+    Frames(60);  // 1 s: up 4 units, through the zone at y 1.5..2.5
+    EXPECT_EQ(log->entered, 3);
+    EXPECT_EQ(log->left, 3);
+    for (auto& p : ps->Particles()) EXPECT_EQ(p.startColor.g, 0);
+    EXPECT_GT(Drawn().sprites, 0);
+    ps->Stop(true);
+    EXPECT_EQ(ps->ParticleCount(), 0);
+    EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(WorldEffectsTest, LightsClearTheDarknessByRadiusAndShadows) {
+    MakeCamera();
+    auto night = GameObject::Create("Night")->AddComponent<DarknessOverlay>();
+    night->darkness = 0.8f;
+    auto lamp = GameObject::Create("Lamp")->AddComponent<Light2D>();
+    lamp->pointLightInnerRadius = 1;
+    lamp->pointLightOuterRadius = 3;
+    EXPECT_NEAR(night->OpacityAt({0.5f, 0}), 0, 1e-5f);
+    EXPECT_NEAR(night->OpacityAt({5, 0}), 0.8f, 1e-5f);
+    float mid = night->OpacityAt({2, 0});
+    EXPECT_GT(mid, 0.1f);
+    EXPECT_LT(mid, 0.7f);
+    // A shadow caster between the lamp and the point holds back the shadow intensity's share.
+    auto wall = GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({1.5f, 0});
+    wall->AddComponent<BoxCollider2D>()->SetSize({0.2f, 2});
+    wall->AddComponent<ShadowCaster2D>();
+    Physics2D::SyncTransforms();
+    lamp->shadowIntensity = 1;
+    EXPECT_NEAR(night->OpacityAt({2, 0}), 0.8f, 1e-5f);
+    EXPECT_LT(night->OpacityAt({2, 1.5f}), 0.7f);  // beside the wall: still lit
+    // The whole map lit: radii 100, no shadows.
+    lamp->shadowIntensity = 0;
+    lamp->pointLightInnerRadius = lamp->pointLightOuterRadius = 100;
+    EXPECT_NEAR(night->OpacityAt({4, 4}), 0, 1e-5f);
+    Frames(2);
+    EXPECT_EQ(Drawn().geometry, 1);
+}
+
+TEST_F(WorldEffectsTest, OffScreenArrowPointsFromTheEdgeOnlyWhileTheTargetIsOut) {
+    auto camera = MakeCamera();
+    auto target = GameObject::Create("Key");
+    auto arrow = GameObject::Create("Waypoint")->AddComponent<OffScreenTargetArrow>();
+    arrow->target = Ref<Transform>(target->GetTransform());
+    Vector2 at;
+    float angle = 0;
+    EXPECT_TRUE(arrow->IsTargetOnScreen());
+    EXPECT_FALSE(arrow->ArrowPlacement(*camera, at, angle));
+    target->GetTransform()->SetPosition({0, 50});  // far above
+    EXPECT_FALSE(arrow->IsTargetOnScreen());
+    ASSERT_TRUE(arrow->ArrowPlacement(*camera, at, angle));
+    EXPECT_NEAR(at.x, camera->PixelWidth() / 2.f, 0.5f);
+    EXPECT_NEAR(at.y, camera->PixelHeight() - arrow->padding, 0.5f);
+    EXPECT_NEAR(angle, 0, 1e-3f);
+    target->GetTransform()->SetPosition({-50, 0});  // far left: the arrow turns to point left
+    ASSERT_TRUE(arrow->ArrowPlacement(*camera, at, angle));
+    EXPECT_NEAR(at.x, arrow->padding, 0.5f);
+    EXPECT_NEAR(angle, 90, 1e-3f);
+    arrow->SetOffScreenSprite("Circle");
+    Frames(2);
+    EXPECT_EQ(Drawn().sprites, 1);
+}
+
+TEST_F(WorldEffectsTest, GhostTrailKeepsFadingCopiesWhileOn) {
+    MakeCamera();
+    auto runner = GameObject::Create("Runner");
+    auto trail = runner->AddComponent<GhostTrail>();
+    trail->interval = 0.05f;
+    trail->maxGhosts = 4;
+    Frames(10);
+    EXPECT_TRUE(trail->Ghosts().empty());
+    trail->SetOn(true);
+    for (int i = 0; i < 60; ++i) {
+        runner->GetTransform()->Translate({0.05f, 0, 0});
+        Frames(1);
+    }
+    ASSERT_EQ(trail->Ghosts().size(), 4u);
+    EXPECT_LT(trail->Ghosts().front().position.x, trail->Ghosts().back().position.x);  // oldest first
+    EXPECT_EQ(Drawn().sprites, 4);
+    trail->SetOn(false);
+    EXPECT_TRUE(trail->Ghosts().empty());
+}
+
+}  // namespace
