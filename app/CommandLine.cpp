@@ -93,6 +93,8 @@ const std::map<std::string, OptionSpec>& Specs() {
                                  o.remoteConfig = v;
                                  return std::string();
                              }}},
+        {"--offline", {false, "report no network reachability",
+                       [](AppOptions& o, const std::string&) { o.offline = true; return std::string(); }}},
     };
     return specs;
 }

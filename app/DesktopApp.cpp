@@ -67,7 +67,7 @@ int RunHeadless(const AppOptions& o) {
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
         if (!StepScript()) break;
         engine::Application::Frame(engine::Application::kHeadlessFrame);
-        ++frames;
+        if (++frames == 1) engine::Application::AnnounceFocus();
     }
     int status = WriteScreenshot(o) ? 0 : 1;
     engine::RenderSystem::Shutdown();
@@ -91,7 +91,7 @@ int RunWindow(const AppOptions& o) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine::Application::Frame(std::min(dt, 0.1f));
-        ++frames;
+        if (++frames == 1) engine::Application::AnnounceFocus();
         int fps = std::max(1, engine::Application::TargetFrameRate());
         auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         std::this_thread::sleep_until(frameEnd);
@@ -111,6 +111,7 @@ int DesktopApp::Run(const AppOptions& o) {
     if (!o.dataDir.empty()) engine::Application::SetSetting("data-dir", o.dataDir);
     if (!o.deviceId.empty()) engine::Application::SetSetting("device-id", o.deviceId);
     if (!o.remoteConfig.empty()) engine::Application::SetSetting("remote-config", o.remoteConfig);
+    if (o.offline) engine::Application::SetSetting("offline", "1");
     engine::DataFolder::SetApplicationName("nightcrew");
 
     GameTool::RegisterGameScenes();

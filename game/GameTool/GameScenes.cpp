@@ -8,6 +8,8 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
+#include "Services/Analytics/TrackingManager.h"
+#include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -30,6 +32,9 @@ void RegisterGameScenes() {
         engine::GameObject::Create("VibrationManager", root->GetTransform())->AddComponent<VibrationManager>();
         engine::GameObject::Create("FirebaseRemote", root->GetTransform())
             ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
+        engine::GameObject::Create("TrackingManager", root->GetTransform())
+            ->AddComponent<Tollvar::Analytics::TrackingManager>();
+        engine::GameObject::Create("API", root->GetTransform())->AddComponent<Tollvar::API>();
     });
 }
 

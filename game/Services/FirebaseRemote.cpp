@@ -223,6 +223,10 @@ NC_REMOTE_GETTER(ChallengeRemote)
 bool FirebaseRemote::IsFirebaseFetchCompleted() const {
     return shared_->fetchCompleted.load(std::memory_order_acquire);
 }
+std::string FirebaseRemote::GetString(const std::string& key) const {
+    return service_ ? service_->GetString(key) : std::string();
+}
+
 bool FirebaseRemote::IsFirebaseGetDataCompleted() const {
     return shared_->getDataCompleted.load(std::memory_order_acquire);
 }

@@ -42,6 +42,9 @@ public:
     std::shared_ptr<const DiamondAdsEvent> GetDiamondAdsEvent() const;
     std::shared_ptr<const ChallengeRemote> GetChallengeRemote() const;
 
+    // The remote text of a key (its default until fetched). Safe on the worker thread.
+    std::string GetString(const std::string& key) const;
+
     bool IsFirebaseFetchCompleted() const;
     bool IsFirebaseGetDataCompleted() const;
 
