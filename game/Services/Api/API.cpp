@@ -31,7 +31,6 @@ using GameTool::EventID;
 struct API::Shared {
     mutable std::mutex mutex;
     std::shared_ptr<const ApiInfor> record = std::make_shared<ApiInfor>();
-    std::string apiKey;
 
     std::shared_ptr<const ApiInfor> Get() const {
         std::lock_guard lock(mutex);
@@ -91,33 +90,19 @@ std::shared_ptr<const ApiInfor> API::GetApiInfor() const {
 void API::Start() {
     if (IsDuplicate()) return;
     shared_->Set(std::make_shared<ApiInfor>(ApiInforAndroid));
-    shared_->apiKey = apiKey;
     engine::Application::SetTargetFrameRate(60);
 
-    std::weak_ptr<Shared> weak = shared_;
     ApiInfor editorRecord = ApiInforAndroid;
     std::string key = apiKey;
     defaultsHandler_ = FirebaseRemote::AddOnSetDefault([editorRecord, key](FirebaseRemote::DefaultsMap& defaults) {
         defaults[key] = engine::JsonCodec::Dump(engine::JsonCodec::Write(editorRecord));
     });
     engine::Ref<API> self(this);
-    completedHandler_ = FirebaseRemote::AddOnSetDataCompleted([weak, self] {
-        // Runs on the configuration's worker thread.
-        auto shared = weak.lock();
-        if (!shared || !FirebaseRemote::IsInstanceValid()) return;
-        std::string value;
-        try {
-            value = FirebaseRemote::Instance()->GetString(shared->apiKey);
-            ApiDebug(" FirebaseRemote - key " + shared->apiKey + ":" + value);
-            shared->Set(std::make_shared<ApiInfor>(engine::JsonCodec::Parse<ApiInfor>(value)));
-        } catch (const std::exception&) {
-            // The previous record stays.
-        }
-        bool debug = shared->Get()->IsEnableDebug;
-        engine::MainThreadDispatcher::Enqueue(self, [self, debug] {
-            if (self == nullptr) return;
-            self.Get()->InitFirebaseConfig();
-            engine::Log::SetEnabled(debug);
+    // The configuration's worker announces the parsed records; the record is read and replaced on
+    // the main thread at the next frame, so no other thread ever touches the components.
+    completedHandler_ = FirebaseRemote::AddOnSetDataCompleted([self] {
+        engine::MainThreadDispatcher::Enqueue(self, [self] {
+            if (self != nullptr) self.Get()->InitFirebaseConfig();
         });
     });
 
@@ -152,6 +137,16 @@ void API::InitFirebaseConfig() {
     engine::MessagingService::SetMessageReceived([self](const engine::MessagingService::Message& message) {
         if (self != nullptr && self.Get()->EventOnMessageReceived) self.Get()->EventOnMessageReceived(message);
     });
+    if (FirebaseRemote::IsInstanceValid()) {
+        try {
+            std::string value = FirebaseRemote::Instance()->GetString(apiKey);
+            ApiDebug(" FirebaseRemote - key " + apiKey + ":" + value);
+            shared_->Set(std::make_shared<ApiInfor>(engine::JsonCodec::Parse<ApiInfor>(value)));
+        } catch (const std::exception&) {
+            // Unreadable: the previous record stays.
+        }
+    }
+    engine::Log::SetEnabled(GetApiInfor()->IsEnableDebug);
 }
 
 engine::Routine API::CheckFinishSetData() {

@@ -33,6 +33,9 @@ namespace Tollvar {
 // follow it. Interstitial: false at once when the facade refuses (switched off, offline, editor
 // fake mode, no manager); otherwise the manager answers when the attempt ends.
 //
+// The remote "api_infor" record is read on the main thread in the frame after the configuration's
+// worker has parsed every record; readers on any thread see the old or the new record whole.
+//
 // The desktop program is a device build (IsEditor() is false), so ads go to the stand-in
 // networks; the editor's fake mode is reached with the "editor" setting (tests).
 class API : public GameTool::SingletonComponent<API> {
