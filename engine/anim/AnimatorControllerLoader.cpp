@@ -3,22 +3,21 @@
 #include <cmath>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentNode.h"
+#include "engine/json/ContentReader.h"
 
 namespace engine {
 namespace {
-using Json = nlohmann::ordered_json;
-
 std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
     static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
     return cache;
 }
 
-// A rejected field: where it is in the file and what is wrong with it.
+// A rejected field: where it is in the file and what is wrong with it. The first one ends the
+// parse: later fields often depend on earlier ones (states name clips, conditions parameters).
 struct FieldError {
     std::string field;
     std::string message;
@@ -26,203 +25,150 @@ struct FieldError {
 
 [[noreturn]] void Fail(const std::string& field, const std::string& message) { throw FieldError{field, message}; }
 
-std::string Member(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
-std::string Item(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-const Json* Find(const Json& object, const std::string& key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
+const ContentNode& RequireObject(const ContentNode& n) {
+    if (!n.IsObject()) Fail(n.Path(), "must be an object");
+    return n;
 }
 
-const Json& RequireObject(const Json& j, const std::string& path) {
-    if (!j.is_object()) Fail(path, "must be an object");
-    return j;
+ContentNode Require(const ContentNode& object, const std::string& key) {
+    if (!object.Has(key)) Fail(object.FieldPath(key), "is missing");
+    return object.Member(key);
 }
 
-const Json& Require(const Json& object, const std::string& key, const std::string& path) {
-    const Json* j = Find(object, key);
-    if (!j) Fail(Member(path, key), "is missing");
-    return *j;
+std::string ReadString(const ContentNode& object, const std::string& key) {
+    ContentNode n = Require(object, key);
+    auto text = n.AsText();
+    if (!text || text->empty()) Fail(n.Path(), "must be a non-empty string");
+    return *text;
 }
 
-std::string ReadString(const Json& object, const std::string& key, const std::string& path) {
-    const Json& j = Require(object, key, path);
-    if (!j.is_string() || j.get_ref<const std::string&>().empty()) Fail(Member(path, key), "must be a non-empty string");
-    return j.get<std::string>();
-}
+float ToNumber(const ContentNode& n) { return n.AsFloat().value_or(0); }
 
-float ToNumber(const Json& j, const std::string& field) {
-    if (!j.is_number()) Fail(field, "must be a number");
-    double v = j.get<double>();
-    if (!std::isfinite(v)) Fail(field, "must be finite");
-    return float(v);
-}
-
-float ReadNumber(const Json& object, const std::string& key, const std::string& path, float fallback) {
-    const Json* j = Find(object, key);
-    return j ? ToNumber(*j, Member(path, key)) : fallback;
-}
-
-float ReadNonNegative(const Json& object, const std::string& key, const std::string& path, float fallback) {
-    float v = ReadNumber(object, key, path, fallback);
-    if (v < 0) Fail(Member(path, key), "must not be negative");
+float ReadNonNegative(const ContentNode& object, const std::string& key, float fallback) {
+    float v = object.FloatOr(key, fallback);
+    if (v < 0) Fail(object.FieldPath(key), "must not be negative");
     return v;
 }
 
-bool ReadBool(const Json& object, const std::string& key, const std::string& path, bool fallback) {
-    const Json* j = Find(object, key);
-    if (!j) return fallback;
-    if (!j->is_boolean()) Fail(Member(path, key), "must be true or false");
-    return j->get<bool>();
-}
-
-const Json& ReadArray(const Json& object, const std::string& key, const std::string& path, bool required) {
-    static const Json empty = Json::array();
-    const Json* j = Find(object, key);
-    if (!j) {
-        if (required) Fail(Member(path, key), "is missing");
-        return empty;
-    }
-    if (!j->is_array()) Fail(Member(path, key), "must be an array");
-    return *j;
+std::vector<ContentNode> ReadArray(const ContentNode& object, const std::string& key, bool required) {
+    return required ? object.Items(key) : object.ItemsOr(key);
 }
 
 template <class E>
-E ReadEnum(const Json& object, const std::string& key, const std::string& path) {
-    std::string text = ReadString(object, key, path);
-    auto value = EnumParse<E>(text);
-    if (!value) Fail(Member(path, key), "'" + text + "' is not a known value");
-    return *value;
+E ReadEnum(const ContentNode& object, const std::string& key) {
+    return object.Enum<E>(key, E{});
 }
 
-AnimationCurve::Key ParseKey(const Json& j, const std::string& field) {
-    if (!j.is_array() || j.size() != 2) Fail(field, "must be [time, value]");
-    AnimationCurve::Key key{ToNumber(j[0], field + "[0]"), ToNumber(j[1], field + "[1]")};
-    if (key.time < 0) Fail(field + "[0]", "must not be negative");
+AnimationCurve::Key ParseKey(const ContentNode& n) {
+    if (!n.IsArray() || n.Size() != 2) Fail(n.Path(), "must be [time, value]");
+    auto items = n.Elements();
+    AnimationCurve::Key key{ToNumber(items[0]), ToNumber(items[1])};
+    if (key.time < 0) Fail(items[0].Path(), "must not be negative");
     return key;
 }
 
-AnimationClip::Curve ParseCurve(const Json& j, const std::string& path) {
-    RequireObject(j, path);
+AnimationClip::Curve ParseCurve(const ContentNode& j) {
+    RequireObject(j);
     AnimationClip::Curve curve;
-    if (const Json* p = Find(j, "path")) {
-        if (!p->is_string()) Fail(Member(path, "path"), "must be a string");
-        curve.path = p->get<std::string>();
-    }
-    curve.property = ReadString(j, "property", path);
+    curve.path = j.TextOr("path", "");
+    curve.property = ReadString(j, "property");
     auto dot = curve.property.find('.');
     if (dot == 0 || dot == std::string::npos || dot + 1 == curve.property.size())
-        Fail(Member(path, "property"), "must be Component.property");
-    auto interpolation = Find(j, "interpolation") ? ReadEnum<CurveInterpolation>(j, "interpolation", path)
-                                                  : CurveInterpolation::Linear;
-    const Json& keysJson = ReadArray(j, "keys", path, true);
-    if (keysJson.empty()) Fail(Member(path, "keys"), "must hold at least one key");
+        Fail(j.FieldPath("property"), "must be Component.property");
+    auto interpolation = j.EnumOr<CurveInterpolation>("interpolation", CurveInterpolation::Linear);
+    std::vector<ContentNode> keysJson = ReadArray(j, "keys", true);
+    if (keysJson.empty()) Fail(j.FieldPath("keys"), "must hold at least one key");
     std::vector<AnimationCurve::Key> keys;
     for (size_t i = 0; i < keysJson.size(); ++i) {
-        std::string field = Item(Member(path, "keys"), i);
-        keys.push_back(ParseKey(keysJson[i], field));
-        if (i > 0 && keys[i].time < keys[i - 1].time) Fail(field, "keys must be in time order");
+        keys.push_back(ParseKey(keysJson[i]));
+        if (i > 0 && keys[i].time < keys[i - 1].time) Fail(keysJson[i].Path(), "keys must be in time order");
     }
     curve.curve = AnimationCurve(std::move(keys), interpolation);
     return curve;
 }
 
-AnimationEvent ParseEvent(const Json& j, const std::string& path, float duration) {
-    RequireObject(j, path);
+AnimationEvent ParseEvent(const ContentNode& j, float duration) {
+    RequireObject(j);
     AnimationEvent event;
-    event.time = ToNumber(Require(j, "time", path), Member(path, "time"));
-    if (event.time < 0 || event.time > duration) Fail(Member(path, "time"), "must lie within the clip's duration");
-    event.method = ReadString(j, "method", path);
+    event.time = ToNumber(Require(j, "time"));
+    if (event.time < 0 || event.time > duration) Fail(j.FieldPath("time"), "must lie within the clip's duration");
+    event.method = ReadString(j, "method");
     int arguments = 0;
-    if (const Json* a = Find(j, "int")) {
-        if (!a->is_number_integer()) Fail(Member(path, "int"), "must be an integer");
-        event.argument = a->get<int>();
+    if (j.Has("int")) {
+        event.argument = j.Int("int");
         ++arguments;
     }
-    if (const Json* a = Find(j, "float")) {
-        event.argument = ToNumber(*a, Member(path, "float"));
+    if (j.Has("float")) {
+        event.argument = j.Float("float");
         ++arguments;
     }
-    if (const Json* a = Find(j, "string")) {
-        if (!a->is_string()) Fail(Member(path, "string"), "must be a string");
-        event.argument = a->get<std::string>();
+    if (j.Has("string")) {
+        event.argument = j.Text("string");
         ++arguments;
     }
-    if (arguments > 1) Fail(path, "takes at most one of int, float and string");
+    if (arguments > 1) Fail(j.Path(), "takes at most one of int, float and string");
     return event;
 }
 
-AnimationClip ParseClip(const std::string& name, const Json& j, const std::string& path) {
-    RequireObject(j, path);
-    float duration = ToNumber(Require(j, "duration", path), Member(path, "duration"));
-    if (duration < 0) Fail(Member(path, "duration"), "must not be negative");
-    bool loop = ReadBool(j, "loop", path, false);
+AnimationClip ParseClip(const std::string& name, const ContentNode& j) {
+    RequireObject(j);
+    float duration = ToNumber(Require(j, "duration"));
+    if (duration < 0) Fail(j.FieldPath("duration"), "must not be negative");
+    bool loop = j.BoolOr("loop", false);
     std::vector<AnimationClip::Curve> curves;
-    const Json& curvesJson = ReadArray(j, "curves", path, false);
-    for (size_t i = 0; i < curvesJson.size(); ++i) curves.push_back(ParseCurve(curvesJson[i], Item(Member(path, "curves"), i)));
+    for (const ContentNode& curve : ReadArray(j, "curves", false)) curves.push_back(ParseCurve(curve));
     std::vector<AnimationEvent> events;
-    const Json& eventsJson = ReadArray(j, "events", path, false);
-    for (size_t i = 0; i < eventsJson.size(); ++i)
-        events.push_back(ParseEvent(eventsJson[i], Item(Member(path, "events"), i), duration));
+    for (const ContentNode& event : ReadArray(j, "events", false)) events.push_back(ParseEvent(event, duration));
     return AnimationClip(name, duration, loop, std::move(curves), std::move(events));
 }
 
-void ParseClips(const Json& root, AnimatorController& c) {
-    const Json* clips = Find(root, "clips");
-    if (!clips) return;
-    RequireObject(*clips, "clips");
-    for (auto& [name, clip] : clips->items()) c.clips.push_back(ParseClip(name, clip, Member("clips", name)));
+void ParseClips(const ContentNode& root, AnimatorController& c) {
+    if (!root.Has("clips")) return;
+    ContentNode clips = RequireObject(root.Member("clips"));
+    for (auto& [name, clip] : clips.Members()) c.clips.push_back(ParseClip(name, clip));
 }
 
-AnimatorParameter ParseParameter(const Json& j, const std::string& path) {
-    RequireObject(j, path);
+AnimatorParameter ParseParameter(const ContentNode& j) {
+    RequireObject(j);
     AnimatorParameter p;
-    p.name = ReadString(j, "name", path);
-    p.type = ReadEnum<AnimatorParameterType>(j, "type", path);
-    const Json* value = Find(j, "default");
-    if (!value) return p;
-    std::string field = Member(path, "default");
+    p.name = ReadString(j, "name");
+    p.type = ReadEnum<AnimatorParameterType>(j, "type");
+    if (!j.Has("default")) return p;
     switch (p.type) {
-        case AnimatorParameterType::Trigger: Fail(field, "a trigger has no default");
-        case AnimatorParameterType::Bool: p.boolValue = ReadBool(j, "default", path, false); break;
-        case AnimatorParameterType::Int:
-            if (!value->is_number_integer()) Fail(field, "must be an integer");
-            p.intValue = value->get<int>();
-            break;
-        case AnimatorParameterType::Float: p.floatValue = ToNumber(*value, field); break;
+        case AnimatorParameterType::Trigger: Fail(j.FieldPath("default"), "a trigger has no default");
+        case AnimatorParameterType::Bool: p.boolValue = j.Bool("default"); break;
+        case AnimatorParameterType::Int: p.intValue = j.Int("default"); break;
+        case AnimatorParameterType::Float: p.floatValue = j.Float("default"); break;
     }
     return p;
 }
 
-void ParseParameters(const Json& root, AnimatorController& c) {
-    const Json& list = ReadArray(root, "parameters", "", false);
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string path = Item("parameters", i);
-        AnimatorParameter p = ParseParameter(list[i], path);
-        if (c.FindParameter(p.name) >= 0) Fail(Member(path, "name"), "'" + p.name + "' is declared twice");
+void ParseParameters(const ContentNode& root, AnimatorController& c) {
+    for (const ContentNode& item : ReadArray(root, "parameters", false)) {
+        AnimatorParameter p = ParseParameter(item);
+        if (c.FindParameter(p.name) >= 0) Fail(item.FieldPath("name"), "'" + p.name + "' is declared twice");
         c.parameters.push_back(std::move(p));
     }
 }
 
-void ParseStates(const Json& root, AnimatorController& c) {
-    const Json& list = ReadArray(root, "states", "", true);
+void ParseStates(const ContentNode& root, AnimatorController& c) {
+    std::vector<ContentNode> list = ReadArray(root, "states", true);
     if (list.empty()) Fail("states", "must hold at least one state");
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string path = Item("states", i);
-        RequireObject(list[i], path);
+    for (const ContentNode& item : list) {
+        RequireObject(item);
         AnimatorState s;
-        s.name = ReadString(list[i], "name", path);
-        if (s.name == "*") Fail(Member(path, "name"), "'*' stands for any state");
-        if (c.FindState(s.name) >= 0) Fail(Member(path, "name"), "'" + s.name + "' is declared twice");
-        if (Find(list[i], "clip")) {
-            std::string clip = ReadString(list[i], "clip", path);
+        s.name = ReadString(item, "name");
+        if (s.name == "*") Fail(item.FieldPath("name"), "'*' stands for any state");
+        if (c.FindState(s.name) >= 0) Fail(item.FieldPath("name"), "'" + s.name + "' is declared twice");
+        if (item.Has("clip")) {
+            std::string clip = ReadString(item, "clip");
             s.clip = c.FindClip(clip);
-            if (s.clip < 0) Fail(Member(path, "clip"), "no clip named '" + clip + "'");
+            if (s.clip < 0) Fail(item.FieldPath("clip"), "no clip named '" + clip + "'");
         }
-        s.speed = ReadNonNegative(list[i], "speed", path, 1);
+        s.speed = ReadNonNegative(item, "speed", 1);
         c.states.push_back(std::move(s));
     }
-    std::string defaultState = ReadString(root, "defaultState", "");
+    std::string defaultState = ReadString(root, "defaultState");
     c.defaultState = c.FindState(defaultState);
     if (c.defaultState < 0) Fail("defaultState", "no state named '" + defaultState + "'");
 }
@@ -237,66 +183,61 @@ bool ModeFits(AnimatorParameterType type, AnimatorConditionMode mode) {
     }
 }
 
-AnimatorCondition ParseCondition(const Json& j, const std::string& path, const AnimatorController& c) {
-    RequireObject(j, path);
+AnimatorCondition ParseCondition(const ContentNode& j, const AnimatorController& c) {
+    RequireObject(j);
     AnimatorCondition condition;
-    std::string name = ReadString(j, "parameter", path);
+    std::string name = ReadString(j, "parameter");
     condition.parameter = c.FindParameter(name);
-    if (condition.parameter < 0) Fail(Member(path, "parameter"), "no parameter named '" + name + "'");
+    if (condition.parameter < 0) Fail(j.FieldPath("parameter"), "no parameter named '" + name + "'");
     auto type = c.parameters[size_t(condition.parameter)].type;
-    if (Find(j, "mode"))
-        condition.mode = ReadEnum<AnimatorConditionMode>(j, "mode", path);
+    if (j.Has("mode"))
+        condition.mode = ReadEnum<AnimatorConditionMode>(j, "mode");
     else if (type == AnimatorParameterType::Trigger)
         condition.mode = AnimatorConditionMode::Set;
     else if (type == AnimatorParameterType::Bool)
         condition.mode = AnimatorConditionMode::IsTrue;
     else
-        Fail(Member(path, "mode"), "is missing");
+        Fail(j.FieldPath("mode"), "is missing");
     if (!ModeFits(type, condition.mode)) {
         std::string mode = EnumName(condition.mode), kind = EnumName(type);
-        Fail(Member(path, "mode"), "'" + mode + "' does not fit a " + kind + " parameter");
+        Fail(j.FieldPath("mode"), "'" + mode + "' does not fit a " + kind + " parameter");
     }
-    condition.threshold = ReadNumber(j, "threshold", path, 0);
+    condition.threshold = j.FloatOr("threshold", 0);
     return condition;
 }
 
-int ReadStateRef(const Json& j, const std::string& key, const std::string& path, const AnimatorController& c,
-                 bool allowAny) {
-    std::string name = ReadString(j, key, path);
+int ReadStateRef(const ContentNode& j, const std::string& key, const AnimatorController& c, bool allowAny) {
+    std::string name = ReadString(j, key);
     if (allowAny && name == "*") return AnimatorTransition::kAnyState;
     int index = c.FindState(name);
-    if (index < 0) Fail(Member(path, key), "no state named '" + name + "'");
+    if (index < 0) Fail(j.FieldPath(key), "no state named '" + name + "'");
     return index;
 }
 
-void ParseTransitions(const Json& root, AnimatorController& c) {
-    const Json& list = ReadArray(root, "transitions", "", false);
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string path = Item("transitions", i);
-        const Json& j = RequireObject(list[i], path);
+void ParseTransitions(const ContentNode& root, AnimatorController& c) {
+    for (const ContentNode& j : ReadArray(root, "transitions", false)) {
+        RequireObject(j);
         AnimatorTransition t;
-        t.from = ReadStateRef(j, "from", path, c, true);
-        t.to = ReadStateRef(j, "to", path, c, false);
-        const Json& conditions = ReadArray(j, "conditions", path, false);
-        for (size_t k = 0; k < conditions.size(); ++k)
-            t.conditions.push_back(ParseCondition(conditions[k], Item(Member(path, "conditions"), k), c));
-        if (Find(j, "exitTime")) t.exitTime = ReadNonNegative(j, "exitTime", path, 0);
-        t.duration = ReadNonNegative(j, "duration", path, 0);
-        t.canTransitionToSelf = ReadBool(j, "canTransitionToSelf", path, false);
-        if (t.conditions.empty() && !t.exitTime) Fail(path, "needs conditions or an exit time");
+        t.from = ReadStateRef(j, "from", c, true);
+        t.to = ReadStateRef(j, "to", c, false);
+        for (const ContentNode& condition : ReadArray(j, "conditions", false))
+            t.conditions.push_back(ParseCondition(condition, c));
+        if (j.Has("exitTime")) t.exitTime = ReadNonNegative(j, "exitTime", 0);
+        t.duration = ReadNonNegative(j, "duration", 0);
+        t.canTransitionToSelf = j.BoolOr("canTransitionToSelf", false);
+        if (t.conditions.empty() && !t.exitTime) Fail(j.Path(), "needs conditions or an exit time");
         c.transitions.push_back(std::move(t));
     }
 }
 
-AnimatorController ParseController(const Json& root, const std::string& name) {
-    RequireObject(root, "(root)");
+AnimatorController ParseController(const ContentNode& root, const std::string& name) {
     AnimatorController c;
     c.name = name;
     ParseClips(root, c);
     ParseParameters(root, c);
     ParseStates(root, c);
     ParseTransitions(root, c);
-    if (Find(root, "updateMode")) c.updateMode = ReadEnum<AnimatorUpdateMode>(root, "updateMode", "");
+    if (root.Has("updateMode")) c.updateMode = ReadEnum<AnimatorUpdateMode>(root, "updateMode");
     return c;
 }
 }  // namespace
@@ -306,16 +247,15 @@ std::string AnimatorControllerLoader::PathOf(const std::string& name) { return "
 std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Parse(const std::string& text,
                                                                           const std::string& file,
                                                                           const std::string& name) {
+    // The first fault of any field ends the parse and rejects the whole controller.
+    ContentReader reader(file, [](const std::string&, const std::string& field, const std::string& message) {
+        throw FieldError{field, message};
+    });
     try {
-        Json root = Json::parse(text);
-        return std::make_shared<const AnimatorController>(ParseController(root, name));
-    } catch (const Json::parse_error& e) {
-        Log::Error("Animator controller " + file + " rejected: (json): not valid JSON at byte " +
-                   std::to_string(e.byte));
+        if (!reader.Parse(text)) return nullptr;
+        return std::make_shared<const AnimatorController>(ParseController(reader.Root(), name));
     } catch (const FieldError& e) {
-        Log::Error("Animator controller " + file + " rejected: " + e.field + ": " + e.message);
-    } catch (const std::exception& e) {
-        Log::Error("Animator controller " + file + " rejected: " + e.what());
+        Log::Error(ContentReader::Line(file, e.field, e.message) + "; the animator controller is rejected");
     }
     return nullptr;
 }
@@ -329,7 +269,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLoader::Load(const s
     if (auto text = Resources::LoadText(file))
         controller = Parse(*text, file, name);
     else
-        Log::Error("Animator controller " + file + " rejected: (file): cannot be read");
+        Log::Error(ContentReader::Line(file, "", "cannot be read; the animator controller is rejected"));
     cache[name] = controller;
     return controller;
 }

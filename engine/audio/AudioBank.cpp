@@ -3,104 +3,95 @@
 #include <filesystem>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ToneRecipe.h"
 #include "engine/audio/ToneSynth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentNode.h"
+#include "engine/json/ContentReader.h"
 
 namespace engine {
-using nlohmann::ordered_json;
 
 // The parsing state of one table file.
 struct AudioBank::Reader {
     AudioBank& bank;
-    std::string fileName, folder;
+    ContentReader& file;
+    std::string folder;
     std::set<std::string> badRecipes;
 
-    void Fail(const std::string& field, const std::string& text) const {
-        Log::Error(fileName + ": " + field + ": " + text);
-    }
+    void Fail(const std::string& field, const std::string& text) const { file.Problem(field, text); }
 
-    AudioClipPtr Generate(const std::string& name, const ordered_json& description, const std::string& field) {
-        ToneRecipe::Error error;
-        auto recipe = ToneRecipe::Parse(description, error);
-        if (!recipe) {
-            Fail(error.field.empty() ? field : field + "." + error.field, error.text);
-            return nullptr;
-        }
+    AudioClipPtr Generate(const std::string& name, const ContentNode& description) {
+        auto recipe = ToneRecipe::Parse(description);
+        if (!recipe) return nullptr;
         int rate = bank.sampleRate_;
         return AudioClip::Generated(name, recipe->length, rate, [r = *recipe, rate, name] {
             return ToneSynth::Render(r, rate, ToneSynth::SeedFor(name));
         });
     }
 
-    void ReadRecipes(const ordered_json& clips) {
-        for (auto& [name, description] : clips.items()) {
-            if (auto clip = Generate(name, description, "clips." + name)) bank.clips_[name] = clip;
+    void ReadRecipes(const ContentNode& clips) {
+        for (auto& [name, description] : clips.Members()) {
+            if (auto clip = Generate(name, description)) bank.clips_[name] = clip;
             else badRecipes.insert(name);
         }
     }
 
     AudioClipPtr FromFile(const std::string& name, const std::string& field) {
         if (auto it = bank.clips_.find(name); it != bank.clips_.end()) return it->second;
-        std::filesystem::path file(name);
-        bool safe = !name.empty() && file.is_relative() && name.find("..") == std::string::npos;
-        if (!safe || file.extension() != ".wav") {
+        std::filesystem::path path(name);
+        bool safe = !name.empty() && path.is_relative() && name.find("..") == std::string::npos;
+        if (!safe || path.extension() != ".wav") {
             Fail(field, "'" + name + "' is neither a clip under \"clips\" nor a .wav file of the table's folder");
             return nullptr;
         }
-        std::string path = folder + "/" + name;
-        if (!std::filesystem::is_regular_file(path)) {
+        std::string full = folder + "/" + name;
+        if (!std::filesystem::is_regular_file(full)) {
             Fail(field, "no clip or file named '" + name + "'");
             return nullptr;
         }
-        AudioClipPtr clip = AudioClip::FromWavFile(name, path);
+        AudioClipPtr clip = AudioClip::FromWavFile(name, full);
         if (clip) bank.clips_[name] = clip;
         return clip;
     }
 
-    AudioClipPtr Entry(const ordered_json& entry, const std::string& key, size_t index, const std::string& field) {
-        if (entry.is_object()) return Generate(key + "." + std::to_string(index), entry, field);
-        if (!entry.is_string()) {
-            Fail(field, "needs a clip name or a clip description");
+    AudioClipPtr Entry(const ContentNode& entry, const std::string& key, size_t index) {
+        if (entry.IsObject()) return Generate(key + "." + std::to_string(index), entry);
+        if (!entry.IsString() || ContentReader::IsOverflowMarker(*entry.Value())) {
+            entry.Problem("needs a clip name or a clip description");
             return nullptr;
         }
-        std::string name = entry.get<std::string>();
+        std::string name = *entry.AsText();
         if (badRecipes.count(name)) return nullptr;  // already reported
         if (auto it = bank.clips_.find(name); it != bank.clips_.end()) return it->second;
-        return FromFile(name, field);
+        return FromFile(name, entry.Path());
     }
 
-    void ReadSection(const std::string& section, const ordered_json& rows) {
+    void ReadSection(const std::string& section, const ContentNode& rows) {
         std::vector<AudioBankRow> out;
         std::set<std::string> keys;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            std::string field = section + "[" + std::to_string(i) + "]";
-            const ordered_json& row = rows[i];
-            if (!row.is_object() || !row.contains("key") || !row["key"].is_string()) {
-                Fail(field + ".key", "needs a key name");
+        for (const ContentNode& row : rows.Elements()) {
+            ContentNode keyNode = row.Member("key");
+            if (!keyNode.IsString() || ContentReader::IsOverflowMarker(*keyNode.Value())) {
+                Fail(keyNode.Path(), "needs a key name");
                 continue;
             }
-            std::string key = row["key"].get<std::string>();
-            const ordered_json* list = row.contains("track") && row["track"].is_object() && row["track"].contains("listAudio")
-                                           ? &row["track"]["listAudio"]
-                                           : nullptr;
-            if (!list || !list->is_array()) {
-                Fail(field + ".track.listAudio", "needs a list of clips");
+            std::string key = *keyNode.AsText();
+            ContentNode list = row.Member("track").Member("listAudio");
+            if (!list.IsArray()) {
+                Fail(list.Path(), "needs a list of clips");
                 continue;
             }
             if (!keys.insert(key).second) {
-                Fail(field + ".key", "'" + key + "' is already in the table; this row is left out");
+                Fail(keyNode.Path(), "'" + key + "' is already in the table; this row is left out");
                 continue;
             }
             AudioBankRow r{key, {}};
-            for (size_t c = 0; c < list->size(); ++c)
-                if (auto clip = Entry((*list)[c], key, c, field + ".track.listAudio[" + std::to_string(c) + "]"))
-                    r.clips.push_back(clip);
+            std::vector<ContentNode> entries = list.Elements();
+            for (size_t c = 0; c < entries.size(); ++c)
+                if (auto clip = Entry(entries[c], key, c)) r.clips.push_back(clip);
             out.push_back(std::move(r));
         }
         bank.sections_.emplace_back(section, std::move(out));
@@ -116,31 +107,32 @@ std::optional<AudioBank> AudioBank::Load(const std::string& relativePath) {
 
 std::optional<AudioBank> AudioBank::Parse(const std::string& text, const std::string& fileName,
                                           const std::string& folder) {
-    ordered_json root = ordered_json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error(fileName + ": not a JSON object; the audio table is not loaded");
+    ContentReader file(fileName);
+    if (!file.Parse(text)) {
+        file.Problem("", "the audio table is not loaded");
         return std::nullopt;
     }
+    ContentNode root = file.Root();
     AudioBank bank;
-    Reader reader{bank, fileName, folder, {}};
-    if (root.contains("sampleRate")) {
-        const ordered_json& rate = root["sampleRate"];
-        if (!rate.is_number_integer() || rate.get<int>() < 8000 || rate.get<int>() > 96000) {
+    Reader reader{bank, file, folder, {}};
+    if (root.Has("sampleRate")) {
+        const auto* rate = root.Member("sampleRate").Value();
+        if (!rate->is_number_integer() || rate->get<long long>() < 8000 || rate->get<long long>() > 96000) {
             reader.Fail("sampleRate", "needs a whole number from 8000 to 96000; the audio table is not loaded");
             return std::nullopt;
         }
-        bank.sampleRate_ = rate.get<int>();
+        bank.sampleRate_ = rate->get<int>();
     }
-    if (root.contains("clips")) {
-        if (!root["clips"].is_object()) {
+    if (root.Has("clips")) {
+        if (!root.Member("clips").IsObject()) {
             reader.Fail("clips", "needs an object of named clips; the audio table is not loaded");
             return std::nullopt;
         }
-        reader.ReadRecipes(root["clips"]);
+        reader.ReadRecipes(root.Member("clips"));
     }
-    for (auto& [name, value] : root.items()) {
+    for (auto& [name, value] : root.Members()) {
         if (name == "sampleRate" || name == "clips") continue;
-        if (value.is_array()) reader.ReadSection(name, value);
+        if (value.IsArray()) reader.ReadSection(name, value);
         else reader.Fail(name, "needs a list of rows; left out");
     }
     return bank;

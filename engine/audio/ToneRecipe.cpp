@@ -7,12 +7,13 @@
 
 namespace engine {
 namespace {
-using json = nlohmann::ordered_json;
-
 constexpr double kMaxLength = 60;  // seconds: a bad table must not ask for minutes of samples
 
-// Thrown inside the parser only; Parse hands it back as its error.
-using RecipeError = ToneRecipe::Error;
+// Thrown inside the parser only: the first fault ends the recipe, and Parse reports it.
+struct RecipeError {
+    std::string field;
+    std::string text;
+};
 
 std::string Text(double v) {
     std::ostringstream s;
@@ -20,40 +21,49 @@ std::string Text(double v) {
     return s.str();
 }
 
-double Number(const json& j, const std::string& field, double lo, double hi) {
-    if (!j.is_number()) throw RecipeError{field, "needs a number"};
-    double v = j.get<double>();
+double Number(const ContentNode& n, double lo, double hi) {
+    const auto* j = n.Value();
+    bool overflow = j && ContentReader::IsOverflowMarker(*j);
+    if (!overflow && !(j && j->is_number())) throw RecipeError{n.Path(), "needs a number"};
+    double v = overflow ? HUGE_VAL : j->get<double>();
     if (!std::isfinite(v) || v < lo || v > hi)
-        throw RecipeError{field, "needs a number from " + Text(lo) + " to " + Text(hi)};
+        throw RecipeError{n.Path(), "needs a number from " + Text(lo) + " to " + Text(hi)};
     return v;
 }
 
 // A number or a [from, to] pair.
-std::pair<float, float> Range(const json& j, const std::string& field, double lo, double hi) {
-    if (j.is_array()) {
-        if (j.size() != 2) throw RecipeError{field, "needs a number or a [from, to] pair"};
-        return {float(Number(j[0], field + "[0]", lo, hi)), float(Number(j[1], field + "[1]", lo, hi))};
+std::pair<float, float> Range(const ContentNode& n, double lo, double hi) {
+    if (n.IsArray()) {
+        if (n.Size() != 2) throw RecipeError{n.Path(), "needs a number or a [from, to] pair"};
+        auto items = n.Elements();
+        return {float(Number(items[0], lo, hi)), float(Number(items[1], lo, hi))};
     }
-    float v = float(Number(j, field, lo, hi));
+    float v = float(Number(n, lo, hi));
     return {v, v};
 }
 
-void CheckFields(const json& j, const std::string& where, const std::set<std::string>& known) {
-    if (!j.is_object()) throw RecipeError{where, "needs an object"};
-    for (auto& [name, value] : j.items())
-        if (!known.count(name)) throw RecipeError{where.empty() ? name : where + "." + name, "is not a known field"};
+// The elements of a list of exactly `count` items.
+std::vector<ContentNode> Fixed(const ContentNode& n, size_t count, const char* need) {
+    if (!n.IsArray() || n.Size() != count) throw RecipeError{n.Path(), need};
+    return n.Elements();
 }
 
-ToneWave ParseWave(const json& j, const std::string& field) {
+void CheckFields(const ContentNode& n, const std::set<std::string>& known) {
+    if (!n.IsObject()) throw RecipeError{n.Path(), "needs an object"};
+    for (auto& [name, value] : n.Members())
+        if (!known.count(name)) throw RecipeError{value.Path(), "is not a known field"};
+}
+
+ToneWave ParseWave(const ContentNode& n) {
     static const std::pair<const char*, ToneWave> waves[] = {{"sine", ToneWave::Sine},
                                                             {"square", ToneWave::Square},
                                                             {"triangle", ToneWave::Triangle},
                                                             {"saw", ToneWave::Saw},
                                                             {"noise", ToneWave::Noise}};
-    if (j.is_string())
+    if (n.IsString())
         for (auto& [name, wave] : waves)
-            if (j.get<std::string>() == name) return wave;
-    throw RecipeError{field, "needs one of sine, square, triangle, saw, noise"};
+            if (n.Value()->get_ref<const std::string&>() == name) return wave;
+    throw RecipeError{n.Path(), "needs one of sine, square, triangle, saw, noise"};
 }
 
 // One "PITCH[:BEATS]" token: the tones (empty for a rest) and its length in beats.
@@ -91,42 +101,38 @@ std::pair<std::vector<std::pair<float, float>>, double> ParseToken(const std::st
 }
 
 // Parses a layer and returns the time its notes end.
-double ParseLayer(const json& j, const std::string& where, double clipBeat, ToneLayer& layer) {
-    CheckFields(j, where,
-                {"wave", "notes", "gain", "beat", "start", "repeat", "env", "duty", "lowpass", "vibrato"});
-    if (!j.contains("wave")) throw RecipeError{where + ".wave", "is missing"};
-    if (!j.contains("notes") || !j["notes"].is_string()) throw RecipeError{where + ".notes", "needs a string of notes"};
-    layer.wave = ParseWave(j["wave"], where + ".wave");
-    if (j.contains("gain")) layer.gain = float(Number(j["gain"], where + ".gain", 0, 4));
-    double beat = j.contains("beat") ? Number(j["beat"], where + ".beat", 0.001, 10) : clipBeat;
-    double cursor = j.contains("start") ? Number(j["start"], where + ".start", 0, kMaxLength) : 0;
-    int repeat = j.contains("repeat") ? int(Number(j["repeat"], where + ".repeat", 1, 256)) : 1;
-    if (j.contains("env")) {
-        const json& env = j["env"];
-        if (!env.is_array() || env.size() != 4)
-            throw RecipeError{where + ".env", "needs [attack, decay, sustain, release]"};
-        layer.attack = float(Number(env[0], where + ".env[0]", 0, 10));
-        layer.decay = float(Number(env[1], where + ".env[1]", 0, 10));
-        layer.sustain = float(Number(env[2], where + ".env[2]", 0, 1));
-        layer.release = float(Number(env[3], where + ".env[3]", 0, 10));
+double ParseLayer(const ContentNode& j, double clipBeat, ToneLayer& layer) {
+    CheckFields(j, {"wave", "notes", "gain", "beat", "start", "repeat", "env", "duty", "lowpass", "vibrato"});
+    if (!j.Has("wave")) throw RecipeError{j.FieldPath("wave"), "is missing"};
+    ContentNode notes = j.Member("notes");
+    if (!notes.IsString()) throw RecipeError{notes.Path(), "needs a string of notes"};
+    layer.wave = ParseWave(j.Member("wave"));
+    if (j.Has("gain")) layer.gain = float(Number(j.Member("gain"), 0, 4));
+    double beat = j.Has("beat") ? Number(j.Member("beat"), 0.001, 10) : clipBeat;
+    double cursor = j.Has("start") ? Number(j.Member("start"), 0, kMaxLength) : 0;
+    int repeat = j.Has("repeat") ? int(Number(j.Member("repeat"), 1, 256)) : 1;
+    if (j.Has("env")) {
+        auto env = Fixed(j.Member("env"), 4, "needs [attack, decay, sustain, release]");
+        layer.attack = float(Number(env[0], 0, 10));
+        layer.decay = float(Number(env[1], 0, 10));
+        layer.sustain = float(Number(env[2], 0, 1));
+        layer.release = float(Number(env[3], 0, 10));
     }
-    if (j.contains("duty")) layer.duty = float(Number(j["duty"], where + ".duty", 0.01, 0.99));
-    if (j.contains("lowpass"))
-        std::tie(layer.lowpassFrom, layer.lowpassTo) = Range(j["lowpass"], where + ".lowpass", 20, 20000);
-    if (j.contains("vibrato")) {
-        const json& v = j["vibrato"];
-        if (!v.is_array() || v.size() != 2) throw RecipeError{where + ".vibrato", "needs [rate, depth]"};
-        layer.vibratoRate = float(Number(v[0], where + ".vibrato[0]", 0, 50));
-        layer.vibratoDepth = float(Number(v[1], where + ".vibrato[1]", 0, 24));
+    if (j.Has("duty")) layer.duty = float(Number(j.Member("duty"), 0.01, 0.99));
+    if (j.Has("lowpass")) std::tie(layer.lowpassFrom, layer.lowpassTo) = Range(j.Member("lowpass"), 20, 20000);
+    if (j.Has("vibrato")) {
+        auto v = Fixed(j.Member("vibrato"), 2, "needs [rate, depth]");
+        layer.vibratoRate = float(Number(v[0], 0, 50));
+        layer.vibratoDepth = float(Number(v[1], 0, 24));
     }
     std::vector<std::string> tokens;
-    std::stringstream text(j["notes"].get<std::string>());
+    std::stringstream text(notes.Value()->get<std::string>());
     for (std::string token; text >> token;) tokens.push_back(token);
-    if (tokens.empty()) throw RecipeError{where + ".notes", "has no notes"};
+    if (tokens.empty()) throw RecipeError{notes.Path(), "has no notes"};
     bool noise = layer.wave == ToneWave::Noise;
     for (int r = 0; r < repeat; ++r) {
         for (auto& token : tokens) {
-            auto [tones, beats] = ParseToken(token, noise, where + ".notes");
+            auto [tones, beats] = ParseToken(token, noise, notes.Path());
             double length = beats * beat;
             if (!tones.empty()) layer.notes.push_back({cursor, length, std::move(tones)});
             cursor += length;
@@ -155,27 +161,27 @@ std::optional<float> ToneRecipe::ParsePitch(const std::string& text) {
     return hz;
 }
 
-std::optional<ToneRecipe> ToneRecipe::Parse(const json& description, Error& error) {
+std::optional<ToneRecipe> ToneRecipe::Parse(const ContentNode& description) {
     try {
-        CheckFields(description, "", {"beat", "gain", "length", "layers"});
+        CheckFields(description, {"beat", "gain", "length", "layers"});
         ToneRecipe recipe;
-        double beat = description.contains("beat") ? Number(description["beat"], "beat", 0.001, 10) : 0.1;
-        if (description.contains("gain")) recipe.gain = float(Number(description["gain"], "gain", 0, 4));
-        const json* layers = description.contains("layers") ? &description["layers"] : nullptr;
-        if (!layers || !layers->is_array() || layers->empty())
-            throw RecipeError{"layers", "needs a list of one or more layers"};
+        double beat = description.Has("beat") ? Number(description.Member("beat"), 0.001, 10) : 0.1;
+        if (description.Has("gain")) recipe.gain = float(Number(description.Member("gain"), 0, 4));
+        ContentNode layers = description.Member("layers");
+        if (!layers.IsArray() || layers.Size() == 0)
+            throw RecipeError{layers.Path(), "needs a list of one or more layers"};
         double end = 0;
-        for (size_t i = 0; i < layers->size(); ++i) {
+        for (const ContentNode& layerNode : layers.Elements()) {
             ToneLayer layer;
-            end = std::max(end, ParseLayer((*layers)[i], "layers[" + std::to_string(i) + "]", beat, layer));
+            end = std::max(end, ParseLayer(layerNode, beat, layer));
             recipe.layers.push_back(std::move(layer));
         }
-        recipe.length = description.contains("length") ? Number(description["length"], "length", 0.001, kMaxLength)
-                                                       : end;
-        if (recipe.length > kMaxLength) throw RecipeError{"length", "the notes last longer than 60 seconds"};
+        recipe.length = description.Has("length") ? Number(description.Member("length"), 0.001, kMaxLength) : end;
+        if (recipe.length > kMaxLength)
+            throw RecipeError{description.FieldPath("length"), "the notes last longer than 60 seconds"};
         return recipe;
     } catch (const RecipeError& e) {
-        error = e;
+        description.Reader().Problem(e.field, e.text);
         return std::nullopt;
     }
 }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/json/ContentNode.h"
 
 namespace engine {
 
@@ -46,12 +46,9 @@ struct ToneRecipe {
     float gain = 1;
     std::vector<ToneLayer> layers;
 
-    struct Error {
-        std::string field;  // "layers[1].wave"; empty for the description itself
-        std::string text;
-    };
-    // A recipe from its JSON description; on failure `error` names the field and the fault.
-    static std::optional<ToneRecipe> Parse(const nlohmann::ordered_json& description, Error& error);
+    // A recipe from its description in a content file; the first fault is reported through the
+    // file's reader with the field's path ("clips.Jump.layers[1].wave") and gives nothing.
+    static std::optional<ToneRecipe> Parse(const ContentNode& description);
     // The frequency of a note name ("A4" is 440 Hz) or a number in Hz; empty when it is neither.
     static std::optional<float> ParsePitch(const std::string& text);
 };

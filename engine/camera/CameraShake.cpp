@@ -2,41 +2,38 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentNode.h"
+#include "engine/json/ContentReader.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 std::vector<ShakePreset> CameraShake::LoadPresets() {
     std::vector<ShakePreset> presets;
-    const std::string file = "camera_shakes.json";
-    if (auto text = Resources::LoadText(file)) {
-        auto j = nlohmann::json::parse(*text, nullptr, false);
-        if (j.is_discarded() || !j.contains("presets") || !j["presets"].is_array()) {
-            Log::Error(file + ": field presets is missing or not a list");
-        } else {
-            const auto& list = j["presets"];
-            for (size_t i = 0; i < list.size(); ++i) {
-                const auto& p = list[i];
-                ShakePreset s;
-                try {
-                    s.name = p.at("name").get<std::string>();
-                    s.strength = {p.at("strength").at(0).get<float>(), p.at("strength").at(1).get<float>()};
-                    s.frequency = p.value("frequency", s.frequency);
-                    s.duration = p.value("duration", s.duration);
-                    s.rotation = p.value("rotation", s.rotation);
-                    s.decay = p.value("decay", s.decay);
-                    presets.push_back(s);
-                } catch (const std::exception& e) {
-                    Log::Error(file + ": presets[" + std::to_string(i) + "]: malformed (" + e.what() + "); skipped");
-                }
+    ContentReader reader("camera_shakes.json");
+    if (Resources::Exists(reader.File()) && reader.Open()) {
+        for (const ContentNode& p : reader.Root().Rows("presets")) {
+            if (!p.Valid()) continue;
+            size_t problems = reader.ProblemCount();
+            ShakePreset s;
+            s.name = p.NonEmptyText("name", "a preset name");
+            std::vector<ContentNode> strength = p.Items("strength");
+            if (strength.size() == 2) {
+                s.strength = {strength[0].AsFloat().value_or(s.strength.x), strength[1].AsFloat().value_or(s.strength.y)};
+            } else if (p.Member("strength").IsArray()) {
+                p.Problem("strength", "expected [x, y]");
             }
+            s.frequency = p.FloatOr("frequency", s.frequency);
+            s.duration = p.FloatOr("duration", s.duration);
+            s.rotation = p.FloatOr("rotation", s.rotation);
+            s.decay = p.FloatOr("decay", s.decay);
+            if (reader.ProblemCount() == problems) presets.push_back(s);
+            else p.Problem("the preset is left out");
         }
     }
     if (presets.empty()) presets.push_back(ShakePreset{"Default"});

@@ -6,14 +6,27 @@
 
 namespace engine {
 
-// Name tables for enumerations: specialise EnumTable<E> with a static `entries` array of
-// {value, "Name"} pairs. Log texts, file names and table keys use these exact names.
+// Name tables for enumerations. Log texts, file names and table keys use these exact names.
+// An enumeration and its table come from one list, so a value cannot be added to one and
+// forgotten in the other; each item is X(Name) or X(Name, value):
 //
-//   template <> struct engine::EnumTable<Color> {
-//       static constexpr std::pair<Color, std::string_view> entries[] = {{Color::Red, "Red"}};
-//   };
+//   #define NC_COLOR_LIST(X) X(None, 0) X(Red, 4) X(Green)
+//   namespace paint { NC_ENUM_CLASS(Color, NC_COLOR_LIST); }
+//   NC_ENUM_NAMES(paint::Color, NC_COLOR_LIST);
+//
+// NC_ENUM_NAMES specialises EnumTable<E> (at global scope) with a static `entries` array of
+// {value, "Name"} pairs in list order, and checks at compile time that no value or name repeats.
 template <class E>
 struct EnumTable;
+
+// True when no two entries share a value or a name.
+template <class E, size_t N>
+constexpr bool EnumEntriesDistinct(const std::pair<E, std::string_view> (&entries)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (entries[i].first == entries[j].first || entries[i].second == entries[j].second) return false;
+    return true;
+}
 
 // The exact name of a value; the decimal number for a value without a name.
 template <class E>
@@ -43,3 +56,14 @@ constexpr auto& EnumEntries() {
 }
 
 }  // namespace engine
+
+#define NC_ENUM_MEMBER_(name, ...) name __VA_OPT__(= __VA_ARGS__),
+#define NC_ENUM_ENTRY_(name, ...) {E::name, #name},
+#define NC_ENUM_CLASS(Enum, LIST) enum class Enum { LIST(NC_ENUM_MEMBER_) }
+#define NC_ENUM_NAMES(QualifiedEnum, LIST)                                                                \
+    template <>                                                                                        \
+    struct engine::EnumTable<QualifiedEnum> {                                                          \
+        using E = QualifiedEnum;                                                                       \
+        static constexpr std::pair<E, std::string_view> entries[] = {LIST(NC_ENUM_ENTRY_)};            \
+        static_assert(engine::EnumEntriesDistinct(entries), #QualifiedEnum " repeats a value or a name"); \
+    }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -40,12 +41,16 @@ nlohmann::ordered_json StateDump::Build() {
             Log::Error("State dump section " + name + " failed: " + e.what());
         }
     }
-    j["log"] = Log::History();
+    // Log lines may quote bytes from files and the network: keep them readable and the dump valid.
+    nlohmann::ordered_json log = nlohmann::ordered_json::array();
+    for (const std::string& line : Log::History()) log.push_back(Utf8::Sanitize(line));
+    j["log"] = std::move(log);
     return j;
 }
 
 bool StateDump::WriteTo(const std::string& path) {
-    std::string text = Build().dump(2);
+    // Sections may hold texts from saved files too; the dump replaces bytes that are not UTF-8.
+    std::string text = Build().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         Log::Error("Cannot write the state dump to " + path);

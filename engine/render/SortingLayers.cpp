@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentNode.h"
+#include "engine/json/ContentReader.h"
 
 namespace engine {
 namespace {
@@ -46,19 +46,21 @@ bool SortingLayers::Load(const std::string& text, const std::string& file) {
     auto& s = S();
     s.names = {kDefault};
     s.unknownLogged.clear();
-    auto root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("layers") || !root["layers"].is_array()) {
-        Log::Error(file + ": field \"layers\" needs a list of layer names; only " + kDefault + " exists");
+    ContentReader reader(file);
+    ContentNode root = reader.Parse(text) ? reader.Root() : ContentNode(reader, nullptr, "");
+    if (!root.Member("layers").IsArray()) {
+        reader.Problem("layers", std::string("needs a list of layer names; only ") + kDefault + " exists");
         return false;
     }
     std::vector<std::string> names;
-    for (auto& v : root["layers"]) {
-        if (!v.is_string() || v.get<std::string>().empty()) {
-            Log::Error(file + ": field \"layers\" holds a value that is not a layer name; it is left out");
+    for (const ContentNode& v : root.Items("layers")) {
+        if (!v.IsString() || v.Value()->get_ref<const std::string&>().empty() ||
+            ContentReader::IsOverflowMarker(*v.Value())) {
+            v.Problem("is not a layer name; it is left out");
             continue;
         }
-        if (std::find(names.begin(), names.end(), v.get<std::string>()) == names.end())
-            names.push_back(v.get<std::string>());
+        std::string name = v.Value()->get<std::string>();
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     if (std::find(names.begin(), names.end(), kDefault) == names.end()) names.insert(names.begin(), kDefault);
     s.names = std::move(names);

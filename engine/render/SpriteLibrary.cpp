@@ -1,20 +1,20 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentNode.h"
+#include "engine/json/ContentReader.h"
 
 namespace engine {
 namespace {
-using nlohmann::json;
-
 struct LibraryState {
     bool loaded = false;
     uint64_t generation = 1;
@@ -36,9 +36,7 @@ void EnsureLoaded() {
     if (!S().loaded) SpriteLibrary::Reload();
 }
 
-std::optional<Color> ParseColor(const json& j) {
-    if (!j.is_string()) return std::nullopt;
-    const std::string s = j.get<std::string>();
+std::optional<Color> ParseColor(const std::string& s) {
     if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
     unsigned bytes[4] = {0, 0, 0, 255};
     for (size_t i = 1; i < s.size(); i += 2) {
@@ -48,66 +46,59 @@ std::optional<Color> ParseColor(const json& j) {
     return Color::FromBytes(int(bytes[0]), int(bytes[1]), int(bytes[2]), int(bytes[3]));
 }
 
-// A list of `count` numbers, each at least `min`.
-std::optional<std::vector<float>> ParseNumbers(const json& j, size_t count, float min) {
-    if (!j.is_array() || j.size() != count) return std::nullopt;
-    std::vector<float> out;
-    for (auto& v : j) {
-        if (!v.is_number() || v.get<float>() < min) return std::nullopt;
-        out.push_back(v.get<float>());
-    }
-    return out;
-}
-
+// One entry of the "sprites" object. Each fault is reported as "file: sprites.Name.field: needs
+// ..." and leaves the sprite out.
 class EntryParser {
 public:
-    EntryParser(const std::string& file, const std::string& name, const json& entry, float defaultPpu)
-        : file_(file), name_(name), entry_(entry), defaultPpu_(defaultPpu) {}
+    EntryParser(const std::string& name, const ContentNode& entry, float defaultPpu)
+        : name_(name), entry_(entry), defaultPpu_(defaultPpu) {}
 
     std::shared_ptr<const Sprite> Parse() {
-        if (!entry_.is_object()) return Fail("", "an object");
+        if (!entry_.IsObject()) return Fail("", "an object");
         SpriteSource src;
-        bool hasShape = entry_.contains("shape"), hasImage = entry_.contains("image");
+        bool hasShape = entry_.Has("shape"), hasImage = entry_.Has("image");
         if (hasShape == hasImage) return Fail("shape", "exactly one of \"shape\" and \"image\"");
         if (hasShape) {
-            auto& shape = entry_["shape"];
-            auto parsed = shape.is_string() ? EnumParse<SpriteShape>(shape.get<std::string>()) : std::nullopt;
+            ContentNode shape = entry_.Member("shape");
+            auto parsed = shape.IsString() ? EnumParse<SpriteShape>(*shape.AsText()) : std::nullopt;
             if (!parsed) return Fail("shape", "one of Rectangle, RoundedRectangle, Circle, Triangle, Ring, Arrow");
             src.shape = parsed;
-            auto size = entry_.contains("size") ? ParseNumbers(entry_["size"], 2, 1) : std::nullopt;
+            auto size = Numbers("size", 2, 1);
             if (!size) return Fail("size", "two pixel sizes of 1 or more");
             src.width = int((*size)[0]);
             src.height = int((*size)[1]);
         } else {
-            if (!entry_["image"].is_string() || entry_["image"].get<std::string>().empty())
-                return Fail("image", "a file path under the content folder");
-            src.imagePath = entry_["image"].get<std::string>();
+            ContentNode image = entry_.Member("image");
+            if (!image.IsString() || image.AsText()->empty()) return Fail("image", "a file path under the content folder");
+            src.imagePath = *image.AsText();
         }
-        if (!Field("color", src.color) || !Number("radius", src.radius) || !Number("thickness", src.thickness))
+        if (!ReadColor(entry_, "color", src.color) || !Number("radius", src.radius) ||
+            !Number("thickness", src.thickness))
             return nullptr;
-        if (entry_.contains("outline")) {
-            auto& o = entry_["outline"];
-            auto width = o.is_object() && o.contains("width") && o["width"].is_number() ? o["width"].get<float>() : -1.f;
-            auto color = o.is_object() && o.contains("color") ? ParseColor(o["color"]) : std::nullopt;
-            if (width < 0 || !color) return Fail("outline", "{\"width\": pixels, \"color\": \"#RRGGBB\"}");
+        if (entry_.Has("outline")) {
+            ContentNode o = entry_.Member("outline");
+            float width = o.IsObject() && o.Member("width").Value() && o.Member("width").Value()->is_number()
+                              ? o.Member("width").AsFloat().value_or(-1.f)
+                              : -1.f;
+            if (width < 0 || !o.Has("color") || !ReadColor(o, "color", src.outlineColor, false))
+                return Fail("outline", "{\"width\": pixels, \"color\": \"#RRGGBB\"}");
             src.outlineWidth = width;
-            src.outlineColor = *color;
         }
         Vector2 pivot{0.5f, 0.5f};
-        if (entry_.contains("pivot")) {
-            auto p = ParseNumbers(entry_["pivot"], 2, -1e9f);
+        if (entry_.Has("pivot")) {
+            auto p = Numbers("pivot", 2, -1e9f);
             if (!p) return Fail("pivot", "two numbers");
             pivot = {(*p)[0], (*p)[1]};
         }
         float ppu = defaultPpu_;
-        if (entry_.contains("pixelsPerUnit")) {
-            auto& v = entry_["pixelsPerUnit"];
-            if (!v.is_number() || v.get<float>() <= 0) return Fail("pixelsPerUnit", "a number above 0");
-            ppu = v.get<float>();
+        if (entry_.Has("pixelsPerUnit")) {
+            auto v = Quiet(entry_.Member("pixelsPerUnit"));
+            if (!v || *v <= 0) return Fail("pixelsPerUnit", "a number above 0");
+            ppu = *v;
         }
         SpriteBorder border;
-        if (entry_.contains("border")) {
-            auto b = ParseNumbers(entry_["border"], 4, 0);
+        if (entry_.Has("border")) {
+            auto b = Numbers("border", 4, 0);
             if (!b) return Fail("border", "four pixel widths [left, bottom, right, top], 0 or more");
             border = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
         }
@@ -115,28 +106,51 @@ public:
     }
 
 private:
-    std::shared_ptr<const Sprite> Fail(const std::string& field, const std::string& need) {
-        std::string where = field.empty() ? "" : " field \"" + field + "\"";
-        Log::Error(file_ + ": sprite \"" + name_ + "\"" + where + " needs " + need + "; the sprite is left out");
+    std::shared_ptr<const Sprite> Fail(const std::string& field, const std::string& need) const {
+        entry_.Problem(field, "needs " + need + "; the sprite is left out");
         return nullptr;
     }
-    bool Field(const char* key, Color& out) {
-        if (!entry_.contains(key)) return true;
-        auto c = ParseColor(entry_[key]);
-        if (!c) return Fail(key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\""), false;
+    // A finite float, without a report of its own: the caller names what the field needs.
+    static std::optional<float> Quiet(const ContentNode& n) {
+        const auto* v = n.Value();
+        if (!v || !v->is_number()) return std::nullopt;
+        double d = v->get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return float(d);
+    }
+    // A list of `count` numbers, each at least `min`.
+    std::optional<std::vector<float>> Numbers(const char* key, size_t count, float min) const {
+        ContentNode list = entry_.Member(key);
+        if (!list.IsArray() || list.Size() != count) return std::nullopt;
+        std::vector<float> out;
+        for (const ContentNode& item : list.Elements()) {
+            auto v = Quiet(item);
+            if (!v || *v < min) return std::nullopt;
+            out.push_back(*v);
+        }
+        return out;
+    }
+    bool ReadColor(const ContentNode& owner, const char* key, Color& out, bool report = true) const {
+        if (!owner.Has(key)) return true;
+        ContentNode value = owner.Member(key);
+        auto c = value.IsString() ? ParseColor(*value.AsText()) : std::nullopt;
+        if (!c) {
+            if (report) Fail(key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            return false;
+        }
         out = *c;
         return true;
     }
-    bool Number(const char* key, float& out) {
-        if (!entry_.contains(key)) return true;
-        if (!entry_[key].is_number() || entry_[key].get<float>() < 0) return Fail(key, "a number, 0 or more"), false;
-        out = entry_[key].get<float>();
+    bool Number(const char* key, float& out) const {
+        if (!entry_.Has(key)) return true;
+        auto v = Quiet(entry_.Member(key));
+        if (!v || *v < 0) return Fail(key, "a number, 0 or more"), false;
+        out = *v;
         return true;
     }
 
-    const std::string& file_;
     const std::string& name_;
-    const json& entry_;
+    const ContentNode& entry_;
     float defaultPpu_;
 };
 }  // namespace
@@ -168,24 +182,25 @@ bool SpriteLibrary::Load(const std::string& text, const std::string& file) {
     ++s.generation;
     s.sprites.clear();
     s.missingLogged.clear();
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error(file + " is not a JSON object; no sprites are loaded");
+    ContentReader reader(file);
+    if (!reader.Parse(text)) {
+        reader.Problem("", "no sprites are loaded");
         return false;
     }
+    ContentNode root = reader.Root();
     float ppu = 100;
-    if (root.contains("pixelsPerUnit")) {
-        if (root["pixelsPerUnit"].is_number() && root["pixelsPerUnit"].get<float>() > 0)
-            ppu = root["pixelsPerUnit"].get<float>();
-        else
-            Log::Error(file + ": field \"pixelsPerUnit\" needs a number above 0; using 100");
+    if (root.Has("pixelsPerUnit")) {
+        float value = root.FloatOr("pixelsPerUnit", 0);
+        if (value > 0) ppu = value;
+        else reader.Problem("pixelsPerUnit", "needs a number above 0; using 100");
     }
-    if (!root.contains("sprites") || !root["sprites"].is_object()) {
-        Log::Error(file + ": field \"sprites\" needs an object of sprites by name; no sprites are loaded");
+    ContentNode sprites = root.Member("sprites");
+    if (!sprites.IsObject()) {
+        reader.Problem("sprites", "needs an object of sprites by name; no sprites are loaded");
         return false;
     }
-    for (auto& [name, entry] : root["sprites"].items())
-        if (auto sprite = EntryParser(file, name, entry, ppu).Parse()) s.sprites[name] = std::move(sprite);
+    for (auto& [name, entry] : sprites.Members())
+        if (auto sprite = EntryParser(name, entry, ppu).Parse()) s.sprites[name] = std::move(sprite);
     return true;
 }
 

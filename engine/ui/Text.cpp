@@ -9,6 +9,12 @@
 
 namespace engine {
 
+void Text::SetFontSize(int size) {
+    bool follows = maxSize_ == fontSize_;
+    fontSize_ = size > 0 ? size : 1;
+    if (follows) SetBestFitSizes(std::min(minSize_, fontSize_), fontSize_);
+}
+
 void Text::SetBestFitSizes(int minSize, int maxSize) {
     minSize_ = std::max(1, minSize);
     maxSize_ = std::max(minSize_, maxSize);
@@ -19,8 +25,13 @@ std::string Text::PlainText() const { return richText_ ? RichText::StripTags(tex
 Text::CacheKey Text::KeyFor(float pixelScale) const {
     const RectTransform* rt = GetRectTransform();
     Rect r = rt ? rt->GetRect() : Rect{};
-    return {text_,     fontSize_, style_,   lineSpacing_, wrap_ ? r.width : 0.f, bestFit_ ? r.height : 0.f,
-            pixelScale, richText_, bestFit_, minSize_,     maxSize_};
+    return {text_,      fontSize_,  style_,   lineSpacing_, wrap_ ? r.width : 0.f, bestFit_ ? r.width : 0.f,
+            bestFit_ ? r.height : 0.f, pixelScale, richText_, bestFit_, minSize_, maxSize_};
+}
+
+bool Text::Fits(const RichTextLayout& layout, Vector2 box) {
+    constexpr float kSlack = 0.01f;
+    return layout.Size().x <= box.x + kSlack && layout.Size().y <= box.y + kSlack;
 }
 
 RichTextLayout Text::Build(const CacheKey& key, float sizeScale) const {
@@ -38,18 +49,14 @@ const RichTextLayout& Text::LayoutFor(float pixelScale) const {
         cached_ = Build(key, 1);
     } else {
         // The largest whole size between the bounds whose block fits the rectangle.
-        const RectTransform* rt = GetRectTransform();
-        Rect r = rt ? rt->GetRect() : Rect{};
-        auto fits = [&](const RichTextLayout& l) {
-            return l.Size().y <= r.height + 0.01f && (key.wrapWidth > 0 || l.Size().x <= r.width + 0.01f);
-        };
+        Vector2 box{key.fitWidth, key.fitHeight};
         int lo = key.minSize, hi = key.maxSize;
         float base = float(key.fontSize);
         RichTextLayout best = Build(key, float(lo) / base);
         while (lo < hi) {
             int mid = (lo + hi + 1) / 2;
             RichTextLayout l = Build(key, float(mid) / base);
-            if (fits(l)) {
+            if (Fits(l, box)) {
                 lo = mid;
                 best = std::move(l);
             } else {
@@ -70,7 +77,13 @@ float Text::PreferredWidth() const {
     return RichTextLayout::Build(runs, size, 0, lineSpacing_, 1).Size().x;
 }
 
-float Text::PreferredHeight() const { return LayoutFor(1).Size().y; }
+float Text::PreferredHeight() const { return Build(KeyFor(1), 1).Size().y; }
+
+bool Text::Overflows() const {
+    const RectTransform* rt = GetRectTransform();
+    Rect r = rt ? rt->GetRect() : Rect{};
+    return !Fits(LayoutFor(1), {r.width, r.height});
+}
 
 float Text::DrawnFontSize() const {
     LayoutFor(1);
@@ -85,6 +98,8 @@ void Text::Draw(UiPainter& painter) const {
     if (pixelScale < 1e-4f) return;
     const RichTextLayout& layout = LayoutFor(pixelScale);
     Rect r = rt->GetRect();
+    bool clip = bestFit_ && !Fits(layout, {r.width, r.height});
+    if (clip) painter.Target().PushClip(painter.PictureBounds(*rt));
     int column = int(alignment_) % 3, band = int(alignment_) / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     float blockTop = r.y + r.height - (r.height - layout.Size().y) * 0.5f * float(band);
     for (const auto& line : layout.Lines()) {
@@ -94,6 +109,7 @@ void Text::Draw(UiPainter& painter) const {
             DrawPiece(painter, piece, {left + piece.x, top - (line.ascent - piece.ascent)}, top - line.ascent,
                       pixelScale, base);
     }
+    if (clip) painter.Target().PopClip();
 }
 
 void Text::DrawPiece(UiPainter& painter, const RichTextLayout::Piece& piece, Vector2 topLeft, float baseline,

@@ -11,8 +11,11 @@ namespace engine {
 // A label: text in the rect transform, placed by the alignment (which corner, edge or centre of
 // the rectangle the block and each of its lines hold to), in the game's font at FontSize()
 // canvas units, with rich-text tags (see RichText) unless switched off. Long lines wrap at the
-// rectangle's width unless wrapping is off; text that does not fit is still drawn (it overflows).
-// Best fit picks the largest size between the minimum and maximum that fits the rectangle.
+// rectangle's width unless wrapping is off. Best fit picks the largest size between the minimum
+// and maximum whose block fits the rectangle in both width and height (a word longer than the
+// width shrinks the text too); a best-fit text that does not fit even at its minimum is clipped
+// to its rectangle, so it never spills over its neighbours. Without best fit, text that does not
+// fit is drawn whole (it overflows).
 // A <color> tag sets the colour of its text; the label's alpha (and any fade) still applies to
 // it. Animatable as "Text.color.r/g/b/a".
 class Text : public Graphic {
@@ -22,7 +25,8 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     int FontSize() const { return fontSize_; }
-    void SetFontSize(int size) { fontSize_ = size > 0 ? size : 1; }
+    // A best-fit maximum that was the font size follows it.
+    void SetFontSize(int size);
     FontStyle GetFontStyle() const { return style_; }
     void SetFontStyle(FontStyle style) { style_ = style; }
     TextAnchor Alignment() const { return alignment_; }
@@ -41,11 +45,14 @@ public:
 
     // The text as shown, without the tags that count.
     std::string PlainText() const;
-    // The block's size without wrapping, and its height when wrapped at the current width.
+    // The block's size at FontSize() without wrapping, and its height when wrapped at the current
+    // width (best fit aside).
     float PreferredWidth() const;
     float PreferredHeight() const;
     // The font size drawn (the best-fit size when best fit is on).
     float DrawnFontSize() const;
+    // Whether the block drawn is larger than the rectangle (a best-fit text then draws clipped).
+    bool Overflows() const;
 
     // The laid-out block for drawing at that many picture pixels per canvas unit.
     const RichTextLayout& LayoutFor(float pixelScale) const;
@@ -57,13 +64,14 @@ private:
         std::string text;
         int fontSize;
         FontStyle style;
-        float lineSpacing, wrapWidth, fitHeight, pixelScale;
+        float lineSpacing, wrapWidth, fitWidth, fitHeight, pixelScale;
         bool richText, bestFit;
         int minSize, maxSize;
         bool operator==(const CacheKey&) const = default;
     };
     CacheKey KeyFor(float pixelScale) const;
     RichTextLayout Build(const CacheKey& key, float sizeScale) const;
+    static bool Fits(const RichTextLayout& layout, Vector2 box);
     void DrawPiece(UiPainter& painter, const RichTextLayout::Piece& piece, Vector2 topLeft, float baseline,
                    float pixelScale, Color base) const;
 

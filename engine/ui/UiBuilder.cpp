@@ -1,5 +1,7 @@
 #include "engine/ui/UiBuilder.h"
 
+#include <algorithm>
+
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
@@ -32,6 +34,8 @@ Ref<Text> AddText(const UiNode& node, const std::string& text, int fontSize, Col
     label->SetColor(color);
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
+    label->SetBestFit(true);
+    label->SetBestFitSizes(std::min(kMinLabelSize, fontSize), fontSize);
     return label;
 }
 }  // namespace

@@ -22,7 +22,12 @@ UiNode Panel(Transform* parent, const std::string& name, UiAnchors anchors, Vect
              const std::string& sprite = "", Color color = Color::White());
 // A full-screen image that swallows touches (a popup's click blocker); invisible when clear.
 UiNode Blocker(Transform* parent, const std::string& name, Color color = Color::Clear());
-// A label stretched over its parent; it does not take touches.
+// The smallest size a label shrinks to, in canvas units (28 at the reference stays readable).
+inline constexpr int kMinLabelSize = 28;
+
+// A label stretched over its parent; it does not take touches. It wraps at its width and, when
+// the text still does not fit, shrinks down to kMinLabelSize (or its own size when smaller);
+// below that it is clipped to its box.
 UiNode Label(Transform* parent, const std::string& name, const std::string& text, int fontSize,
              Color color = Color::White(), TextAnchor alignment = TextAnchor::MiddleCenter);
 // A button (image and Button, 400 x 140 at the centre) with a stretched child label "Text"

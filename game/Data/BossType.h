@@ -7,18 +7,11 @@
 namespace GameTool {
 
 // The monster kinds; the key of the monster table and the killer kind of a defeat.
-enum class BossType {
-    None = 0, Wobbo = 1, Tessla = 2, Cratey = 3, QuilloBird = 4, KrondoBront = 5,
-    KrondoBrontHand = 6, Sivvy = 7, SlowMurka = 8, Dorvo = 9, Tiggo = 10,
-};
+#define NC_BOSS_TYPE_LIST(ENTRY)                                                                                \
+    ENTRY(None, 0) ENTRY(Wobbo, 1) ENTRY(Tessla, 2) ENTRY(Cratey, 3) ENTRY(QuilloBird, 4) ENTRY(KrondoBront, 5) \
+    ENTRY(KrondoBrontHand, 6) ENTRY(Sivvy, 7) ENTRY(SlowMurka, 8) ENTRY(Dorvo, 9) ENTRY(Tiggo, 10)
+NC_ENUM_CLASS(BossType, NC_BOSS_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::BossType> {
-    using E = GameTool::BossType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::Wobbo, "Wobbo"}, {E::Tessla, "Tessla"}, {E::Cratey, "Cratey"},
-        {E::QuilloBird, "QuilloBird"}, {E::KrondoBront, "KrondoBront"}, {E::KrondoBrontHand, "KrondoBrontHand"},
-        {E::Sivvy, "Sivvy"}, {E::SlowMurka, "SlowMurka"}, {E::Dorvo, "Dorvo"}, {E::Tiggo, "Tiggo"}};
-};
+NC_ENUM_NAMES(GameTool::BossType, NC_BOSS_TYPE_LIST);

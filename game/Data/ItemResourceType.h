@@ -7,13 +7,10 @@
 namespace GameTool {
 
 // Kinds of reward and currency; the value is the kind's row in the item table.
-enum class ItemResourceType { None = 0, Coin = 1, Diamond = 2, Skin = 3 };
+#define NC_ITEM_RESOURCE_TYPE_LIST(ENTRY)                          \
+    ENTRY(None, 0) ENTRY(Coin, 1) ENTRY(Diamond, 2) ENTRY(Skin, 3)
+NC_ENUM_CLASS(ItemResourceType, NC_ITEM_RESOURCE_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::ItemResourceType> {
-    using E = GameTool::ItemResourceType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::Coin, "Coin"}, {E::Diamond, "Diamond"}, {E::Skin, "Skin"}};
-};
+NC_ENUM_NAMES(GameTool::ItemResourceType, NC_ITEM_RESOURCE_TYPE_LIST);

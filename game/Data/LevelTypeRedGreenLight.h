@@ -7,12 +7,10 @@
 namespace GameTool {
 
 // A red-light/green-light level plays its own songs (Normal) or songs drawn at random (Random).
-enum class LevelTypeRedGreenLight { Normal = 0, Random = 1 };
+#define NC_LEVEL_TYPE_RED_GREEN_LIGHT_LIST(ENTRY) \
+    ENTRY(Normal, 0) ENTRY(Random, 1)
+NC_ENUM_CLASS(LevelTypeRedGreenLight, NC_LEVEL_TYPE_RED_GREEN_LIGHT_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::LevelTypeRedGreenLight> {
-    using E = GameTool::LevelTypeRedGreenLight;
-    static constexpr std::pair<E, std::string_view> entries[] = {{E::Normal, "Normal"}, {E::Random, "Random"}};
-};
+NC_ENUM_NAMES(GameTool::LevelTypeRedGreenLight, NC_LEVEL_TYPE_RED_GREEN_LIGHT_LIST);

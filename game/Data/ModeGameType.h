@@ -7,18 +7,11 @@
 namespace GameTool {
 
 // The nights, 0-based: the value is the night's row in the map table and its statistics id.
-enum class ModeGameType {
-    Night1 = 0, Night2 = 1, Night3 = 2, Night4 = 3, Night5 = 4,
-    Night6 = 5, Night7 = 6, Night8 = 7, Night9 = 8, Night10 = 9,
-};
+#define NC_MODE_GAME_TYPE_LIST(ENTRY)                                                                     \
+    ENTRY(Night1, 0) ENTRY(Night2, 1) ENTRY(Night3, 2) ENTRY(Night4, 3) ENTRY(Night5, 4) ENTRY(Night6, 5) \
+    ENTRY(Night7, 6) ENTRY(Night8, 7) ENTRY(Night9, 8) ENTRY(Night10, 9)
+NC_ENUM_CLASS(ModeGameType, NC_MODE_GAME_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::ModeGameType> {
-    using E = GameTool::ModeGameType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::Night1, "Night1"}, {E::Night2, "Night2"}, {E::Night3, "Night3"}, {E::Night4, "Night4"},
-        {E::Night5, "Night5"}, {E::Night6, "Night6"}, {E::Night7, "Night7"}, {E::Night8, "Night8"},
-        {E::Night9, "Night9"}, {E::Night10, "Night10"}};
-};
+NC_ENUM_NAMES(GameTool::ModeGameType, NC_MODE_GAME_TYPE_LIST);

@@ -7,20 +7,15 @@
 namespace GameTool {
 
 // What a reward row gives, and what a price is paid in.
-enum class RewardType { None = 0, Skin = 1, Item = 2 };
-enum class CurrencyType { None = 0, Coin = 1, Diamond = 2 };
+#define NC_REWARD_TYPE_LIST(ENTRY)               \
+    ENTRY(None, 0) ENTRY(Skin, 1) ENTRY(Item, 2)
+NC_ENUM_CLASS(RewardType, NC_REWARD_TYPE_LIST);
+#define NC_CURRENCY_TYPE_LIST(ENTRY)                \
+    ENTRY(None, 0) ENTRY(Coin, 1) ENTRY(Diamond, 2)
+NC_ENUM_CLASS(CurrencyType, NC_CURRENCY_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::RewardType> {
-    using E = GameTool::RewardType;
-    static constexpr std::pair<E, std::string_view> entries[] = {{E::None, "None"}, {E::Skin, "Skin"}, {E::Item, "Item"}};
-};
+NC_ENUM_NAMES(GameTool::RewardType, NC_REWARD_TYPE_LIST);
 
-template <>
-struct engine::EnumTable<GameTool::CurrencyType> {
-    using E = GameTool::CurrencyType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::Coin, "Coin"}, {E::Diamond, "Diamond"}};
-};
+NC_ENUM_NAMES(GameTool::CurrencyType, NC_CURRENCY_TYPE_LIST);

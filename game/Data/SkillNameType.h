@@ -7,14 +7,11 @@
 namespace GameTool {
 
 // The boosters a player can take before a night.
-enum class SkillNameType { None = 0, BoostSpeed = 1, ShowMap = 2, MoreTime = 3, Shield = 4, Magnet = 5, DropStraw = 6 };
+#define NC_SKILL_NAME_TYPE_LIST(ENTRY)                                                                         \
+    ENTRY(None, 0) ENTRY(BoostSpeed, 1) ENTRY(ShowMap, 2) ENTRY(MoreTime, 3) ENTRY(Shield, 4) ENTRY(Magnet, 5) \
+    ENTRY(DropStraw, 6)
+NC_ENUM_CLASS(SkillNameType, NC_SKILL_NAME_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::SkillNameType> {
-    using E = GameTool::SkillNameType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::BoostSpeed, "BoostSpeed"}, {E::ShowMap, "ShowMap"}, {E::MoreTime, "MoreTime"},
-        {E::Shield, "Shield"}, {E::Magnet, "Magnet"}, {E::DropStraw, "DropStraw"}};
-};
+NC_ENUM_NAMES(GameTool::SkillNameType, NC_SKILL_NAME_TYPE_LIST);

@@ -7,19 +7,12 @@
 namespace GameTool {
 
 // What a figure in a night is: a crew figure or one of the monster kinds.
-enum class TypeCharacter {
-    None = 0, Crewling = 1, WobboMonster = 2, TesslaMonster = 3, CrateyMonster = 4, QuilloBird = 5,
-    KrondoBront = 6, KrondoBrontHand = 7, Sivvy = 8, SlowMurka = 9, Dorvo = 10, Tiggo = 11,
-};
+#define NC_TYPE_CHARACTER_LIST(ENTRY)                                                                        \
+    ENTRY(None, 0) ENTRY(Crewling, 1) ENTRY(WobboMonster, 2) ENTRY(TesslaMonster, 3) ENTRY(CrateyMonster, 4) \
+    ENTRY(QuilloBird, 5) ENTRY(KrondoBront, 6) ENTRY(KrondoBrontHand, 7) ENTRY(Sivvy, 8) ENTRY(SlowMurka, 9) \
+    ENTRY(Dorvo, 10) ENTRY(Tiggo, 11)
+NC_ENUM_CLASS(TypeCharacter, NC_TYPE_CHARACTER_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::TypeCharacter> {
-    using E = GameTool::TypeCharacter;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::Crewling, "Crewling"}, {E::WobboMonster, "WobboMonster"},
-        {E::TesslaMonster, "TesslaMonster"}, {E::CrateyMonster, "CrateyMonster"}, {E::QuilloBird, "QuilloBird"},
-        {E::KrondoBront, "KrondoBront"}, {E::KrondoBrontHand, "KrondoBrontHand"}, {E::Sivvy, "Sivvy"},
-        {E::SlowMurka, "SlowMurka"}, {E::Dorvo, "Dorvo"}, {E::Tiggo, "Tiggo"}};
-};
+NC_ENUM_NAMES(GameTool::TypeCharacter, NC_TYPE_CHARACTER_LIST);

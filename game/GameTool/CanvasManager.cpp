@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StateDump.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Screen.h"
 
 namespace GameTool {
 
@@ -14,6 +15,10 @@ bool CanvasManager::Showing(const engine::Ref<BaseUI>& ui) { return ui != nullpt
 void CanvasManager::Awake() {
     SingletonComponent::Awake();
     if (IsDuplicate()) return;
+    canvas = GetGameObject()->GetComponent<engine::Canvas>();
+    canvasScaler = GetGameObject()->GetComponent<engine::CanvasScaler>();
+    if (engine::Screen::Width() > 0 && engine::Screen::Height() > 0)
+        aspect = float(engine::Screen::Width()) / float(engine::Screen::Height());
     for (auto& [name, text] : engine::EnumEntries<eUIName>()) {
         DictUIDisabled[name].clear();
         ListUI[name].clear();

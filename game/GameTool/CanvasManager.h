@@ -6,6 +6,8 @@
 #include "GameTool/BaseUI.h"
 #include "GameTool/SingletonComponent.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace GameTool {
 
@@ -13,7 +15,9 @@ namespace GameTool {
 // order). Hidden screens stay alive on a per-name stack and are reused by the next push.
 class CanvasManager : public SingletonComponent<CanvasManager> {
 public:
-    float aspect = 9.f / 16.f;
+    engine::Ref<engine::Canvas> canvas;              // on the same object
+    engine::Ref<engine::CanvasScaler> canvasScaler;  // on the same object
+    float aspect = 9.f / 16.f;  // the screen's width over its height when the manager was created
     std::map<eUIName, std::vector<engine::Ref<BaseUI>>> ListUI;
     std::map<eUIName, std::vector<engine::Ref<BaseUI>>> DictUIDisabled;  // stacks: back is the top
     std::map<eUIType, engine::Ref<engine::RectTransform>> DictMenu;

@@ -1,12 +1,10 @@
 #include "GameTool/ContentReport.h"
 
+#include "engine/json/ContentReader.h"
+
 namespace GameTool {
 
-std::string ContentProblem::Line() const {
-    std::string line = file + ": ";
-    if (!field.empty()) line += field + ": ";
-    return line + message;
-}
+std::string ContentProblem::Line() const { return engine::ContentReader::Line(file, field, message); }
 
 void ContentReport::Add(std::string file, std::string field, std::string message) {
     problems_.push_back({std::move(file), std::move(field), std::move(message)});

@@ -7,7 +7,8 @@ namespace GameTool {
 class SingleJoystick;
 
 // The framework's controls example ("ControlsDemoScene"): a marker in the world steered by the
-// on-screen stick (or the arrow keys). The state dump gains "marker": its position.
+// on-screen stick (or the arrow keys), kept inside the camera's view. The state dump gains
+// "marker": its position.
 class ControlsDemoScene : public engine::Behaviour {
 public:
     engine::Ref<SingleJoystick> joystick;
@@ -19,6 +20,9 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+private:
+    void KeepOnScreen();
 };
 
 }  // namespace GameTool

@@ -1,20 +1,20 @@
 #pragma once
-#include "GameTool/BaseUI.h"
-#include "GameTool/PopupAnimatorController.h"
+#include "GameTool/BasePopup.h"
 
 namespace GameTool {
 
-// The framework's example popup. It shows the popup pattern: Init plays the open animation and
-// Close plays the close animation, whose end pops the screen.
-class DemoPopup : public BaseUI {
+// The framework's example popup: a title, a line of text and a Close button inside the shared
+// popup frame (dim layer, panel, close button answering the back key, open and close animations).
+class DemoPopup : public BasePopup {
 public:
-    engine::Ref<PopupAnimatorController> popupAnimator;
-
-    void Init(const Args& args) override;
-    void Close();
+    void Init(const Args& args) override { BasePopup::Init(args); }
+    using BasePopup::Close;
 
     // Registers the template "Screens/DemoPopup".
     static void RegisterTemplate();
+
+protected:
+    void BuildContent(engine::UiNode content) override;
 };
 
 }  // namespace GameTool

@@ -2,8 +2,6 @@
 
 #include "GameTool/CanvasManager.h"
 #include "GameTool/CanvasPrefManager.h"
-#include "GameTool/DemoMenu.h"
-#include "GameTool/DemoPopup.h"
 #include "GameTool/ToastMgr.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -15,9 +13,6 @@
 namespace GameTool {
 
 void DemoSceneManager::RegisterScene() {
-    DemoMenu::RegisterTemplate();
-    DemoPopup::RegisterTemplate();
-    ToastMgr::RegisterTemplate();
     engine::SceneManager::RegisterScene("DemoScene", [](engine::Scene&) {
         auto camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");

@@ -7,12 +7,10 @@
 namespace GameTool {
 
 // The axis a 2D look is measured from: Y the up axis, X (any other value) the right axis.
-enum class EDirection { X = 0, Y = 1 };
+#define NC_DIRECTION_LIST(ENTRY) \
+    ENTRY(X, 0) ENTRY(Y, 1)
+NC_ENUM_CLASS(EDirection, NC_DIRECTION_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::EDirection> {
-    using E = GameTool::EDirection;
-    static constexpr std::pair<E, std::string_view> entries[] = {{E::X, "X"}, {E::Y, "Y"}};
-};
+NC_ENUM_NAMES(GameTool::EDirection, NC_DIRECTION_LIST);

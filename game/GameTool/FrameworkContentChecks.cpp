@@ -17,12 +17,17 @@
 
 namespace GameTool {
 namespace {
-// Runs a loader and files every warning or error it logs under `file`.
+// Runs a loader and files every warning or error it logs under `file`. Content readers log
+// "file: field: message"; the file is not repeated.
 void ByLog(ContentReport& report, const std::string& file, const std::function<void()>& load) {
     engine::LogCapture capture;
     load();
-    for (auto& line : capture.Lines())
-        if (line.level != engine::LogLevel::Info) report.Add(file, "", line.text);
+    for (auto& line : capture.Lines()) {
+        if (line.level == engine::LogLevel::Info) continue;
+        std::string text = line.text;
+        if (text.rfind(file + ": ", 0) == 0) text.erase(0, file.size() + 2);
+        report.Add(file, "", text);
+    }
 }
 
 void CheckSprites(ContentReport& report) {

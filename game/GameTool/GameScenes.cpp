@@ -5,6 +5,7 @@
 #include "GameTool/CanvasManager.h"
 #include "GameTool/ControlsDemoScene.h"
 #include "GameTool/DemoSceneManager.h"
+#include "GameTool/GameToolScreens.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
@@ -17,7 +18,13 @@
 
 namespace GameTool {
 
+void RegisterGameScreens() {
+    // One call per subsystem that has screens.
+    GameTool::RegisterScreens();
+}
+
 void RegisterGameScenes() {
+    RegisterGameScreens();
     CanvasManager::RegisterDumpSection();
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();

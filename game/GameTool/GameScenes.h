@@ -2,7 +2,9 @@
 
 namespace GameTool {
 
-// Registers every scene of the game with the engine's scene manager.
+// Registers every subsystem's screen templates (each subsystem's RegisterScreens).
+void RegisterGameScreens();
+// Registers every scene of the game with the engine's scene manager, and the screens first.
 void RegisterGameScenes();
 
 }  // namespace GameTool

@@ -7,18 +7,11 @@
 namespace GameTool {
 
 // The haptic patterns; the value is the pattern number the haptics service plays.
-enum class HapticType {
-    Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5, HeavyImpact = 6,
-    RigidImpact = 7, SoftImpact = 8, None = 9,
-};
+#define NC_HAPTIC_TYPE_LIST(ENTRY)                                                                         \
+    ENTRY(Selection, 0) ENTRY(Success, 1) ENTRY(Warning, 2) ENTRY(Failure, 3) ENTRY(LightImpact, 4)        \
+    ENTRY(MediumImpact, 5) ENTRY(HeavyImpact, 6) ENTRY(RigidImpact, 7) ENTRY(SoftImpact, 8) ENTRY(None, 9)
+NC_ENUM_CLASS(HapticType, NC_HAPTIC_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::HapticType> {
-    using E = GameTool::HapticType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::Selection, "Selection"}, {E::Success, "Success"}, {E::Warning, "Warning"}, {E::Failure, "Failure"},
-        {E::LightImpact, "LightImpact"}, {E::MediumImpact, "MediumImpact"}, {E::HeavyImpact, "HeavyImpact"},
-        {E::RigidImpact, "RigidImpact"}, {E::SoftImpact, "SoftImpact"}, {E::None, "None"}};
-};
+NC_ENUM_NAMES(GameTool::HapticType, NC_HAPTIC_TYPE_LIST);

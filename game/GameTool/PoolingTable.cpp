@@ -1,7 +1,5 @@
 #include "GameTool/PoolingTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include "GameTool/SerializerRows.h"
 #include "engine/core/Log.h"
 
@@ -9,16 +7,13 @@ namespace GameTool {
 
 PoolingTable PoolingTable::Load(const std::string& contentPath) {
     PoolingTable table;
-    for (auto& row : SerializerRows::Load(contentPath)) {
+    SerializerRows rows(contentPath);
+    for (const engine::ContentNode& row : rows.Rows()) {
+        if (!row.Valid()) continue;
         Row r;
-        if (!row.is_object() || !row.contains("key") || !row["key"].is_string()) {
-            engine::Log::Error(contentPath + ": a row has no key; skipped");
-            continue;
-        }
-        r.key = row["key"].get<std::string>();
-        if (row.contains("listPooling") && row["listPooling"].is_array())
-            for (auto& t : row["listPooling"])
-                if (t.is_string()) r.listPooling.push_back(t.get<std::string>());
+        r.key = row.NonEmptyText("key", "a pool key");
+        if (r.key.empty()) continue;  // reported; the row is left out
+        if (row.Has("listPooling")) r.listPooling = row.Texts("listPooling");
         table.Serializers.push_back(std::move(r));
     }
     return table;

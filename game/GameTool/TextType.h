@@ -7,13 +7,10 @@
 namespace GameTool {
 
 // What a counter label shows: the shown coins, the shown diamonds, or the level.
-enum class TextType { Coin = 0, Diamond = 1, Level = 2 };
+#define NC_TEXT_TYPE_LIST(ENTRY)                     \
+    ENTRY(Coin, 0) ENTRY(Diamond, 1) ENTRY(Level, 2)
+NC_ENUM_CLASS(TextType, NC_TEXT_TYPE_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::TextType> {
-    using E = GameTool::TextType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::Coin, "Coin"}, {E::Diamond, "Diamond"}, {E::Level, "Level"}};
-};
+NC_ENUM_NAMES(GameTool::TextType, NC_TEXT_TYPE_LIST);

@@ -6,6 +6,10 @@
 #include "engine/ui/UiBuilder.h"
 
 namespace GameTool {
+namespace {
+constexpr float kPanelWidth = 900, kPanelHeight = 150;
+constexpr float kTopGap = 100;  // from the top of the screen to the band's top edge
+}  // namespace
 
 ToastMgr::ToastMgr() { RegisterMethod("EndShow", [this] { EndShow(); }); }
 
@@ -25,11 +29,16 @@ void ToastMgr::EndShow() {
 void ToastMgr::RegisterTemplate() {
     engine::Templates::Register("Toast", [](engine::Transform* parent) {
         auto canvas = engine::ui::MakeCanvas("ToastCanvas", 100, parent);
-        auto root = engine::ui::Group(canvas, "Toast");
+        // A band near the top of the screen, inside the safe margin and clear of the buttons in
+        // the middle that toasts report on; the show animation slides the panel within it.
+        auto root = engine::ui::Group(canvas, "Toast")
+                        .Anchor(engine::UiAnchors::StretchTop())
+                        .Size({0, kPanelHeight})
+                        .At({0, -kTopGap});
         root.Add<engine::CanvasGroup>()->SetBlocksRaycasts(false);  // the toast never takes touches
-        auto panel = engine::ui::Panel(root, "Panel", engine::UiAnchors::Center(), {900, 150}, "Panel")
+        auto panel = engine::ui::Panel(root, "Panel", engine::UiAnchors::Center(), {kPanelWidth, kPanelHeight}, "Panel")
                          .RaycastTarget(false);
-        auto label = engine::ui::Label(panel, "Text", "", 52, engine::Color::White());
+        auto label = engine::ui::Label(panel, "Text", "", 52, engine::Color::White()).Stretch(24);
         auto toast = root.Add<ToastMgr>();
         toast->toastTextmesh = label.Get<engine::Text>();
         toast->animator = root.Add<engine::Animator>("Toast");

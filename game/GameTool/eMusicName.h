@@ -7,19 +7,11 @@
 namespace GameTool {
 
 // The music tracks, by the names of their rows in the audio table.
-enum class eMusicName {
-    None = 0, BgMenu = 1, BgGameplay = 2, BgGameplayMode1 = 3, BgGameplayMode2 = 4, BgGameplayMode3 = 5,
-    BgGameplayMode4 = 6, BgGameplayMode5 = 7, BgGameplayMode6 = 8,
-};
+#define NC_MUSIC_NAME_LIST(ENTRY)                                                                          \
+    ENTRY(None, 0) ENTRY(BgMenu, 1) ENTRY(BgGameplay, 2) ENTRY(BgGameplayMode1, 3) ENTRY(BgGameplayMode2, 4) \
+    ENTRY(BgGameplayMode3, 5) ENTRY(BgGameplayMode4, 6) ENTRY(BgGameplayMode5, 7) ENTRY(BgGameplayMode6, 8)
+NC_ENUM_CLASS(eMusicName, NC_MUSIC_NAME_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::eMusicName> {
-    using E = GameTool::eMusicName;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::BgMenu, "BgMenu"}, {E::BgGameplay, "BgGameplay"},
-        {E::BgGameplayMode1, "BgGameplayMode1"}, {E::BgGameplayMode2, "BgGameplayMode2"},
-        {E::BgGameplayMode3, "BgGameplayMode3"}, {E::BgGameplayMode4, "BgGameplayMode4"},
-        {E::BgGameplayMode5, "BgGameplayMode5"}, {E::BgGameplayMode6, "BgGameplayMode6"}};
-};
+NC_ENUM_NAMES(GameTool::eMusicName, NC_MUSIC_NAME_LIST);

@@ -7,39 +7,19 @@
 namespace GameTool {
 
 // Keys of the object pool; the names are the pool table's keys.
-enum class ePrefabPool {
-    None = 0, ItemRewardUIShow, ItemShowUIPrefab, ItemShowSpritePrefab, Character_Control, Character_AI,
-    BossWobbo_Control, BossWobboAI, BossTesslaAI, BossTessla_Control, BossCrateyAI, BossCratey_Control,
-    LeavesEmptyGarbageTask, Blood, ShieldBreakVFX, BeamRedStartLaser, BeamRedEndLaser, WarningPrefab,
-    RocketModeRun, BoomerangPrefab, BoomExplosionVFX, ObstacleExplosionVFX, CoinItemIngame, ConfettiExplosionVFX,
-    VfxCollectCoin, VfxCollectCoinLocal, SmokeRunVFX, SmokeJumpUp, SmokeJumpDown, VfxCollectDiamondLocal,
-    CharacterStraw, DummyBoss, SoulExplosion, KeyLevel, CharacterDie, BossQuilloBirdAI, BossKrondoBrontAI,
-    BossSivvyAI, BossCaptainZelmoAI, Pet, FlashMagic, ItemCollectDisplay, ChildrenAI,
-};
+#define NC_PREFAB_POOL_LIST(ENTRY)                                                                             \
+    ENTRY(None, 0) ENTRY(ItemRewardUIShow) ENTRY(ItemShowUIPrefab) ENTRY(ItemShowSpritePrefab)                   \
+    ENTRY(Character_Control) ENTRY(Character_AI) ENTRY(BossWobbo_Control) ENTRY(BossWobboAI) ENTRY(BossTesslaAI) \
+    ENTRY(BossTessla_Control) ENTRY(BossCrateyAI) ENTRY(BossCratey_Control) ENTRY(LeavesEmptyGarbageTask)        \
+    ENTRY(Blood) ENTRY(ShieldBreakVFX) ENTRY(BeamRedStartLaser) ENTRY(BeamRedEndLaser) ENTRY(WarningPrefab)      \
+    ENTRY(RocketModeRun) ENTRY(BoomerangPrefab) ENTRY(BoomExplosionVFX) ENTRY(ObstacleExplosionVFX)              \
+    ENTRY(CoinItemIngame) ENTRY(ConfettiExplosionVFX) ENTRY(VfxCollectCoin) ENTRY(VfxCollectCoinLocal)           \
+    ENTRY(SmokeRunVFX) ENTRY(SmokeJumpUp) ENTRY(SmokeJumpDown) ENTRY(VfxCollectDiamondLocal)                     \
+    ENTRY(CharacterStraw) ENTRY(DummyBoss) ENTRY(SoulExplosion) ENTRY(KeyLevel) ENTRY(CharacterDie)              \
+    ENTRY(BossQuilloBirdAI) ENTRY(BossKrondoBrontAI) ENTRY(BossSivvyAI) ENTRY(BossCaptainZelmoAI) ENTRY(Pet)     \
+    ENTRY(FlashMagic) ENTRY(ItemCollectDisplay) ENTRY(ChildrenAI)
+NC_ENUM_CLASS(ePrefabPool, NC_PREFAB_POOL_LIST);
 
 }  // namespace GameTool
 
-template <>
-struct engine::EnumTable<GameTool::ePrefabPool> {
-    using E = GameTool::ePrefabPool;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"}, {E::ItemRewardUIShow, "ItemRewardUIShow"}, {E::ItemShowUIPrefab, "ItemShowUIPrefab"},
-        {E::ItemShowSpritePrefab, "ItemShowSpritePrefab"}, {E::Character_Control, "Character_Control"},
-        {E::Character_AI, "Character_AI"}, {E::BossWobbo_Control, "BossWobbo_Control"},
-        {E::BossWobboAI, "BossWobboAI"}, {E::BossTesslaAI, "BossTesslaAI"},
-        {E::BossTessla_Control, "BossTessla_Control"}, {E::BossCrateyAI, "BossCrateyAI"},
-        {E::BossCratey_Control, "BossCratey_Control"}, {E::LeavesEmptyGarbageTask, "LeavesEmptyGarbageTask"},
-        {E::Blood, "Blood"}, {E::ShieldBreakVFX, "ShieldBreakVFX"}, {E::BeamRedStartLaser, "BeamRedStartLaser"},
-        {E::BeamRedEndLaser, "BeamRedEndLaser"}, {E::WarningPrefab, "WarningPrefab"},
-        {E::RocketModeRun, "RocketModeRun"}, {E::BoomerangPrefab, "BoomerangPrefab"},
-        {E::BoomExplosionVFX, "BoomExplosionVFX"}, {E::ObstacleExplosionVFX, "ObstacleExplosionVFX"},
-        {E::CoinItemIngame, "CoinItemIngame"}, {E::ConfettiExplosionVFX, "ConfettiExplosionVFX"},
-        {E::VfxCollectCoin, "VfxCollectCoin"}, {E::VfxCollectCoinLocal, "VfxCollectCoinLocal"},
-        {E::SmokeRunVFX, "SmokeRunVFX"}, {E::SmokeJumpUp, "SmokeJumpUp"}, {E::SmokeJumpDown, "SmokeJumpDown"},
-        {E::VfxCollectDiamondLocal, "VfxCollectDiamondLocal"}, {E::CharacterStraw, "CharacterStraw"},
-        {E::DummyBoss, "DummyBoss"}, {E::SoulExplosion, "SoulExplosion"}, {E::KeyLevel, "KeyLevel"},
-        {E::CharacterDie, "CharacterDie"}, {E::BossQuilloBirdAI, "BossQuilloBirdAI"},
-        {E::BossKrondoBrontAI, "BossKrondoBrontAI"}, {E::BossSivvyAI, "BossSivvyAI"},
-        {E::BossCaptainZelmoAI, "BossCaptainZelmoAI"}, {E::Pet, "Pet"}, {E::FlashMagic, "FlashMagic"},
-        {E::ItemCollectDisplay, "ItemCollectDisplay"}, {E::ChildrenAI, "ChildrenAI"}};
-};
+NC_ENUM_NAMES(GameTool::ePrefabPool, NC_PREFAB_POOL_LIST);

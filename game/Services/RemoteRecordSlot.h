@@ -1,6 +1,6 @@
 #pragma once
-#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -8,8 +8,10 @@
 
 namespace Tollvar::FirebaseService {
 
-// One remote record: its default and its live copy. The live copy is swapped atomically, so the
-// worker thread can replace it while the main thread reads; a record once handed out never changes.
+// One remote record: its default and its live copy. The live copy is swapped under a small lock, so
+// the worker thread can replace it while the main thread reads; a record once handed out never
+// changes. (A plain mutex rather than std::atomic<std::shared_ptr>: libstdc++ 12's lock-free
+// version is reported racy by ThreadSanitizer.)
 template <class T>
 class RemoteRecordSlot {
 public:
@@ -17,7 +19,10 @@ public:
 
     static constexpr const char* Key() { return T::kKey; }
 
-    std::shared_ptr<const T> Get() const { return live_.load(std::memory_order_acquire); }
+    std::shared_ptr<const T> Get() const {
+        std::lock_guard lock(mutex_);
+        return live_;
+    }
     const std::shared_ptr<const T>& Default() const { return defaults_; }
     std::string DefaultText() const { return engine::JsonCodec::Dump(engine::JsonCodec::Write(*defaults_)); }
     engine::JsonCodec::Json LiveJson() const { return engine::JsonCodec::Write(*Get()); }
@@ -27,7 +32,7 @@ public:
     bool Apply(std::string_view text, std::string& problem) {
         try {
             auto parsed = std::make_shared<const T>(engine::JsonCodec::Parse<T>(text));
-            live_.store(std::move(parsed), std::memory_order_release);
+            Swap(std::move(parsed));
             return true;
         } catch (const engine::JsonCodec::Error& e) {
             problem = e.what();
@@ -36,8 +41,17 @@ public:
     }
 
 private:
+    void Swap(std::shared_ptr<const T> record) {
+        // The old record is released outside the lock: its last holder may be anywhere.
+        {
+            std::lock_guard lock(mutex_);
+            live_.swap(record);
+        }
+    }
+
     std::shared_ptr<const T> defaults_;
-    std::atomic<std::shared_ptr<const T>> live_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const T> live_;
 };
 
 }  // namespace Tollvar::FirebaseService

@@ -2,24 +2,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentNode.h"
 
 namespace Tollvar::FirebaseService {
 namespace {
 using Json = engine::JsonCodec::Json;
 
 template <class T>
-std::shared_ptr<const T> DefaultRecord(const Json& source, const std::string& origin) {
-    auto it = source.find(T::kKey);
-    if (it == source.end()) {
-        engine::Log::Error("Content file " + origin + " has no record " + T::kKey);
+std::shared_ptr<const T> DefaultRecord(const engine::ContentReader& file) {
+    engine::ContentNode node = file.Root().Member(T::kKey);
+    if (!node.Valid()) {
+        if (file.Loaded()) file.Problem(T::kKey, "no such record");
         return std::make_shared<const T>();
     }
     try {
         T record{};
-        engine::JsonCodec::Read(*it, record);
+        engine::JsonCodec::Read(*node.Value(), record);
         return std::make_shared<const T>(std::move(record));
     } catch (const engine::JsonCodec::Error& e) {
-        engine::Log::Error("Content file " + origin + ": " + e.Within(T::kKey).what());
+        engine::JsonCodec::Error within = e.Within(T::kKey);
+        file.Problem(within.Path(), within.Problem());
         return std::make_shared<const T>();
     }
 }
@@ -33,22 +35,15 @@ struct SlotRecord<RemoteRecordSlot<T>> {
 }  // namespace
 
 template <class Tuple, size_t... I>
-std::unique_ptr<RemoteRecords> RemoteRecords::Build(const Json& source, const std::string& origin,
-                                                    std::index_sequence<I...>) {
-    return std::unique_ptr<RemoteRecords>(new RemoteRecords(
-        DefaultRecord<typename SlotRecord<std::tuple_element_t<I, Tuple>>::type>(source, origin)...));
+std::unique_ptr<RemoteRecords> RemoteRecords::Build(const engine::ContentReader& file, std::index_sequence<I...>) {
+    return std::unique_ptr<RemoteRecords>(
+        new RemoteRecords(DefaultRecord<typename SlotRecord<std::tuple_element_t<I, Tuple>>::type>(file)...));
 }
 
 std::unique_ptr<RemoteRecords> RemoteRecords::FromText(const std::string& text, const std::string& origin) {
-    Json source = Json::object();
-    try {
-        source = Json::parse(text);
-        if (!source.is_object()) throw std::runtime_error("not a JSON object");
-    } catch (const std::exception& e) {
-        engine::Log::Error("Content file " + origin + " is malformed: " + e.what());
-        source = Json::object();
-    }
-    return Build<Slots>(source, origin, std::make_index_sequence<std::tuple_size_v<Slots>>());
+    engine::ContentReader file(origin);
+    file.Parse(text);  // a malformed file is reported; every record then keeps its constructor values
+    return Build<Slots>(file, std::make_index_sequence<std::tuple_size_v<Slots>>());
 }
 
 std::unique_ptr<RemoteRecords> RemoteRecords::FromContent(const std::string& file) {

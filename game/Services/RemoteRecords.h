@@ -21,6 +21,7 @@
 #include "Services/SelectModeConfig.h"
 #include "Services/SkinConfig.h"
 #include "Services/SpinConfig.h"
+#include "engine/json/ContentReader.h"
 #include "engine/json/JsonCodec.h"
 
 namespace Tollvar::FirebaseService {
@@ -71,8 +72,7 @@ private:
     template <class... T>
     explicit RemoteRecords(std::shared_ptr<const T>... defaults) : slots_(std::move(defaults)...) {}
     template <class Tuple, size_t... I>
-    static std::unique_ptr<RemoteRecords> Build(const engine::JsonCodec::Json& source, const std::string& origin,
-                                                std::index_sequence<I...>);
+    static std::unique_ptr<RemoteRecords> Build(const engine::ContentReader& file, std::index_sequence<I...>);
 
     Slots slots_;
 };

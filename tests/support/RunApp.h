@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TempFolder.h"
+
 // Runs the desktop program with arguments and reports its exit status and output (stdout+stderr).
 struct AppRun {
     int status = -1;
@@ -26,23 +28,6 @@ inline AppRun RunApp(const std::string& args) {
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
 }
-
-// A fresh folder under the system's temporary folder, removed when the object goes.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        path = std::filesystem::temp_directory_path() /
-               ("nc-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string operator/(const std::string& name) const { return (path / name).string(); }
-    static int& counter() {
-        static int c = 0;
-        return c;
-    }
-};
 
 inline nlohmann::json ReadJson(const std::string& file) {
     std::ifstream in(file);

@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh, uniquely named folder under the system's temporary folder, removed with everything in
+// it (also when a test made parts of it read-only). The one temporary-folder helper of the tests.
 class TempFolder {
 public:
     TempFolder() {
@@ -22,6 +24,7 @@ public:
 
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const { return File(name); }
 
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(File(name), std::ios::binary) << bytes;

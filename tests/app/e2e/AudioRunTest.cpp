@@ -5,8 +5,8 @@
 #include "support/RunApp.h"
 
 TEST(AudioRun, HeadlessIsSilentUnlessAudioIsAskedFor) {
-    TempDir dir;
-    std::string common = "--headless --frames 3 --data-dir " + dir.path.string() + " --dump-state " + (dir / "out.json");
+    TempFolder dir;
+    std::string common = "--headless --frames 3 --data-dir " + dir.Path() + " --dump-state " + (dir / "out.json");
     auto quiet = RunApp(common);
     ASSERT_EQ(quiet.status, 0) << quiet.output;
     auto dump = ReadJson(dir / "out.json");

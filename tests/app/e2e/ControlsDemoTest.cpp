@@ -5,13 +5,13 @@
 #include "support/RunApp.h"
 
 TEST(ControlsDemo, HoldingTheRightArrowForASecondMovesTheMarkerRight) {
-    TempDir dir;
+    TempFolder dir;
     {
         std::ofstream script(dir / "hold.script");
         script << "wait 0.2\ndump " << (dir / "before.json") << "\nkey RightArrow down\nwait 1\nkey RightArrow up\n"
                << "wait 0.2\ndump " << (dir / "after.json") << "\nquit\n";
     }
-    auto run = RunApp("--headless --scene ControlsDemoScene --data-dir " + dir.path.string() + " --script " +
+    auto run = RunApp("--headless --scene ControlsDemoScene --data-dir " + dir.Path() + " --script " +
                       (dir / "hold.script"));
     ASSERT_EQ(run.status, 0) << run.output;
     double before = ReadJson(dir / "before.json")["marker"]["x"].get<double>();

@@ -12,7 +12,7 @@ std::string ReadBytes(const std::string& file) {
 }  // namespace
 
 TEST(DemoScreens, APopupOpensOverTheMenuAndTheBackKeyClosesIt) {
-    TempDir dir;
+    TempFolder dir;
     {
         std::ofstream script(dir / "demo.script");
         script << "wait 0.5\n"
@@ -27,7 +27,7 @@ TEST(DemoScreens, APopupOpensOverTheMenuAndTheBackKeyClosesIt) {
                << "dump " << (dir / "closed.json") << "\n"
                << "quit\n";
     }
-    auto run = RunApp("--headless --scene DemoScene --data-dir " + dir.path.string() + " --script " + (dir / "demo.script"));
+    auto run = RunApp("--headless --scene DemoScene --data-dir " + dir.Path() + " --script " + (dir / "demo.script"));
     ASSERT_EQ(run.status, 0) << run.output;
     auto open = ReadJson(dir / "open.json");
     auto closed = ReadJson(dir / "closed.json");
@@ -41,12 +41,12 @@ TEST(DemoScreens, APopupOpensOverTheMenuAndTheBackKeyClosesIt) {
 }
 
 TEST(DemoScreens, AClickOnNothingFailsTheScriptWithStatusThree) {
-    TempDir dir;
+    TempFolder dir;
     {
         std::ofstream script(dir / "bad.script");
         script << "wait 0.2\nclick NoSuchButton\nquit\n";
     }
-    auto run = RunApp("--headless --scene DemoScene --data-dir " + dir.path.string() + " --script " + (dir / "bad.script"));
+    auto run = RunApp("--headless --scene DemoScene --data-dir " + dir.Path() + " --script " + (dir / "bad.script"));
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.output.find("NoSuchButton"), std::string::npos);
 }

@@ -5,8 +5,8 @@
 #include "support/RunApp.h"
 
 TEST(HeadlessRun, RunsTheSplashSceneForTwoSecondsAndDumpsItsState) {
-    TempDir dir;
-    auto run = RunApp("--headless --seconds 2 --data-dir " + dir.path.string() + " --dump-state " + (dir / "out.json"));
+    TempFolder dir;
+    auto run = RunApp("--headless --seconds 2 --data-dir " + dir.Path() + " --dump-state " + (dir / "out.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     auto dump = ReadJson(dir / "out.json");
     ASSERT_FALSE(dump.is_discarded());
@@ -16,8 +16,8 @@ TEST(HeadlessRun, RunsTheSplashSceneForTwoSecondsAndDumpsItsState) {
 }
 
 TEST(HeadlessRun, FramesOptionAndBadOptionsExitWithStatusTwo) {
-    TempDir dir;
-    auto run = RunApp("--headless --frames 3 --data-dir " + dir.path.string() + " --dump-state " + (dir / "out.json"));
+    TempFolder dir;
+    auto run = RunApp("--headless --frames 3 --data-dir " + dir.Path() + " --dump-state " + (dir / "out.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadJson(dir / "out.json")["frames"], 3);
 

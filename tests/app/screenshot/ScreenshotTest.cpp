@@ -10,13 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/DesktopApp.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
-struct TempFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("nc-screenshot-" + std::to_string(::getpid()));
-    TempFolder() { std::filesystem::create_directories(path); }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
 
 app::AppOptions Headless(const std::string& args) {
     std::vector<std::string> list;
@@ -31,8 +27,8 @@ app::AppOptions Headless(const std::string& args) {
 TEST(Screenshot, HeadlessRunWritesTheSplashSceneAsA540By960Png) {
     engine::Log::SetEcho(false);
     TempFolder dir;
-    auto file = (dir.path / "shot.png").string();
-    auto options = Headless("--headless --frames 5 --data-dir " + dir.path.string() + " --screenshot " + file);
+    auto file = (dir / "shot.png");
+    auto options = Headless("--headless --frames 5 --data-dir " + dir.Path() + " --screenshot " + file);
     ASSERT_EQ(app::DesktopApp::Run(options), 0);
     SDL_Surface* png = IMG_Load(file.c_str());
     ASSERT_NE(png, nullptr);
@@ -49,8 +45,8 @@ TEST(Screenshot, HeadlessRunWritesTheSplashSceneAsA540By960Png) {
 TEST(Screenshot, AnUnwritableFileFailsTheRunAndAnEmptyNameIsRefused) {
     engine::Log::SetEcho(false);
     TempFolder dir;
-    auto options = Headless("--headless --frames 1 --data-dir " + dir.path.string() + " --screenshot " +
-                            (dir.path / "no/such/folder/shot.png").string());
+    auto options = Headless("--headless --frames 1 --data-dir " + dir.Path() + " --screenshot " +
+                            (dir / "no/such/folder/shot.png"));
     engine::LogCapture log;
     EXPECT_EQ(app::DesktopApp::Run(options), 1);
     EXPECT_TRUE(log.Contains("Cannot write the screenshot"));

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
 
 #include "AnimTestSupport.h"
 #include "engine/core/Resources.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -27,14 +27,18 @@ TEST_P(MalformedController, IsRejectedWithTheFileAndTheField) {
     ASSERT_EQ(log.Count(LogLevel::Error), 1);
     const std::string line = log.Lines()[0].text;
     EXPECT_NE(line.find("animators/Bad.json"), std::string::npos) << line;
-    EXPECT_NE(line.find(std::string(" ") + GetParam().field + ":"), std::string::npos) << line;
+    if (*GetParam().field)
+        EXPECT_NE(line.find(std::string(" ") + GetParam().field + ":"), std::string::npos) << line;
+    else
+        EXPECT_EQ(line.rfind("animators/Bad.json: ", 0), 0u) << line;  // the file as a whole
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedController,
     ::testing::Values(
-        MalformedCase{R"({"states": )", "(json)"},
-        MalformedCase{"[]", "(root)"},
+        MalformedCase{R"({"states": )", ""},
+        MalformedCase{"[]", ""},
+        MalformedCase{R"({"defaultState": "A", "states": [{"name": "A", "speed": 1e400}]})", "states[0].speed"},
         MalformedCase{R"({"defaultState": "A"})", "states"},
         MalformedCase{R"({"defaultState": "A", "states": [{"clip": "X"}]})", "states[0].name"},
         MalformedCase{R"({"defaultState": "A", "states": [{"name": "A", "clip": "X"}]})", "states[0].clip"},
@@ -69,7 +73,7 @@ class ControllerFiles : public AnimatorTest {
 protected:
     void SetUp() override {
         AnimatorTest::SetUp();
-        root = std::filesystem::temp_directory_path() / ("anim_content_" + std::to_string(::getpid()));
+        root = temp.Path();
         std::filesystem::create_directories(root / "animators");
         Write("Good", R"({"defaultState": "A", "states": [{"name": "A"}]})");
         Write("Bad", R"({"defaultState": "A", "states": [{"name": "A", "speed": -1}]})");
@@ -77,12 +81,12 @@ protected:
     }
     void TearDown() override {
         Resources::SetRoot("");
-        std::filesystem::remove_all(root);
         AnimatorTest::TearDown();
     }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(root / "animators" / (name + ".json")) << text;
     }
+    TempFolder temp;
     std::filesystem::path root;
 };
 }  // namespace
@@ -103,7 +107,7 @@ TEST_F(ControllerFiles, ARejectedFileIsLoggedOnceAndItsAnimatorsDoNothing) {
     auto a = GameObject::Create("A")->AddComponent<Animator>("Bad");
     auto b = GameObject::Create("B")->AddComponent<Animator>("Bad");
     auto c = GameObject::Create("C")->AddComponent<Animator>("Nope");
-    EXPECT_EQ(log.CountContaining("animators/Bad.json rejected: states[0].speed: must not be negative"), 1);
+    EXPECT_EQ(log.CountContaining("animators/Bad.json: states[0].speed: must not be negative; the animator controller is rejected"), 1);
     EXPECT_TRUE(log.Contains("animators/Nope.json"));
     a->SetTrigger("Go");
     a->Play("A");

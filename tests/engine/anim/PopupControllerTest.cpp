@@ -58,9 +58,9 @@ TEST_F(PopupController, OpenAndCloseRunInRealTimeWithTheirEvents) {
     EXPECT_TRUE(animator->IsInState("Idle"));
     EXPECT_FLOAT_EQ(Scale(), 1);
     EXPECT_EQ(FramesUntil("StartEventAnimOpenPopup"), 1);
-    EXPECT_FLOAT_EQ(Scale(), 0.6f);
+    EXPECT_FLOAT_EQ(Scale(), 0.8f);
     EXPECT_FLOAT_EQ(group->alpha, 0);
-    EXPECT_EQ(FramesUntil("EndEventAnimOpenPopup"), 15) << "0.25 s at 60 frames a second";
+    EXPECT_EQ(FramesUntil("EndEventAnimOpenPopup"), 18) << "0.3 s at 60 frames a second";
     EXPECT_FLOAT_EQ(Scale(), 1);
     EXPECT_FLOAT_EQ(group->alpha, 1);
 

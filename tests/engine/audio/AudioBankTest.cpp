@@ -157,7 +157,7 @@ TEST_F(AudioBankTest, BadEntriesAreLoggedWithFileAndFieldAndTheRestLoads) {
 }
 
 TEST_F(AudioBankTest, WavFilesOfTheTableFolderLoadAsMonoClips) {
-    TempDir dir;
+    TempFolder dir;
     // 0.25 s of 16-bit stereo at 8000 Hz: left +0.5, right -0.25.
     const int rate = 8000, frames = 2000;
     std::vector<int16_t> pcm;
@@ -184,7 +184,7 @@ TEST_F(AudioBankTest, WavFilesOfTheTableFolderLoadAsMonoClips) {
     std::ofstream(dir / "table.json") << R"({"s": [{"key": "Beep", "track": {"listAudio": ["beep.wav", "beep.wav"]}}]})";
     std::ifstream in(dir / "table.json");
     std::string text((std::istreambuf_iterator<char>(in)), {});
-    auto bank = AudioBank::Parse(text, "table.json", dir.path.string());
+    auto bank = AudioBank::Parse(text, "table.json", dir.Path());
     ASSERT_TRUE(bank);
     auto& clips = bank->Find("s", "Beep")->clips;
     ASSERT_EQ(clips.size(), 2u);
@@ -196,7 +196,7 @@ TEST_F(AudioBankTest, WavFilesOfTheTableFolderLoadAsMonoClips) {
     std::ofstream(dir / "broken.wav") << "RIFF nonsense";
     LogCapture log;
     auto broken = AudioBank::Parse(R"({"s": [{"key": "X", "track": {"listAudio": ["broken.wav"]}}]})", "table.json",
-                                   dir.path.string());
+                                   dir.Path());
     ASSERT_TRUE(broken);
     EXPECT_TRUE(broken->Find("s", "X")->clips.empty());
     EXPECT_TRUE(log.Contains("broken.wav cannot be read"));

@@ -5,18 +5,31 @@
 
 #include "engine/audio/ToneRecipe.h"
 #include "engine/audio/ToneSynth.h"
+#include "engine/json/ContentReader.h"
 
 using namespace engine;
-using nlohmann::ordered_json;
-
 namespace {
 constexpr int kRate = 22050;
 
+// A recipe parsed from its own little file; the problems it reports, as "field: text".
+struct ParsedRecipe {
+    std::optional<ToneRecipe> recipe;
+    std::vector<std::pair<std::string, std::string>> problems;
+};
+
+ParsedRecipe ParseRecipe(const char* json) {
+    ParsedRecipe out;
+    ContentReader reader("t.json", [&](const std::string&, const std::string& field, const std::string& text) {
+        out.problems.emplace_back(field, text);
+    });
+    if (reader.Parse(json, false)) out.recipe = ToneRecipe::Parse(reader.Root());
+    return out;
+}
+
 ToneRecipe Recipe(const char* json) {
-    ToneRecipe::Error error;
-    auto recipe = ToneRecipe::Parse(ordered_json::parse(json), error);
-    EXPECT_TRUE(recipe) << error.field << ": " << error.text;
-    return recipe.value_or(ToneRecipe{});
+    auto parsed = ParseRecipe(json);
+    EXPECT_TRUE(parsed.recipe) << (parsed.problems.empty() ? "" : parsed.problems[0].first + ": " + parsed.problems[0].second);
+    return parsed.recipe.value_or(ToneRecipe{});
 }
 
 // Upward zero crossings of samples [from, to): the frequency times the seconds.
@@ -66,12 +79,14 @@ TEST(ToneRecipeTest, BadDescriptionsNameTheField) {
         {R"({"layers": [{"wave": "sine", "notes": "C5", "lowpass": [100]}]})", "layers[0].lowpass"},
         {R"({"beat": 10, "layers": [{"wave": "sine", "notes": "C5:900"}]})", "length"},
         {R"({"gain": "loud", "layers": [{"wave": "sine", "notes": "C5"}]})", "gain"},
+        {R"({"gain": 1e400, "layers": [{"wave": "sine", "notes": "C5"}]})", "gain"},
     };
     for (auto& c : cases) {
-        ToneRecipe::Error error;
-        EXPECT_FALSE(ToneRecipe::Parse(ordered_json::parse(c.json), error)) << c.json;
-        EXPECT_EQ(error.field, c.field) << c.json << " -> " << error.text;
-        EXPECT_FALSE(error.text.empty());
+        auto parsed = ParseRecipe(c.json);
+        EXPECT_FALSE(parsed.recipe) << c.json;
+        ASSERT_EQ(parsed.problems.size(), 1u) << c.json;
+        EXPECT_EQ(parsed.problems[0].first, c.field) << c.json << " -> " << parsed.problems[0].second;
+        EXPECT_FALSE(parsed.problems[0].second.empty());
     }
 }
 

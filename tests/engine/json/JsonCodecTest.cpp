@@ -90,3 +90,20 @@ TEST(Utf8, AcceptsWellFormedTextOnly) {
     for (const char* bad : {"\xC3", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82", "\xFF"})
         EXPECT_FALSE(engine::Utf8::IsValid(bad)) << bad;
 }
+
+TEST(Utf8, SanitizeReplacesEachIllFormedByteAndKeepsTheRest) {
+    const std::string good = "caf\xC3\xA9 \xF0\x9F\x8C\x99";
+    EXPECT_EQ(engine::Utf8::Sanitize(good), good);
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {{"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+                 {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                 {"\xC0\xAF!", "\xEF\xBF\xBD\xEF\xBF\xBD!"},
+                 {"x\xC3\xA9\xED\xA0\x80", "x\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}};
+    for (auto& c : cases) {
+        std::string out = engine::Utf8::Sanitize(c.in);
+        EXPECT_EQ(out, c.out) << c.in;
+        EXPECT_TRUE(engine::Utf8::IsValid(out));
+    }
+}

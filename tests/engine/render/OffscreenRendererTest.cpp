@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,6 +9,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/RenderTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -52,10 +52,10 @@ TEST_F(OffscreenRendererTest, AFrameOfTheSceneIsWrittenAsAPngOfTheScreenSize) {
     ExpectColor(picture->PixelAt(5, 5), kBackground);
     ExpectColor(picture->PixelAt(270, 480 + 288), Color::Lerp(kBackground, Color::White(), 0.5f), 3.f / 255);
 
-    auto file = std::filesystem::temp_directory_path() / ("nc-shot-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(RenderSystem::SaveScreenshot(file.string()));
+    TempFolder temp;
+    std::string file = temp / "shot.png";
+    ASSERT_TRUE(RenderSystem::SaveScreenshot(file));
     SDL_Surface* png = IMG_Load(file.c_str());
-    std::filesystem::remove(file);
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 540);
     EXPECT_EQ(png->h, 960);

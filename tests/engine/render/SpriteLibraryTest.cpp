@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +11,7 @@
 #include "engine/render/ShapeRasterizer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -69,17 +69,18 @@ TEST_F(SpriteLibraryTest, MalformedEntriesAreLoggedByFileSpriteAndFieldAndLeftOu
         "BadBorder": {"shape": "Rectangle", "size": [8, 8], "border": [1, 2]}
     }})", "test.json"));
     EXPECT_EQ(SpriteLibrary::Names(), std::vector<std::string>{"Good"});
-    EXPECT_TRUE(log.Contains("test.json: sprite \"NoSize\" field \"size\""));
-    EXPECT_TRUE(log.Contains("sprite \"BadShape\" field \"shape\""));
-    EXPECT_TRUE(log.Contains("sprite \"Both\" field \"shape\""));
-    EXPECT_TRUE(log.Contains("sprite \"BadColour\" field \"color\""));
-    EXPECT_TRUE(log.Contains("sprite \"BadBorder\" field \"border\""));
+    EXPECT_TRUE(log.Contains("test.json: sprites.NoSize.size: needs two pixel sizes"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.BadShape.shape: needs one of"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.Both.shape: needs exactly one"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.BadColour.color: needs a colour"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.BadBorder.border: needs four pixel widths"));
     auto good = SpriteLibrary::Find("Good");
     EXPECT_EQ(good->Pivot(), Vector2(0.5f, 0));
     EXPECT_FLOAT_EQ(good->PixelsPerUnit(), 100);
 
     EXPECT_FALSE(SpriteLibrary::Load("{not json", "broken.json"));
-    EXPECT_TRUE(log.Contains("broken.json is not a JSON object"));
+    EXPECT_TRUE(log.Contains("broken.json: not valid JSON"));
+    EXPECT_TRUE(log.Contains("broken.json: no sprites are loaded"));
     EXPECT_TRUE(SpriteLibrary::Names().empty());
 }
 
@@ -110,7 +111,8 @@ TEST_F(SpriteLibraryTest, ShapesHaveSoftEdgesAndImagesLoadOrFallBack) {
 }
 
 TEST_F(SpriteLibraryTest, AnImageSpriteTakesItsSizeAndPixelsFromTheFile) {
-    auto folder = std::filesystem::temp_directory_path() / ("nc-sprites-" + std::to_string(::getpid()));
+    TempFolder temp;
+    std::filesystem::path folder = temp.Path();
     std::filesystem::create_directories(folder / "pics");
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 10, 200, 30, 255));
@@ -124,5 +126,4 @@ TEST_F(SpriteLibraryTest, AnImageSpriteTakesItsSizeAndPixelsFromTheFile) {
     EXPECT_EQ(leaf->Height(), 2);
     EXPECT_EQ(leaf->WorldSize(), Vector2(1, 2.f / 3));
     EXPECT_EQ((std::vector<int>(leaf->Pixels().begin(), leaf->Pixels().begin() + 4)), (std::vector<int>{10, 200, 30, 255}));
-    std::filesystem::remove_all(folder);
 }

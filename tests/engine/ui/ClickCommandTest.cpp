@@ -68,9 +68,9 @@ TEST_F(ClickCommandTest, ClickGoesThroughTheEventSystemUnlessTheButtonIsCovered)
 }
 
 TEST(ClickCommandRun, NothingClickableFailsTheRunWithStatusThree) {
-    TempDir dir;
+    TempFolder dir;
     std::ofstream(dir / "script.txt") << "wait 0.1\nclick No Such Button\n";
-    auto run = RunApp("--headless --data-dir " + dir.path.string() + " --script " + (dir / "script.txt"));
+    auto run = RunApp("--headless --data-dir " + dir.Path() + " --script " + (dir / "script.txt"));
     EXPECT_EQ(run.status, 3) << run.output;
     EXPECT_NE(run.output.find("line 2 (click): nothing clickable named No Such Button"), std::string::npos) << run.output;
 }

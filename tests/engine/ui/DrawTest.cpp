@@ -129,3 +129,19 @@ TEST_F(DrawTest, RichTextDrawsOneRunAtATimeWithStrikeThrough) {
     label->SetText("");
     EXPECT_TRUE(Drawn().empty());
 }
+
+TEST_F(DrawTest, ALabelThatCannotFitEvenAtItsSmallestSizeDrawsClippedToItsBox) {
+    UiNode box = Box(canvas, "Box", {540, 960}, {300, 80});
+    auto label = ui::Label(box, "Label", "far too many words for so small a box to hold", 56).Get<Text>();
+    auto calls = Drawn();
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "rect 390,920 300x80");
+    EXPECT_EQ(calls[1], "clip 390,920 300x80");
+    EXPECT_EQ(calls.back(), "unclip");
+    for (size_t i = 2; i + 1 < calls.size(); ++i) EXPECT_EQ(calls[i].substr(calls[i].size() - 3), " 28") << calls[i];
+    EXPECT_TRUE(label->Overflows());
+
+    label->SetText("Fits");
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"rect 390,920 300x80", "text Fits 56"})) << "no clip when it fits";
+    EXPECT_FALSE(label->Overflows());
+}

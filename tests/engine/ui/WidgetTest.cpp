@@ -211,3 +211,38 @@ TEST_F(UiTest, LabelsWrapAtTheirWidthAndBestFitShrinksToTheRectangle) {
     label->SetText("Hi");
     EXPECT_EQ(label->DrawnFontSize(), 80.f) << "a short text grows to the largest size that fits";
 }
+
+TEST_F(UiTest, BuiltLabelsWrapThenShrinkToFitInBothDirections) {
+    struct Case {
+        const char* text;
+        Vector2 box;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Play", {400, 140}, false},
+        {"Drag the stick or use the arrow keys", {1000, 200}, false},  // one line at 52 fits
+        {"Drag the stick or use the arrow keys", {400, 140}, true},    // wrapped it is too tall
+        {"Unbelievablyincomprehensible", {600, 140}, true},            // one word wider than the box
+    };
+    for (const Case& c : cases) {
+        UiNode box = Box(canvas, "Box", {540, 960}, c.box);
+        auto label = ui::Label(box, "Label", c.text, 52).Get<Text>();
+        EXPECT_FALSE(label->Overflows()) << c.text << " in " << c.box.x;
+        EXPECT_LE(label->LayoutFor(1).Size().x, c.box.x) << c.text;
+        EXPECT_LE(label->LayoutFor(1).Size().y, c.box.y) << c.text;
+        if (c.shrinks) {
+            EXPECT_LT(label->DrawnFontSize(), 52.f) << c.text;
+            EXPECT_GE(label->DrawnFontSize(), float(ui::kMinLabelSize)) << c.text;
+        } else {
+            EXPECT_EQ(label->DrawnFontSize(), 52.f) << c.text << " keeps its size";
+        }
+        Object::Destroy(box.GetGameObject());
+    }
+
+    // The best-fit range follows a later size change, and a small label never grows.
+    UiNode box = Box(canvas, "Box", {540, 960}, {1000, 400});
+    auto label = ui::Label(box, "Label", "Hi", 20).Get<Text>();
+    EXPECT_EQ(label->DrawnFontSize(), 20.f);
+    label->SetFontSize(64);
+    EXPECT_EQ(label->DrawnFontSize(), 64.f);
+}

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "support/TempFolder.h"
 
 // A private copy of the shipped content that a test may break; the content folder points at it
 // while the test runs.
@@ -18,17 +19,14 @@ protected:
         engine::Log::SetEcho(false);
         engine::Log::SetEnabled(true);
         shipped_ = engine::Resources::Root();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("nc_content_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        temp_ = std::make_unique<TempFolder>();
+        folder_ = temp_->Path();
         std::filesystem::copy(shipped_, folder_, std::filesystem::copy_options::recursive);
         engine::Resources::SetRoot(folder_.string());
     }
     void TearDown() override {
         engine::Resources::SetRoot("");
-        std::filesystem::remove_all(folder_);
+        temp_.reset();
     }
 
     nlohmann::json Read(const std::string& file) const {
@@ -40,5 +38,6 @@ protected:
     void Remove(const std::string& file) const { std::filesystem::remove(folder_ / file); }
 
     std::string shipped_;
+    std::unique_ptr<TempFolder> temp_;
     std::filesystem::path folder_;
 };

@@ -16,10 +16,10 @@ using namespace GameTool;
 // A copy of the shipped content with a few framework files broken.
 class FrameworkContentChecksTest : public EngineTest {
 protected:
-    TempDir dir;
+    TempFolder dir;
     void SetUp() override {
         EngineTest::SetUp();
-        fs::copy(engine::Resources::Root(), dir.path, fs::copy_options::recursive);
+        fs::copy(engine::Resources::Root(), dir.Path(), fs::copy_options::recursive);
     }
     void TearDown() override {
         engine::Resources::SetRoot("");
@@ -28,7 +28,7 @@ protected:
     }
     void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
     std::vector<ContentProblem> Check() {
-        engine::Resources::SetRoot(dir.path.string());
+        engine::Resources::SetRoot(dir.Path());
         ContentCheck check;
         FrameworkContentChecks::AddChecks(check);
         return check.Collect().Problems();

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/time/Time.h"
-#include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 
 using namespace engine;
 using namespace GameTool;
@@ -30,29 +30,23 @@ void RegisterScreen(const std::string& name) {
     });
 }
 
-class ScreenManagerTest : public EngineTest {
+class ScreenManagerTest : public ScreenTest {
 protected:
     Ref<CanvasManager> canvas;
     void SetUp() override {
-        EngineTest::SetUp();
+        ScreenTest::SetUp();
         RegisterScreen("Test/Home");
         RegisterScreen("Test/Setting");
         RegisterScreen("Test/Spin");
         RegisterScreen("Test/Skin");
-        auto root = GameObject::CreateUI("Canvas");
-        root->GetRectTransform()->SetSizeDelta({1080, 1920});
-        root->SetActive(false);
-        auto prefs = root->AddComponent<CanvasPrefManager>();
-        prefs->Serializers.Serializers = {{"HomeMenu", {eUIType::Menu, "Test/Home"}},
-                                          {"SettingPopup", {eUIType::Popup, "Test/Setting"}},
-                                          {"SpinPopup", {eUIType::Popup, "Test/Spin"}},
-                                          {"SkinPopup", {eUIType::Popup, "Test/Skin"}},
-                                          {"NoSuchScreen", {eUIType::Popup, "Test/Skin"}},
-                                          {"SpinPopup", {eUIType::Menu, "Test/Home"}}};
-        canvas = root->AddComponent<CanvasManager>();
-        LogCapture log;
-        root->SetActive(true);
-        brokenRows = log.Count(LogLevel::Error);
+        MakeScreens({{"HomeMenu", {eUIType::Menu, "Test/Home"}},
+                     {"SettingPopup", {eUIType::Popup, "Test/Setting"}},
+                     {"SpinPopup", {eUIType::Popup, "Test/Spin"}},
+                     {"SkinPopup", {eUIType::Popup, "Test/Skin"}},
+                     {"NoSuchScreen", {eUIType::Popup, "Test/Skin"}},
+                     {"SpinPopup", {eUIType::Menu, "Test/Home"}}});
+        canvas = screens;
+        brokenRows = tableErrors;
     }
     int brokenRows = 0;
     int SiblingIndex(const Ref<BaseUI>& ui) { return ui->GetTransform()->GetSiblingIndex(); }

@@ -5,11 +5,13 @@
 #include "GameTool/CanvasPrefManager.h"
 #include "GameTool/DemoMenu.h"
 #include "GameTool/DemoPopup.h"
+#include "GameTool/GameToolScreens.h"
 #include "GameTool/ToastMgr.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/UiBuilder.h"
-#include "support/EngineTest.h"
+#include "engine/ui/UiPainter.h"
+#include "support/ScreenTest.h"
 
 using namespace engine;
 using namespace GameTool;
@@ -46,13 +48,36 @@ TEST_F(ToastTest, AToastWithOnlyThePlainLabelShowsTheMessageThere) {
     EXPECT_EQ(label.Get<Text>()->GetText(), "only here");
 }
 
-class BackButtonTest : public EngineTest {
+class ToastOverMenuTest : public ScreenTest {};
+
+TEST_F(ToastOverMenuTest, TheToastShowsInsideTheTopMarginAndNeverCoversTheMenuButtons) {
+    RegisterScreens();
+    MakeScreens({{"DemoMenu", {eUIType::Menu, "Screens/DemoMenu"}}});
+    auto menu = UiNode(Show(eUIName::DemoMenu)->GetGameObject());
+    Templates::Instantiate("Toast");
+    ToastMgr::Instance()->Show("Hello from the demo menu");
+    auto panel = UiNode(ToastMgr::Instance()->GetGameObject()).Find("Panel");
+    const Rect buttons[] = {UiPainter::WorldBounds(*menu.Find("OpenPopup").GetRectTransform()),
+                            UiPainter::WorldBounds(*menu.Find("ShowToast").GetRectTransform())};
+    auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int frame = 0; frame < 120; ++frame) {  // the whole show, sliding in and out
+        Frames(1);
+        Rect toast = UiPainter::WorldBounds(*panel.GetRectTransform());
+        EXPECT_LE(toast.y + toast.height, 1920 - 40) << "frame " << frame;
+        for (const Rect& button : buttons) EXPECT_FALSE(overlaps(toast, button)) << "frame " << frame;
+    }
+    EXPECT_FALSE(UiNode(ToastMgr::Instance()->GetGameObject()).Find("Panel/Text").Get<Text>()->Overflows());
+}
+
+class BackButtonTest : public ScreenTest {
 protected:
     Ref<CanvasManager> canvas;
     std::vector<std::string> clicks;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        ScreenTest::SetUp();
         for (const char* name : {"Test/MenuWithBack", "Test/PopupWithBack"})
             Templates::Register(name, [this, name](Transform* parent) {
                 auto root = ui::Group(parent, name);
@@ -61,13 +86,10 @@ protected:
                 ui::MakeButton(root, "Back", "Back", "Button", [this, id] { clicks.push_back(id); }).Add<AndroidBackButton>();
                 return root.Handle();
             });
-        auto node = ui::MakeCanvas("Canvas");
-        node.GetGameObject()->SetActive(false);
-        node.Add<CanvasPrefManager>()->Serializers.Serializers = {{"HomeMenu", {eUIType::Menu, "Test/MenuWithBack"}},
-                                                                  {"SettingPopup", {eUIType::Popup, "Test/PopupWithBack"}},
-                                                                  {"SpinPopup", {eUIType::Popup, "Test/PopupWithBack"}}};
-        canvas = node.Add<CanvasManager>();
-        node.GetGameObject()->SetActive(true);
+        MakeScreens({{"HomeMenu", {eUIType::Menu, "Test/MenuWithBack"}},
+                     {"SettingPopup", {eUIType::Popup, "Test/PopupWithBack"}},
+                     {"SpinPopup", {eUIType::Popup, "Test/PopupWithBack"}}});
+        canvas = screens;
     }
     void PressBack() {
         InputFeed::KeyTap(KeyCode::Escape);

@@ -11,6 +11,7 @@
 #include "app/DesktopApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -130,6 +131,23 @@ TEST_F(RemoteConfigTest, TheProgramDumpsEveryLiveRecordByKey) {
     EXPECT_EQ(remote["GameRemote"], expected);
     EXPECT_EQ(remote["SpinConfig"], defaults["SpinConfig"]);
     EXPECT_EQ(remote["SelectModeConfig2"], defaults["SelectModeConfig2"]);
+}
+
+TEST_F(RemoteConfigTest, BytesThatAreNotUtf8InARemoteValueLeaveAValidStateDump) {
+    folder.Write("remote.json", "{\"SkinConfig\": \"{\\\"ListTotalSkin\\\": [1,\xFF\"}");
+    auto parsed = app::CommandLine::Parse({"--headless", "--frames", "10", "--data-dir", folder.File("data"),
+                                           "--device-id", "d", "--remote-config", folder.File("remote.json"),
+                                           "--dump-state", folder.File("dump.json")});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    ASSERT_EQ(app::DesktopApp::Run(parsed.options), 0);
+    std::ifstream in(folder.File("dump.json"));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(engine::Utf8::IsValid(text));
+    auto dump = nlohmann::ordered_json::parse(text, nullptr, false);
+    ASSERT_FALSE(dump.is_discarded());
+    bool replaced = false;
+    for (auto& line : dump["log"]) replaced |= line.get<std::string>().find("\xEF\xBF\xBD") != std::string::npos;
+    EXPECT_TRUE(replaced);
 }
 
 TEST(APIExtention, CorrectStringDropsCarriageReturns) {
