@@ -23,6 +23,7 @@ struct AppOptions {
     std::string screenshot;  // PNG of the last frame, written at exit
     std::string remoteConfig;
     bool offline = false;
+    std::string ads;  // empty: fill in the window, nofill headless
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.

@@ -2,6 +2,7 @@
 
 #include "ScriptCommands.h"
 #include "ScriptRunner.h"
+#include "engine/services/ads/AdScript.h"
 
 #include <SDL.h>
 
@@ -112,6 +113,8 @@ int DesktopApp::Run(const AppOptions& o) {
     if (!o.deviceId.empty()) engine::Application::SetSetting("device-id", o.deviceId);
     if (!o.remoteConfig.empty()) engine::Application::SetSetting("remote-config", o.remoteConfig);
     if (o.offline) engine::Application::SetSetting("offline", "1");
+    // Headless runs see no ads unless they ask, so automation stays deterministic.
+    engine::AdScript::SetMode(!o.ads.empty() ? o.ads : o.headless ? "nofill" : "fill");
     engine::DataFolder::SetApplicationName("nightcrew");
 
     GameTool::RegisterGameScenes();

@@ -9,9 +9,8 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
-#include "Services/Analytics/TrackingManager.h"
-#include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
+#include "Services/ServicesObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -31,18 +30,21 @@ void RegisterGameScenes() {
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();
-        // Long-lived managers under the persistent root: the profile loads every key at creation.
-        auto root = engine::GameObject::Create("PersistentRoot");
-        root->AddComponent<PersistentRoot>();
-        engine::GameObject::Create("GameData", root->GetTransform())->AddComponent<GameData>();
-        engine::GameObject::Create("AudioManager", root->GetTransform())->AddComponent<AudioManager>();
-        engine::GameObject::Create("VibrationManager", root->GetTransform())->AddComponent<VibrationManager>();
-        engine::GameObject::Create("FirebaseRemote", root->GetTransform())
-            ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
-        engine::GameObject::Create("TrackingManager", root->GetTransform())
-            ->AddComponent<Tollvar::Analytics::TrackingManager>();
-        engine::GameObject::Create("API", root->GetTransform())->AddComponent<Tollvar::API>();
+        EnsurePersistentRoot();
     });
+}
+
+void EnsurePersistentRoot() {
+    if (PersistentRoot::instance != nullptr) return;
+    // Long-lived managers under the persistent root: the profile loads every key at creation.
+    auto root = engine::GameObject::Create("PersistentRoot");
+    root->AddComponent<PersistentRoot>();
+    engine::GameObject::Create("GameData", root->GetTransform())->AddComponent<GameData>();
+    engine::GameObject::Create("AudioManager", root->GetTransform())->AddComponent<AudioManager>();
+    engine::GameObject::Create("VibrationManager", root->GetTransform())->AddComponent<VibrationManager>();
+    engine::GameObject::Create("FirebaseRemote", root->GetTransform())
+        ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
+    Tollvar::BuildServicesObject(root->GetTransform());
 }
 
 }  // namespace GameTool

@@ -43,12 +43,20 @@ public:
     void WaitIdle();
 
     // The full-screen ad on screen, if any, and what a viewer can do to it.
-    std::shared_ptr<AdUnit> ShownAd() const { return shown_.lock(); }
+    std::shared_ptr<AdUnit> ShownAd() const { return shown_; }
     bool CloseShownAd();
     bool ClickShownAd();
     // Seconds left before the shown ad's close works (0 when it works).
     float CountdownLeft() const;
     int BannersShowing() const;
+
+    // Every load request so far: the ad-unit id and the game time (tests read the id walk).
+    struct LoadRecord {
+        AdFormat format;
+        std::string unitId;
+        double gameTime;
+    };
+    const std::vector<LoadRecord>& Loads() const { return loads_; }
 
 private:
     friend class AdUnit;
@@ -62,12 +70,13 @@ private:
     Delivery delivery_;
     std::unique_ptr<WorkerThread> worker_;
     std::vector<std::weak_ptr<AdUnit>> ads_;
-    std::weak_ptr<AdUnit> shown_;
+    std::shared_ptr<AdUnit> shown_;  // held while on screen, whoever else lets it go
     double shownAt_ = 0;
     bool rewardDelivered_ = false;
     Ref<GameObject> placeholder_;
     Ref<GameObject> bannerTop_, bannerBottom_;
     int systemId_ = -1;
+    std::vector<LoadRecord> loads_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ AdUnit::AdUnit(AdNetwork& network, AdFormat format, std::string unitId)
 void AdUnit::Load() {
     if (state_ == State::Destroyed || state_ == State::Loading) return;
     state_ = State::Loading;
+    network_.loads_.push_back({format_, unitId_, Time::Now()});
     dueTime_ = Time::UnscaledNow() + AdScript::For(unitId_).loadDelay;
 }
 

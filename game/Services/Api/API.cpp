@@ -11,6 +11,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/PackageManager.h"
 #include "engine/services/StoreReview.h"
@@ -60,9 +62,12 @@ constexpr const char* kLoading = "LOADING...";
 }  // namespace
 
 ApiInfor API::DefaultEditorRecord() {
-    // The desktop build keeps its log on: the remote record may still switch it off.
+    // The desktop build keeps its log on and asks for banners and interstitials; the remote record
+    // may still switch any of them off.
     ApiInfor record;
     record.IsEnableDebug = true;
+    record.IsUseBanner = true;
+    record.IsUseInterstitial = true;
     return record;
 }
 
@@ -152,7 +157,11 @@ void API::InitFirebaseConfig() {
 engine::Routine API::CheckFinishSetData() {
     co_await engine::WaitRealtime(5.0);
     InitAds();
-    ShowBanner(BannerPosition::Bottom, LocationTracking::main_menu, nullptr);
+    // Only the menus carry the bottom banner; a night started within 5 s keeps its screen free.
+    auto* scene = engine::SceneManager::GetActiveScene();
+    std::string name = scene ? scene->Name() : "";
+    if (name == "SplashScene" || name == "HomeScene")
+        ShowBanner(BannerPosition::Bottom, LocationTracking::main_menu, nullptr);
 }
 
 void API::InitAds() {
@@ -166,7 +175,7 @@ void API::InitAds() {
     adsManager->nonPersonalizedAds = !personalised;
     adsManager->Init(*info);
     finishSetData = true;
-    if (admobManager != nullptr) {
+    if (admobManager != nullptr && admobManager != adsManager) {
         admobManager->nonPersonalizedAds = !personalised;
         admobManager->Init(*info);
     }

@@ -2,6 +2,8 @@
 
 #include "GameTool/EventDispatcher.h"
 #include "ServicesFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/PackageManager.h"
 #include "engine/services/StoreReview.h"
@@ -63,8 +65,23 @@ protected:
         }
     };
 
+    // The five-second banner belongs to the menus.
+    void EnterMenuScene() {
+        engine::SceneManager::RegisterScene("HomeScene", [](engine::Scene&) {});
+        ASSERT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
+        profile = engine::GameObject::Create("GameData")->AddComponent<GameTool::GameData>();
+    }
+
     engine::Ref<FakeAdsManager> manager;
 };
+
+TEST_F(ApiTest, TheFiveSecondBannerIsNotAskedForOutsideTheMenus) {
+    engine::SceneManager::RegisterScene("GamePlayMenu", [](engine::Scene&) {});
+    ASSERT_TRUE(engine::SceneManager::LoadScene("GamePlayMenu"));
+    StartApi(Allowing());
+    Frames(5 * 60 + 2);
+    EXPECT_TRUE(manager->banners.empty());
+}
 
 TEST_F(ApiTest, InterstitialGatesRefuseAtOnceInOrder) {
     struct Case {
@@ -168,6 +185,7 @@ TEST_F(ApiTest, RewardedWithoutAManagerOrInFakeModeAnswersAtOnce) {
 }
 
 TEST_F(ApiTest, ConsentPendingKeepsAdsUninitialisedButTheFiveSecondBannerIsAskedFor) {
+    EnterMenuScene();
     ApiInfor record = Allowing();
     record.UseGDPR = true;
     StartApi(record);
@@ -181,6 +199,7 @@ TEST_F(ApiTest, ConsentPendingKeepsAdsUninitialisedButTheFiveSecondBannerIsAsked
 }
 
 TEST_F(ApiTest, WithoutConsentTheAdsInitialiseOnceAndNonPersonalised) {
+    EnterMenuScene();
     profile->SetGDPR(false);
     StartApi(Allowing());
     EXPECT_EQ(manager->inits, 1);

@@ -121,7 +121,7 @@ TEST_F(SmallServicesTest, StorePagesOpenOnlyForPackageNamesAndSafeSchemes) {
 }
 
 TEST(AnalyticsFilesTest, AFreshStartWritesTheLaunchEventsAsJsonLines) {
-    TempDir dir;
+    TempFolder dir;
     auto run = RunApp("--headless --frames 30 --data-dir " + dir / "data");
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dir / "data/analytics.jsonl");
