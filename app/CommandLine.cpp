@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include <charconv>
-#include <cmath>
+#include "NumberText.h"
+
 #include <functional>
 #include <map>
 
@@ -13,12 +13,6 @@ struct OptionSpec {
     // Applies the value; returns an error text (without the option name) or empty.
     std::function<std::string(AppOptions&, const std::string&)> apply;
 };
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
-}
 
 const std::map<std::string, OptionSpec>& Specs() {
     static const std::map<std::string, OptionSpec> specs = {
@@ -38,14 +32,14 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--seed", {true, "N: seed of the shared random generator",
                     [](AppOptions& o, const std::string& v) {
                         uint32_t n;
-                        if (!ParseNumber(v, n)) return std::string("needs a whole number from 0 to 4294967295");
+                        if (!NumberText::Parse(v, n)) return std::string("needs a whole number from 0 to 4294967295");
                         o.seed = n;
                         return std::string();
                     }}},
         {"--seconds", {true, "S: stop after that much time",
                        [](AppOptions& o, const std::string& v) {
                            double s;
-                           if (!ParseNumber(v, s) || !std::isfinite(s) || s < 0)
+                           if (!NumberText::ParseFinite(v, s) || s < 0)
                                return std::string("needs a number of seconds, 0 or more");
                            o.seconds = s;
                            return std::string();
@@ -53,7 +47,7 @@ const std::map<std::string, OptionSpec>& Specs() {
         {"--frames", {true, "N: stop after that many frames",
                       [](AppOptions& o, const std::string& v) {
                           long n;
-                          if (!ParseNumber(v, n) || n < 0) return std::string("needs a whole number, 0 or more");
+                          if (!NumberText::Parse(v, n) || n < 0) return std::string("needs a whole number, 0 or more");
                           o.frames = n;
                           return std::string();
                       }}},
@@ -105,6 +99,12 @@ const std::map<std::string, OptionSpec>& Specs() {
     };
     return specs;
 }
+
+// Short spellings of options.
+const std::map<std::string, std::string>& Aliases() {
+    static const std::map<std::string, std::string> aliases = {{"-h", "--help"}};
+    return aliases;
+}
 }  // namespace
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
@@ -118,6 +118,7 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
             inlineValue = true;
         }
+        if (auto alias = Aliases().find(name); alias != Aliases().end()) name = alias->second;
         auto it = Specs().find(name);
         if (it == Specs().end()) {
             r.ok = false;
@@ -148,7 +149,12 @@ CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
     std::string text = "usage: nightcrew [options]\n";
-    for (auto& [name, option] : Specs()) text += "  " + name + "  " + option.help + "\n";
+    for (auto& [name, option] : Specs()) {
+        std::string spelled = name;
+        for (auto& [alias, full] : Aliases())
+            if (full == name) spelled += ", " + alias;
+        text += "  " + spelled + "  " + option.help + "\n";
+    }
     return text;
 }
 

@@ -2,7 +2,7 @@
 
 #include "ScriptCommands.h"
 #include "ScriptRunner.h"
-#include "engine/services/ads/AdScript.h"
+#include "StartChecks.h"
 
 #include <SDL.h>
 
@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "GameTool/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,11 +20,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/SoundCardMessages.h"
 #include "engine/platform/Window.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/services/ads/AdScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Time.h"
 
@@ -35,6 +37,12 @@ std::atomic<bool> stopRequested{false};
 
 // The automation script of --script, when one was given.
 ScriptRunner* script = nullptr;
+
+// Start-up refusals: one line on stderr and the exit status.
+int Refuse(const std::string& line, int status) {
+    std::fprintf(stderr, "nightcrew: %s\n", line.c_str());
+    return status;
+}
 
 // Runs the script's due commands; false when the loop must stop (failed or asked to quit).
 bool StepScript() {
@@ -75,15 +83,13 @@ int RunHeadless(const AppOptions& o) {
     return status;
 }
 
-int RunWindow(const AppOptions& o) {
-    engine::Window window;
-    if (!window.Open("Night Crew", 540, 960)) {
-        std::fprintf(stderr, "nightcrew: no display available; use --headless\n");
-        return 1;
-    }
+// The window's loop: events, the script, a frame, then a wait for the next frame's turn, so a
+// static menu costs its drawing and no more.
+int RunWindow(const AppOptions& o, engine::Window& window) {
     engine::RenderSystem::Install(std::make_unique<engine::WindowRenderer>(window));
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    engine::FramePacer pacer;
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
         bool open = window.PollEvents([](const SDL_Event& e) { engine::SdlInput::Feed(e); });
@@ -93,20 +99,14 @@ int RunWindow(const AppOptions& o) {
         last = now;
         engine::Application::Frame(std::min(dt, 0.1f));
         if (++frames == 1) engine::Application::AnnounceFocus();
-        int fps = std::max(1, engine::Application::TargetFrameRate());
-        auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        std::this_thread::sleep_until(frameEnd);
+        pacer.WaitForNextFrame(engine::Application::TargetFrameRate(), window.HasVsync());
     }
     int status = WriteScreenshot(o) ? 0 : 1;
     engine::RenderSystem::Shutdown();  // its textures belong to the window's renderer
     return status;
 }
-}  // namespace
 
-void DesktopApp::RequestStop() { stopRequested = true; }
-
-int DesktopApp::Run(const AppOptions& o) {
-    stopRequested = false;
+void ApplySettings(const AppOptions& o) {
     engine::Application::SetHeadless(o.headless);
     engine::Random::Seed(o.seed ? *o.seed : (o.headless ? 12345u : uint32_t(std::random_device{}())));
     if (!o.dataDir.empty()) engine::Application::SetSetting("data-dir", o.dataDir);
@@ -116,26 +116,51 @@ int DesktopApp::Run(const AppOptions& o) {
     // Headless runs see no ads unless they ask, so automation stays deterministic.
     engine::AdScript::SetMode(!o.ads.empty() ? o.ads : o.headless ? "nofill" : "fill");
     engine::DataFolder::SetApplicationName("nightcrew");
+}
 
-    GameTool::RegisterGameScenes();
-    if (!engine::SceneManager::HasScene(o.scene)) {
-        std::fprintf(stderr, "nightcrew: --scene has no scene named '%s'\n", o.scene.c_str());
-        return 2;
+// Everything the run needs before the first scene loads: false with the exit status when the
+// program must stop at once (nothing has been written but the data folder).
+bool Prepare(const AppOptions& o, ScriptRunner& runner, engine::Window& window, int& status) {
+    if (std::string problem = StartChecks::Problem(o); !problem.empty()) {
+        status = Refuse(problem, 2);
+        return false;
     }
-    ScriptRunner runner;
     if (!o.script.empty()) {
         std::string error;
         if (!runner.LoadFile(o.script, error)) {
-            std::fprintf(stderr, "nightcrew: --script %s\n", error.c_str());
-            return 2;
+            // Checked before anything runs, like every other option: status 2.
+            status = Refuse("--script " + error, 2);
+            return false;
         }
         ScriptCommands::Install(runner);
-        script = &runner;
     }
-    engine::AudioSystem::Start(!o.headless || o.audio);
+    std::string why;
+    if (!o.headless && !window.Open({.title = "Night Crew", .width = 540, .height = 960}, &why)) {
+        status = Refuse(why + "; run with --headless", 2);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void DesktopApp::RequestStop() { stopRequested = true; }
+
+int DesktopApp::Run(const AppOptions& o) {
+    stopRequested = false;
+    ApplySettings(o);
+    GameTool::RegisterGameScenes();
+    ScriptRunner runner;
+    engine::Window window;
+    int status = 0;
+    if (!Prepare(o, runner, window, status)) return status;
+    if (!o.script.empty()) script = &runner;
+
+    bool device = !o.headless || o.audio;
+    if (device) engine::SoundCardMessages::SilenceWithoutSoundCard();
+    engine::AudioSystem::Start(device);
     engine::SceneManager::LoadScene(o.scene);
 
-    int status = o.headless ? RunHeadless(o) : RunWindow(o);
+    status = o.headless ? RunHeadless(o) : RunWindow(o, window);
 
     if (script && script->Failed()) {
         std::fprintf(stderr, "nightcrew: script failed at %s\n", script->Error().c_str());

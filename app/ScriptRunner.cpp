@@ -1,8 +1,9 @@
 #include "ScriptRunner.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
+
+#include "NumberText.h"
 
 namespace app {
 namespace {
@@ -13,10 +14,25 @@ std::vector<std::string> Split(const std::string& line) {
     while (in >> w) words.push_back(w);
     return words;
 }
+
+// The problem with a command the runner itself carries out; empty when it is well formed.
+std::string CheckOwnCommand(ScriptRunner::Command& c) {
+    if (c.name == "wait") {
+        if (c.args.size() != 1 || !NumberText::ParseFinite(c.args[0], c.seconds) || c.seconds < 0)
+            return "wait needs one number of seconds, 0 or more";
+    } else if (c.name == "quit") {
+        if (!c.args.empty()) return "quit takes nothing after it";
+    }
+    return {};
+}
 }  // namespace
 
 bool ScriptRunner::Load(const std::string& text, std::string& error) {
     commands_.clear();
+    next_ = 0;
+    waitUntil_ = -1;
+    quit_ = false;
+    error_.clear();
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -26,14 +42,9 @@ bool ScriptRunner::Load(const std::string& text, std::string& error) {
         auto words = Split(line);
         if (words.empty() || words[0][0] == '#') continue;
         Command c{number, words[0], {words.begin() + 1, words.end()}};
-        if (c.name == "wait") {
-            double s = -1;
-            const std::string arg = c.args.empty() ? "" : c.args[0];
-            auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), s);
-            if (c.args.size() != 1 || ec != std::errc() || end != arg.data() + arg.size() || !(s >= 0)) {
-                error = "line " + std::to_string(number) + ": wait needs a number of seconds";
-                return false;
-            }
+        if (std::string problem = CheckOwnCommand(c); !problem.empty()) {
+            error = "line " + std::to_string(number) + ": " + problem;
+            return false;
         }
         commands_.push_back(std::move(c));
     }
@@ -51,23 +62,29 @@ bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
     return Load(ss.str(), error);
 }
 
-void ScriptRunner::SetHandler(const std::string& command, Handler handler) { handlers_[command] = std::move(handler); }
+void ScriptRunner::SetHandler(const std::string& command, Handler handler, Gate gate) {
+    handlers_[command] = {std::move(handler), std::move(gate)};
+}
 
 bool ScriptRunner::BeforeFrame(double now) {
     lastNow_ = now;
     if (Failed()) return false;
     while (next_ < commands_.size() && now + 1e-9 >= waitUntil_) {
-        const Command& c = commands_[next_++];
+        const Command& c = commands_[next_];
         if (c.name == "wait") {
-            waitUntil_ = now + std::stod(c.args[0]);
+            waitUntil_ = now + c.seconds;
+            ++next_;
             continue;
         }
         if (c.name == "quit") {
+            ++next_;
             quit_ = true;
             return true;
         }
         auto it = handlers_.find(c.name);
-        std::string err = it == handlers_.end() ? "unknown command " + c.name : it->second(c.args);
+        if (it != handlers_.end() && it->second.gate && !it->second.gate(c.args)) return true;
+        ++next_;
+        std::string err = it == handlers_.end() ? "unknown command " + c.name : it->second.run(c.args);
         if (!err.empty()) {
             error_ = "line " + std::to_string(c.line) + " (" + c.name + "): " + err;
             return false;

@@ -15,14 +15,18 @@ public:
         int line = 0;
         std::string name;
         std::vector<std::string> args;
+        double seconds = 0;  // of `wait`, read once when the script is loaded
     };
     // Runs one command; returns an error text (empty on success).
     using Handler = std::function<std::string(const std::vector<std::string>& args)>;
+    // Whether the command can run before this frame; when not, it (and everything after it)
+    // waits for the next frame.
+    using Gate = std::function<bool(const std::vector<std::string>& args)>;
 
     // Parses a script; false with `error` naming the line when it is malformed.
     bool Load(const std::string& text, std::string& error);
     bool LoadFile(const std::string& path, std::string& error);
-    void SetHandler(const std::string& command, Handler handler);
+    void SetHandler(const std::string& command, Handler handler, Gate gate = {});
     bool HasHandler(const std::string& command) const { return handlers_.count(command) != 0; }
 
     // Called once before each frame with the current clock; runs the commands that are due.
@@ -34,8 +38,12 @@ public:
     bool QuitRequested() const { return quit_; }
 
 private:
+    struct Entry {
+        Handler run;
+        Gate gate;
+    };
     std::vector<Command> commands_;
-    std::map<std::string, Handler> handlers_;
+    std::map<std::string, Entry> handlers_;
     size_t next_ = 0;
     double waitUntil_ = -1;
     double lastNow_ = 0;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -26,5 +28,7 @@ int main(int argc, char** argv) {
     if (parsed.options.checkContent) return GameTool::ContentCheck::ForGame().Run(std::cout);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    return app::DesktopApp::Run(parsed.options);
+    int status = app::DesktopApp::Run(parsed.options);
+    SDL_Quit();  // also ends what SDL started on the side (its D-Bus connection)
+    return status;
 }

@@ -4,13 +4,13 @@
 #include "engine/render/RecordedFrame.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SurfaceRenderer.h"
+#include "engine/render/PixmanRenderer.h"
 
 namespace engine {
 
 // The headless picture backend: no display needed. Each frame's draw calls are recorded, and
-// the last frame is drawn into a surface by SDL's software renderer only when its picture is
-// read (a screenshot, a pixel), so frames nobody looks at cost almost nothing.
+// the last frame is composited (PixmanRenderer) only when its picture is read (a screenshot, a
+// pixel), so frames nobody looks at cost almost nothing.
 class OffscreenRenderer : public Renderer {
 public:
     explicit OffscreenRenderer(int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight);
@@ -38,12 +38,14 @@ public:
     // Draws the recorded frame into the picture now (once per frame).
     void Paint();
     const RecordedFrame& Recorded() const { return frame_; }
+    // The compositor holding the picture.
+    const PixmanRenderer& Picture() const { return surface_; }
 
 private:
     // The sprite as a shared object, so the recording keeps it alive; null (logged) otherwise.
     std::shared_ptr<const Sprite> Keep(const Sprite& sprite);
 
-    SurfaceRenderer surface_;
+    PixmanRenderer surface_;
     RecordedFrame frame_;
     bool painted_ = false;
 };

@@ -328,7 +328,14 @@ void SdlRenderer::ApplyClip() {
         SDL_RenderSetClipRect(sdl_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
+    const Rect& pushed = clips_.back();
+    if (std::isnan(pushed.x) || std::isnan(pushed.y) || std::isnan(pushed.width) || std::isnan(pushed.height)) {
+        clippedAway_ = true;
+        return;
+    }
+    // Far-away edges are brought near enough to convert to pixels.
+    constexpr float kFar = 1e6f;
+    const Rect c = Intersect(pushed, {-kFar, -kFar, 2 * kFar, 2 * kFar});
     int x0 = int(std::floor(c.x)), x1 = int(std::ceil(c.x + c.width));
     int y0 = int(std::floor(float(height_) - c.y - c.height)), y1 = int(std::ceil(float(height_) - c.y));
     // SDL reads an empty clip rectangle as "no clipping", so an empty clip is kept here instead.

@@ -33,6 +33,8 @@ float ConvexDistance(Vector2 p, const Vector2* v, int n) {
     }
     return d;
 }
+// Rounds half away from zero like lround, for values already in 0..1.
+uint8_t ToByte(float v) { return uint8_t(int(Mathf::Clamp01(v) * 255 + 0.5f)); }
 }  // namespace
 
 float ShapeRasterizer::Distance(const SpriteSource& s, float x, float y) {
@@ -79,10 +81,10 @@ std::vector<uint8_t> ShapeRasterizer::Rasterize(const SpriteSource& s) {
                 c = Color::Lerp(s.outlineColor, s.color, inner);
             }
             uint8_t* px = &pixels[(size_t(row) * size_t(w) + size_t(col)) * 4];
-            px[0] = uint8_t(std::lround(Mathf::Clamp01(c.r) * 255));
-            px[1] = uint8_t(std::lround(Mathf::Clamp01(c.g) * 255));
-            px[2] = uint8_t(std::lround(Mathf::Clamp01(c.b) * 255));
-            px[3] = uint8_t(std::lround(Mathf::Clamp01(c.a * outer) * 255));
+            px[0] = ToByte(c.r);
+            px[1] = ToByte(c.g);
+            px[2] = ToByte(c.b);
+            px[3] = ToByte(c.a * outer);
         }
     }
     return pixels;

@@ -77,6 +77,8 @@ int Sprite::Height() const {
 
 const std::vector<uint8_t>& Sprite::Pixels() const {
     Load();
+    // A shape's own pixels are made only when asked for: drawing mostly wants other sizes.
+    if (pixels_.empty() && source_.shape) pixels_ = ShapeRasterizer::Rasterize(source_);
     return pixels_;
 }
 
@@ -94,6 +96,7 @@ std::vector<uint8_t> Sprite::PixelsAt(int width, int height) const {
         scaled.outlineWidth *= k;
         return ShapeRasterizer::Rasterize(scaled);
     }
+    if (width == width_ && height == height_) return pixels_;
     std::vector<uint8_t> out(size_t(width) * size_t(height) * 4);
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
                                                            width_ * 4, SDL_PIXELFORMAT_RGBA32);
@@ -110,7 +113,6 @@ void Sprite::Load() const {
     if (source_.shape) {
         width_ = std::max(1, source_.width);
         height_ = std::max(1, source_.height);
-        pixels_ = ShapeRasterizer::Rasterize(source_);
         return;
     }
     SDL_Surface* image = IMG_Load(imageFile_.c_str());

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
@@ -33,8 +33,11 @@ bool SurfaceRenderer::SavePng(const std::string& path) {
         return false;
     }
     SDL_RenderFlush(Sdl());
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::Error("Cannot write the screenshot " + path + ": " + IMG_GetError());
+    std::string error;
+    // Frames are opaque, so the straight colour of the surface is also premultiplied.
+    if (!PngWriter::WritePremultiplied(path, static_cast<const uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                                       surface_->pitch, error)) {
+        Log::Error("Cannot write the screenshot " + path + ": " + error);
         return false;
     }
     Log::Info("Screenshot written to " + path);

@@ -8,7 +8,9 @@ struct SDL_Surface;
 
 namespace engine {
 
-// Draws at once into a picture in memory with SDL's software renderer: no display needed.
+// Draws at once into a picture in memory with SDL's software renderer: no display needed. The
+// off-screen backend composites with PixmanRenderer instead; this one draws what the window's SDL
+// renderer draws, for comparing the two.
 class SurfaceRenderer : public SdlRenderer {
 public:
     explicit SurfaceRenderer(int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight);

@@ -1,24 +1,36 @@
 #include "engine/render/WindowRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
+namespace {
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 WindowRenderer::WindowRenderer(const Window& window) : window_(window.Handle()) {
     Attach(window.Renderer(), 1, 1);
+    if (IsSoftware(window.Renderer())) {
+        composited_ = std::make_unique<PixmanRenderer>(1, 1);
+        Log::Info("No accelerated renderer: window frames are composited in memory");
+    }
     FitContent();
 }
 
 WindowRenderer::~WindowRenderer() {
     ReleaseTextures();
     if (target_) SDL_DestroyTexture(target_);
+    if (stream_) SDL_DestroyTexture(stream_);
 }
 
 void WindowRenderer::FitContent() {
@@ -34,6 +46,15 @@ void WindowRenderer::FitContent() {
         w = std::max(1, int(std::lround(float(oh) * kContentAspect)));
     }
     content_ = {(ow - w) / 2, (oh - h) / 2, w, h};
+    if (composited_) {
+        if (stream_ && w == Width() && h == Height()) return;
+        if (stream_) SDL_DestroyTexture(stream_);
+        stream_ = SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!stream_) Log::Error(std::string("The window cannot show composited frames: ") + SDL_GetError());
+        composited_->Resize(w, h);
+        Resize(w, h);
+        return;
+    }
     if (target_ && w == Width() && h == Height()) return;
     if (target_) SDL_DestroyTexture(target_);
     target_ = SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -44,6 +65,7 @@ void WindowRenderer::FitContent() {
 void WindowRenderer::BeginFrame(Color background) {
     if (!Sdl()) return;
     FitContent();
+    if (composited_) return composited_->BeginFrame(background);
     if (target_) {
         SDL_SetRenderTarget(Sdl(), target_);
         StartFrame(background);
@@ -58,7 +80,15 @@ void WindowRenderer::BeginFrame(Color background) {
 
 void WindowRenderer::EndFrame() {
     if (!Sdl()) return;
-    if (target_) {
+    if (composited_) {
+        SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(Sdl());
+        if (stream_ && composited_->IsReady()) {
+            // The frame is opaque, so its premultiplied words show as they are.
+            SDL_UpdateTexture(stream_, nullptr, composited_->Pixels(), composited_->Stride());
+            SDL_RenderCopy(Sdl(), stream_, nullptr, &content_);
+        }
+    } else if (target_) {
         SDL_SetRenderTarget(Sdl(), nullptr);
         SDL_RenderSetClipRect(Sdl(), nullptr);
         SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
@@ -73,21 +103,42 @@ bool WindowRenderer::SavePng(const std::string& path) {
         Log::Error("Cannot write the screenshot " + path + ": the window has no renderer");
         return false;
     }
+    if (composited_) return composited_->SavePng(path);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = shot != nullptr;
     if (ok && target_) SDL_SetRenderTarget(Sdl(), target_);
     SDL_Rect area = target_ ? SDL_Rect{0, 0, Width(), Height()} : content_;
     if (ok) ok = SDL_RenderReadPixels(Sdl(), target_ ? &area : nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (target_) SDL_SetRenderTarget(Sdl(), nullptr);
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    std::string error = ok ? std::string() : SDL_GetError();
+    // Read back from an opaque frame, so straight and premultiplied colour agree.
+    if (ok) ok = PngWriter::WritePremultiplied(path, static_cast<const uint32_t*>(shot->pixels), shot->w, shot->h, shot->pitch, error);
     if (shot) SDL_FreeSurface(shot);
     if (!ok) {
-        Log::Error("Cannot write the screenshot " + path + ": " + SDL_GetError());
+        Log::Error("Cannot write the screenshot " + path + ": " + error);
         return false;
     }
     Log::Info("Screenshot written to " + path);
     return true;
 }
+
+void WindowRenderer::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
+    composited_ ? composited_->DrawSprite(sprite, draw) : SdlRenderer::DrawSprite(sprite, draw);
+}
+void WindowRenderer::DrawText(const std::string& text, const TextDraw& draw) {
+    composited_ ? composited_->DrawText(text, draw) : SdlRenderer::DrawText(text, draw);
+}
+void WindowRenderer::DrawPolyline(const std::vector<Vector2>& points, const LineStyle& style) {
+    composited_ ? composited_->DrawPolyline(points, style) : SdlRenderer::DrawPolyline(points, style);
+}
+void WindowRenderer::FillRect(const Rect& rect, Color color) {
+    composited_ ? composited_->FillRect(rect, color) : SdlRenderer::FillRect(rect, color);
+}
+void WindowRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+    composited_ ? composited_->DrawGeometry(sprite, vertices, indices) : SdlRenderer::DrawGeometry(sprite, vertices, indices);
+}
+void WindowRenderer::PushClip(const Rect& rect) { composited_ ? composited_->PushClip(rect) : SdlRenderer::PushClip(rect); }
+void WindowRenderer::PopClip() { composited_ ? composited_->PopClip() : SdlRenderer::PopClip(); }
 
 Vector2 WindowRenderer::WindowToScreen(float x, float y) const {
     int ww = 1, wh = 1;

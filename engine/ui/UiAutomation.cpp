@@ -60,6 +60,20 @@ Button* UiAutomation::FindClickable(const std::string& path) {
     return nullptr;
 }
 
+std::string UiAutomation::PointerClick(const std::string& path) {
+    Button* button = FindClickable(path);
+    if (!button) return "nothing clickable named " + path;
+    Vector2 at;
+    if (!CentreOf(*button, at)) return path + " is not on a canvas";
+    if (!TakesTouchAt(*button, at)) {
+        GameObject* hit = EventSystem::RaycastAt(at);
+        return path + (hit ? " is covered by " + hit->Name() : std::string(" takes no touch at its centre"));
+    }
+    InputFeed::PointerDown(at);
+    InputFeed::PointerUp(at);
+    return {};
+}
+
 std::string UiAutomation::Click(const std::string& path, Route* route) {
     if (route) *route = Route::None;
     Button* button = FindClickable(path);

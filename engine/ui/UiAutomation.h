@@ -20,6 +20,10 @@ public:
     // picture), it is clicked directly, as a tap would. Returns an error text ("nothing
     // clickable named NAME") or empty; `route` tells which way it went.
     static std::string Click(const std::string& path, Route* route = nullptr);
+    // Clicks it only the way a real pointer could: through the event system at its centre. A
+    // button that would not take that touch is not clicked; the error names what would
+    // ("OpenPopup is covered by Blocker"). The down and up are fed as in Click.
+    static std::string PointerClick(const std::string& path);
 };
 
 }  // namespace engine

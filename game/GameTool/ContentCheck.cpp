@@ -4,6 +4,7 @@
 
 #include "Data/ContentTables.h"
 #include "GameTool/FrameworkContentChecks.h"
+#include "Presentation/RigContentChecks.h"
 #include "engine/core/Resources.h"
 
 namespace GameTool {
@@ -42,6 +43,7 @@ ContentCheck ContentCheck::ForGame() {
     ContentCheck check;
     ContentTables::AddChecks(check);
     FrameworkContentChecks::AddChecks(check);
+    RigContentChecks::AddChecks(check);
     return check;
 }
 

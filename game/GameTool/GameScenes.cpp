@@ -9,6 +9,7 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
+#include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
 #include "Services/ServicesObject.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
     CanvasManager::RegisterDumpSection();
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();
+    RigDemoScene::RegisterScene();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();

@@ -54,6 +54,21 @@ struct Handlers {
     HandlerList<void()> onSetDataCompleted;
 };
 
+}  // namespace
+
+std::string FirebaseRemote::LogPreview(const std::string& text) {
+    constexpr size_t kMaxChars = 72;
+    std::string line;
+    for (char c : text) {
+        bool space = c == ' ' || c == '\n' || c == '\r' || c == '\t';
+        if (space && (line.empty() || line.back() == ' ')) continue;
+        line += space ? ' ' : c;
+    }
+    if (line.size() <= kMaxChars) return line;
+    return line.substr(0, kMaxChars) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+namespace {
 Handlers& H() {
     static Handlers handlers;
     static int resetHook = engine::Application::AddResetHook([] {
@@ -133,7 +148,7 @@ void FirebaseRemote::Shared::ReadDataWhenReady() {
 void FirebaseRemote::Shared::ReadData() {
     records->ForEach([&](auto& slot) {
         std::string text = APIExtention::CorrectString(service->GetString(slot.Key())).value_or("");
-        ApiDebug::Log(std::string(" FirebaseRemote - key ") + slot.Key() + ":" + text);
+        ApiDebug::Log(std::string(" FirebaseRemote - key ") + slot.Key() + ":" + LogPreview(text));
         std::string problem;
         if (!slot.Apply(text, problem))
             ApiDebug::LogWarning(std::string("FirebaseRemote - key ") + slot.Key() +

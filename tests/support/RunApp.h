@@ -16,9 +16,10 @@ struct AppRun {
     std::string output;
 };
 
-inline AppRun RunApp(const std::string& args) {
+// `prefix` goes before the program on the shell line: "cd DIR &&", "env -u DISPLAY", ...
+inline AppRun RunApp(const std::string& args, const std::string& prefix = "") {
     AppRun run;
-    std::string cmd = std::string(NC_APP_BINARY) + " " + args + " 2>&1";
+    std::string cmd = prefix + " " + std::string(NC_APP_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
     char buf[4096];

@@ -7,6 +7,7 @@
 #include "GameTool/ToastMgr.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/CanvasDetechBanner.h"
+#include "Services/ApiDebug.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -145,7 +146,7 @@ void API::InitFirebaseConfig() {
     if (FirebaseRemote::IsInstanceValid()) {
         try {
             std::string value = FirebaseRemote::Instance()->GetString(apiKey);
-            ApiDebug(" FirebaseRemote - key " + apiKey + ":" + value);
+            ApiDebug(" FirebaseRemote - key " + apiKey + ":" + FirebaseRemote::LogPreview(value));
             shared_->Set(std::make_shared<ApiInfor>(engine::JsonCodec::Parse<ApiInfor>(value)));
         } catch (const std::exception&) {
             // Unreadable: the previous record stays.
@@ -335,7 +336,7 @@ engine::Routine API::WaitDisableLoading(float seconds) {
     ActiveLoading(false, kLoading);
 }
 
-void API::ApiDebug(const std::string& text) { engine::Log::Info("Tag Tollvar log " + text); }
+void API::ApiDebug(const std::string& text) { FirebaseService::ApiDebug::Log(text); }
 
 bool API::FirstOpen() const {
     return GameTool::GameData::IsInstanceValid() && GameTool::GameData::Instance()->FirstOpen();

@@ -18,6 +18,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.deviceId, "X");
     EXPECT_TRUE(r.options.audio);
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.audio);
+    EXPECT_TRUE(CommandLine::Parse({"-h"}).options.help);
+    EXPECT_NE(CommandLine::Usage().find("--help, -h"), std::string::npos);
 }
 
 TEST(CommandLineTest, BadInputNamesTheOption) {

@@ -46,3 +46,49 @@ TEST(ScriptRunnerTest, BadLinesAndFailingCommandsSayWhy) {
     EXPECT_TRUE(r.BeforeFrame(0));
     EXPECT_TRUE(r.QuitRequested());
 }
+
+TEST(ScriptRunnerTest, WaitsAreFiniteNumbersReadOnceAndQuitTakesNoWords) {
+    struct Case {
+        const char* script;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"wait 1e-310\n", true}, {"wait 0\n", true},      {"wait inf\n", false},   {"wait nan\n", false},
+        {"wait -0.5\n", false},  {"wait 1e400\n", false}, {"wait 1 2\n", false},  {"wait\n", false},
+        {"quit\n", true},        {"quit now\n", false},
+    };
+    for (auto& c : cases) {
+        ScriptRunner s;
+        std::string err;
+        EXPECT_EQ(s.Load(c.script, err), c.loads) << c.script << err;
+        if (!c.loads) {
+            EXPECT_NE(err.find("line 1: "), std::string::npos) << err;
+        }
+    }
+    ScriptRunner s;
+    std::string err;
+    ASSERT_TRUE(s.Load("wait 1e-310\nmark\n", err)) << err;
+    int marks = 0;
+    s.SetHandler("mark", [&](const std::vector<std::string>&) { return ++marks, std::string(); });
+    EXPECT_TRUE(s.BeforeFrame(0));
+    EXPECT_TRUE(s.BeforeFrame(1.0 / 60));
+    EXPECT_EQ(marks, 1);
+}
+
+TEST(ScriptRunnerTest, AGatedCommandAndEverythingAfterItWaitForTheirFrame) {
+    ScriptRunner s;
+    std::string err;
+    ASSERT_TRUE(s.Load("mark a\ngated b\nmark c\n", err)) << err;
+    std::vector<std::string> seen;
+    bool open = false;
+    auto mark = [&](const std::vector<std::string>& a) { return seen.push_back(a.at(0)), std::string(); };
+    s.SetHandler("mark", mark);
+    s.SetHandler("gated", mark, [&](const std::vector<std::string>&) { return open; });
+    EXPECT_TRUE(s.BeforeFrame(0));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(s.Finished());
+    open = true;
+    EXPECT_TRUE(s.BeforeFrame(1.0 / 60));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(s.Finished());
+}

@@ -42,14 +42,22 @@ TEST(Screenshot, HeadlessRunWritesTheSplashSceneAsA540By960Png) {
     SDL_FreeSurface(png);
 }
 
-TEST(Screenshot, AnUnwritableFileFailsTheRunAndAnEmptyNameIsRefused) {
+TEST(Screenshot, AnUnwritableFileFailsTheRunAMissingFolderIsRefusedAtStartAndAnEmptyNameIsRefused) {
     engine::Log::SetEcho(false);
     TempFolder dir;
-    auto options = Headless("--headless --frames 1 --data-dir " + dir.Path() + " --screenshot " +
-                            (dir / "no/such/folder/shot.png"));
+    // The folder exists, so the run starts; the file cannot be written over a folder at exit.
+    std::filesystem::create_directories(dir / "taken");
+    auto options = Headless("--headless --frames 1 --data-dir " + dir.Path() + " --screenshot " + (dir / "taken"));
     engine::LogCapture log;
     EXPECT_EQ(app::DesktopApp::Run(options), 1);
     EXPECT_TRUE(log.Contains("Cannot write the screenshot"));
+
+    log.Clear();
+    auto missing = Headless("--headless --frames 1 --data-dir " + dir.Path() + " --screenshot " +
+                            (dir / "no/such/folder/shot.png"));
+    EXPECT_EQ(app::DesktopApp::Run(missing), 2);
+    EXPECT_FALSE(log.Contains("Scene loaded")) << "refused before anything ran";
+
     auto empty = app::CommandLine::Parse({"--screenshot", ""});
     EXPECT_FALSE(empty.ok);
     EXPECT_NE(empty.error.find("--screenshot"), std::string::npos);

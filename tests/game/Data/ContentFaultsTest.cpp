@@ -45,8 +45,8 @@ protected:
         EXPECT_EQ(check.status, 1) << check.output;
         for (auto& line : lines) EXPECT_NE(check.output.find(line), std::string::npos) << line << "\n" << check.output;
 
-        TempDir data;
-        AppRun run = RunApp("--headless --frames 10 --device-id d --data-dir " + data.path.string() +
+        TempFolder data;
+        AppRun run = RunApp("--headless --frames 10 --device-id d --data-dir " + data.Path() +
                             " --dump-state " + (data / "dump.json"));
         ASSERT_EQ(run.status, 0) << run.output;
         for (auto& line : lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;

@@ -74,7 +74,8 @@ TEST_F(RemoteConfigTest, FetchedRecordsReplaceTheirDefaultsMissingFieldsTakeCons
     EXPECT_EQ(game->DiamondGetInReward, 0);
     EXPECT_EQ(remote->GetBoosterNormalConfig()->MoreTimeBooster, 42);
     EXPECT_EQ(kept->CoinGetInReward, 200);  // a record handed out earlier never changes
-    EXPECT_TRUE(log.Contains("Tag Tollvar log  FirebaseRemote - key GameRemote:{\n \"CoinGetInReward\": 999,"));
+    EXPECT_TRUE(log.Contains("Tag Tollvar log  FirebaseRemote - key GameRemote:{ \"CoinGetInReward\": 999,"));
+    EXPECT_EQ(log.CountContaining("\n"), 0) << "one line per key; the records are in the state dump";
 }
 
 TEST_F(RemoteConfigTest, AMalformedKeyKeepsItsRecordAndTheOthersAreStillRead) {
