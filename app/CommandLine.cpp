@@ -87,6 +87,15 @@ const std::map<std::string, OptionSpec>& Specs() {
                                  o.remoteConfig = v;
                                  return std::string();
                              }}},
+        {"--ads", {true, "fill|nofill|decline: how the stand-in ad networks answer (default: fill in the window, "
+                         "nofill headless)",
+                   [](AppOptions& o, const std::string& v) {
+                       if (v != "fill" && v != "nofill" && v != "decline") return std::string("must be fill, nofill or decline");
+                       o.ads = v;
+                       return std::string();
+                   }}},
+        {"--offline", {false, "report no network reachability",
+                       [](AppOptions& o, const std::string&) { o.offline = true; return std::string(); }}},
     };
     return specs;
 }

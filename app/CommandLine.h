@@ -22,6 +22,8 @@ struct AppOptions {
     std::string script;
     std::string screenshot;  // PNG of the last frame, written at exit
     std::string remoteConfig;
+    bool offline = false;
+    std::string ads;  // empty: fill in the window, nofill headless
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.

@@ -27,6 +27,7 @@
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/services/ads/AdScript.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Time.h"
 
@@ -75,7 +76,7 @@ int RunHeadless(const AppOptions& o) {
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
         if (!StepScript()) break;
         engine::Application::Frame(engine::Application::kHeadlessFrame);
-        ++frames;
+        if (++frames == 1) engine::Application::AnnounceFocus();
     }
     int status = WriteScreenshot(o) ? 0 : 1;
     engine::RenderSystem::Shutdown();
@@ -97,7 +98,7 @@ int RunWindow(const AppOptions& o, engine::Window& window) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine::Application::Frame(std::min(dt, 0.1f));
-        ++frames;
+        if (++frames == 1) engine::Application::AnnounceFocus();
         pacer.WaitForNextFrame(engine::Application::TargetFrameRate(), window.HasVsync());
     }
     int status = WriteScreenshot(o) ? 0 : 1;
@@ -111,6 +112,9 @@ void ApplySettings(const AppOptions& o) {
     if (!o.dataDir.empty()) engine::Application::SetSetting("data-dir", o.dataDir);
     if (!o.deviceId.empty()) engine::Application::SetSetting("device-id", o.deviceId);
     if (!o.remoteConfig.empty()) engine::Application::SetSetting("remote-config", o.remoteConfig);
+    if (o.offline) engine::Application::SetSetting("offline", "1");
+    // Headless runs see no ads unless they ask, so automation stays deterministic.
+    engine::AdScript::SetMode(!o.ads.empty() ? o.ads : o.headless ? "nofill" : "fill");
     engine::DataFolder::SetApplicationName("nightcrew");
 }
 

@@ -156,6 +156,7 @@ void Application::SetFocused(bool focused) {
     S().focused = focused;
     Lifecycle::BroadcastFocus(focused);
 }
+void Application::AnnounceFocus() { Lifecycle::BroadcastFocus(S().focused); }
 void Application::Quit() { S().quit = true; }
 bool Application::QuitRequested() { return S().quit; }
 

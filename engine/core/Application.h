@@ -41,6 +41,8 @@ public:
     static bool IsHeadless();
     static void SetHeadless(bool headless);
     static bool IsFocused();
+    // Tells every behaviour the current focus, as a phone does once the app is up at launch.
+    static void AnnounceFocus();
     static void SetFocused(bool focused);  // notifies behaviours when it changes
     static void Quit();
     static bool QuitRequested();

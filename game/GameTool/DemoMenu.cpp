@@ -2,6 +2,7 @@
 
 #include "GameTool/CanvasManager.h"
 #include "GameTool/ToastMgr.h"
+#include "Services/Api/API.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -20,6 +21,13 @@ void DemoMenu::RegisterTemplate() {
         ui::MakeButton(root, "ShowToast", "Show toast", "ButtonGreen", [] {
             if (auto toast = ToastMgr::Instance()) toast->Show("Hello from the demo menu");
         }, Ref<Object>(menu)).Size({600, 160}).At({0, -120});
+        // A rewarded ad through the services facade; "Success Reward" follows an earned one.
+        ui::MakeButton(root, "WatchAd", "Watch an ad", "Button", [] {
+            if (!Tollvar::API::IsInstanceValid()) return;
+            Tollvar::API::Instance()->ShowReward([](bool earned) {
+                if (!earned && ToastMgr::IsInstanceValid()) ToastMgr::Instance()->Show("No reward this time");
+            }, Tollvar::LocationTracking::main_menu);
+        }, Ref<Object>(menu)).Size({600, 160}).At({0, -340});
         return root.Handle();
     });
 }

@@ -1,5 +1,6 @@
 #include "GameTool/DemoSceneManager.h"
 
+#include "GameTool/GameScenes.h"
 #include "GameTool/CanvasManager.h"
 #include "GameTool/CanvasPrefManager.h"
 #include "GameTool/ToastMgr.h"
@@ -14,6 +15,7 @@ namespace GameTool {
 
 void DemoSceneManager::RegisterScene() {
     engine::SceneManager::RegisterScene("DemoScene", [](engine::Scene&) {
+        EnsurePersistentRoot();
         auto camera = engine::GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(18, 20, 32));

@@ -11,6 +11,7 @@
 #include "GameTool/VibrationManager.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
+#include "Services/ServicesObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -31,15 +32,21 @@ void RegisterGameScenes() {
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();
-        // Long-lived managers under the persistent root: the profile loads every key at creation.
-        auto root = engine::GameObject::Create("PersistentRoot");
-        root->AddComponent<PersistentRoot>();
-        engine::GameObject::Create("GameData", root->GetTransform())->AddComponent<GameData>();
-        engine::GameObject::Create("AudioManager", root->GetTransform())->AddComponent<AudioManager>();
-        engine::GameObject::Create("VibrationManager", root->GetTransform())->AddComponent<VibrationManager>();
-        engine::GameObject::Create("FirebaseRemote", root->GetTransform())
-            ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
+        EnsurePersistentRoot();
     });
+}
+
+void EnsurePersistentRoot() {
+    if (PersistentRoot::instance != nullptr) return;
+    // Long-lived managers under the persistent root: the profile loads every key at creation.
+    auto root = engine::GameObject::Create("PersistentRoot");
+    root->AddComponent<PersistentRoot>();
+    engine::GameObject::Create("GameData", root->GetTransform())->AddComponent<GameData>();
+    engine::GameObject::Create("AudioManager", root->GetTransform())->AddComponent<AudioManager>();
+    engine::GameObject::Create("VibrationManager", root->GetTransform())->AddComponent<VibrationManager>();
+    engine::GameObject::Create("FirebaseRemote", root->GetTransform())
+        ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
+    Tollvar::BuildServicesObject(root->GetTransform());
 }
 
 }  // namespace GameTool

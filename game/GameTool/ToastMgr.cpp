@@ -1,5 +1,7 @@
 #include "GameTool/ToastMgr.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/core/Templates.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,6 +18,8 @@ ToastMgr::ToastMgr() { RegisterMethod("EndShow", [this] { EndShow(); }); }
 void ToastMgr::Show(const std::string& mess, std::function<void()>) {
     engine::Ref<ToastMgr> self(this);
     engine::MainThreadDispatcher::Enqueue(engine::Ref<engine::Object>(self), [self, mess] {
+        // The shown text goes to the log too, so automation can tell what a player read.
+        engine::Log::Info("Toast: " + mess);
         if (self->animator != nullptr) self->animator->Play(self->toastPlayNameAnim);
         if (self->toastText != nullptr) self->toastText->SetText(mess);
         if (self->toastTextmesh != nullptr) self->toastTextmesh->SetText(mess);

@@ -54,9 +54,9 @@ struct Handlers {
     HandlerList<void()> onSetDataCompleted;
 };
 
-// A record's text as one short console line: runs of white space become one space, and a long
-// text is cut (the state dump's "remote" section holds the whole records).
-std::string LogPreview(const std::string& text) {
+}  // namespace
+
+std::string FirebaseRemote::LogPreview(const std::string& text) {
     constexpr size_t kMaxChars = 72;
     std::string line;
     for (char c : text) {
@@ -68,6 +68,7 @@ std::string LogPreview(const std::string& text) {
     return line.substr(0, kMaxChars) + "... (" + std::to_string(text.size()) + " characters)";
 }
 
+namespace {
 Handlers& H() {
     static Handlers handlers;
     static int resetHook = engine::Application::AddResetHook([] {
@@ -237,6 +238,10 @@ NC_REMOTE_GETTER(ChallengeRemote)
 bool FirebaseRemote::IsFirebaseFetchCompleted() const {
     return shared_->fetchCompleted.load(std::memory_order_acquire);
 }
+std::string FirebaseRemote::GetString(const std::string& key) const {
+    return service_ ? service_->GetString(key) : std::string();
+}
+
 bool FirebaseRemote::IsFirebaseGetDataCompleted() const {
     return shared_->getDataCompleted.load(std::memory_order_acquire);
 }

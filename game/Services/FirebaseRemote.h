@@ -42,6 +42,12 @@ public:
     std::shared_ptr<const DiamondAdsEvent> GetDiamondAdsEvent() const;
     std::shared_ptr<const ChallengeRemote> GetChallengeRemote() const;
 
+    // A record's text as one short console line: runs of white space become one space, and a long
+    // text is cut (the state dump's "remote" section holds the whole records).
+    static std::string LogPreview(const std::string& text);
+    // The remote text of a key (its default until fetched). Safe on the worker thread.
+    std::string GetString(const std::string& key) const;
+
     bool IsFirebaseFetchCompleted() const;
     bool IsFirebaseGetDataCompleted() const;
 

@@ -101,7 +101,7 @@ TEST(StartUp, TheStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
         ++keyLines;
         EXPECT_LT(line.size(), 200u) << line;
     }
-    EXPECT_EQ(keyLines, 15) << run.output;
+    EXPECT_EQ(keyLines, 16) << run.output;  // the 15 records and the services' "api_infor"
     EXPECT_NE(run.output.find("key GameRemote:{ \"CoinGetInReward\": 999,"), std::string::npos) << run.output;
     auto dump = ReadJson(dir / "out.json");
     EXPECT_EQ(dump["remote"]["GameRemote"]["CoinWinMode"].size(), 16u);

@@ -46,7 +46,10 @@ TEST_F(ProfileRunTest, AFreshStartDumpsEveryDefaultAndCountersEqualToTheBalances
     json keys = profile;
     keys.erase("CoinFake");
     keys.erase("DiamondFake");
-    EXPECT_EQ(keys, kDefaults);
+    // The services facade marks the first launch at once.
+    json expected = kDefaults;
+    expected["FirstOpen"] = true;
+    EXPECT_EQ(keys, expected);
     EXPECT_EQ(profile["CoinFake"], 0);
     EXPECT_EQ(profile["DiamondFake"], 0);
 

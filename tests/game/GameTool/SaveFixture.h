@@ -40,6 +40,12 @@ protected:
         folder.Write(NameOf(key), Xor(text, kDevice));
     }
     std::vector<std::string> Files() const;
+    // Only the key files (".dat"): the folder also holds other services' files.
+    std::vector<std::string> KeyFiles() const {
+        auto names = Files();
+        std::erase_if(names, [](const std::string& n) { return !n.ends_with(".dat"); });
+        return names;
+    }
     bool Has(const std::string& name) const;
 
     TempFolder folder;

@@ -1,0 +1,168 @@
+#include "Services/Ads/AppOpenAdManager.h"
+
+#include "Services/Ads/AdRevenue.h"
+#include "Services/Analytics/TrackingManager.h"
+#include "engine/core/Log.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/MainThreadDispatcher.h"
+#include "engine/time/Time.h"
+
+namespace Tollvar {
+
+using engine::AdFormat;
+using engine::AdNetwork;
+
+namespace {
+constexpr auto kMaxAdAge = std::chrono::hours(4);
+constexpr float kQuietAfterAd = 20;
+constexpr size_t kWalkLength = 3;
+float GameTime() { return float(engine::Time::Now()); }
+}  // namespace
+
+AppOpenAdManager::MainQueue AppOpenAdManager::OnMain() {
+    engine::Ref<AppOpenAdManager> self(this);
+    return [self](std::function<void(AppOpenAdManager&)> work) {
+        engine::MainThreadDispatcher::Enqueue(self, [self, work = std::move(work)] {
+            if (self != nullptr) work(*self.Get());
+        });
+    };
+}
+
+bool AppOpenAdManager::SkipFirstAds() const { return engine::Preferences::GetInt("SkipFirstAds", 0) == 1; }
+void AppOpenAdManager::SetSkipFirstAds(bool value) { engine::Preferences::SetInt("SkipFirstAds", value ? 1 : 0); }
+
+bool AppOpenAdManager::IsAdAvailable() const { return ad && utcNow() - loadTime < kMaxAdAge; }
+
+void AppOpenAdManager::Start() {
+    if (IsDuplicate()) return;
+    orientation = "Portrait";
+    tollvarSettings = TollvarSettings::Load();
+    adUnitIds = tollvarSettings->admobAppOpenID;
+    StartRoutine("SplashLimit", SplashLimit());
+    if (skipAdOnFirstSession && !SkipFirstAds()) {
+        SetSkipFirstAds(true);
+        splAdsShowed = true;
+    }
+    if (tollvarSettings->mendiationType != MendiationType::Admob) {
+        auto main = OnMain();
+        AdNetwork::Mobile().Initialize([main] { main([](AppOpenAdManager& m) { m.LoadAd(); }); });
+    }
+}
+
+engine::Routine AppOpenAdManager::SplashLimit() {
+    co_await engine::WaitRealtime(6.0);
+    splAdsShowed = true;
+}
+
+void AppOpenAdManager::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        wentAway_ = true;
+        return;
+    }
+    if (!wentAway_) return;  // the launch's first focus is not a return
+    wentAway_ = false;
+    ShowAdIfAvailable();
+}
+
+void AppOpenAdManager::LoadAd() {
+    if (isLoadingAd || IsAdAvailable()) return;
+    isLoadingAd = true;
+    LoadAt(0);
+}
+
+void AppOpenAdManager::LoadAt(size_t index) {
+    while (index < adUnitIds.size() && index < kWalkLength && adUnitIds[index].empty()) {
+        engine::Log::Info("AppOpenAdManager: adId is null or empty, skipping...");
+        ++index;
+    }
+    if (index >= kWalkLength || index >= adUnitIds.size()) {
+        engine::Log::Info("AppOpenAdManager: No ads found for all ad IDs");
+        isLoadingAd = false;
+        Invoke("LoadAd", 60, [this] { LoadAd(); });
+        return;
+    }
+    auto next = AdNetwork::Mobile().Create(AdFormat::AppOpen, adUnitIds[index]);
+    auto main = OnMain();
+    std::weak_ptr<engine::AdUnit> weak = next;
+    next->events.loaded = [main, weak] {
+        main([weak](AppOpenAdManager& m) {
+            engine::Log::Info("AppOpenAdManager: Load ads successfully");
+            m.ad = weak.lock();
+            m.loadTime = utcNow();
+            m.isLoadingAd = false;
+            if (!m.splAdsShowed) {
+                m.splAdsShowed = true;
+                m.ShowAdIfAvailable();
+            }
+        });
+    };
+    next->events.failedToLoad = [main, index](const std::string& error) {
+        main([index, error](AppOpenAdManager& m) {
+            engine::Log::Info("AppOpenAdManager: Failed to load the ad. (reason: " + error + ")");
+            m.LoadAt(index + 1);
+        });
+    };
+    pending_ = next;
+    next->Load();
+}
+
+void AppOpenAdManager::ShowAdIfAvailable(std::function<void()>) {
+    if (GameTime() - lastTimeAdShowed < kQuietAfterAd) return;
+    if (!IsAdAvailable()) {
+        ad = nullptr;
+        LoadAd();
+        return;
+    }
+    if (isShowingAd) return;
+    auto main = OnMain();
+    auto& events = ad->events;
+    events.opened = [main] {
+        main([](AppOpenAdManager& m) {
+            m.lastTimeAdShowed = GameTime();
+            if (Analytics::TrackingManager::IsInstanceValid()) Analytics::TrackingManager::Instance()->ShowAdsEvent(1);
+            m.isShowingAd = true;
+        });
+    };
+    std::string adapter = ad->AdapterClassName();
+    events.paid = [main, adapter](int64_t micros, const std::string&) {
+        main([micros, adapter](AppOpenAdManager& m) { m.ReportRevenue(micros, adapter); });
+    };
+    events.closed = [main] {
+        main([](AppOpenAdManager& m) {
+            m.lastTimeAdShowed = GameTime();
+            m.ad = nullptr;
+            m.isShowingAd = false;
+            m.LoadAd();
+        });
+    };
+    events.failedToShow = [main](const std::string& error) {
+        main([error](AppOpenAdManager& m) {
+            engine::Log::Info("AppOpenAdManager: Failed to present the ad (reason: " + error + ")");
+            m.ad = nullptr;
+            m.LoadAd();
+        });
+    };
+    ad->Show();
+}
+
+void AppOpenAdManager::ResetTimeShowAds() { lastTimeAdShowed = GameTime(); }
+
+void AppOpenAdManager::SetAdIds(const std::vector<std::string>* ids) {
+    if (ids) adUnitIds = *ids;
+}
+
+void AppOpenAdManager::ReportRevenue(int64_t micros, const std::string& adapter) {
+    double value = double(micros) / 1000000.0;
+    if (Analytics::TrackingManager::IsInstanceValid())
+        Analytics::TrackingManager::Instance()->TrackAfRevenue("admod", AdRevenue::kMediationAdmob, value,
+                                                               {{"ad_platform", "admod"}, {"ad_unit", "app_open"}});
+    for (const char* event : {"admob_revenue", "game_revenue"})
+        AdRevenue::SendStraight(event, {engine::AnalyticsParam::Text("ad_platform", "admob"),
+                                        engine::AnalyticsParam::Text("ad_source", adapter),
+                                        engine::AnalyticsParam::Text("ad_format", "AppOpenAd"),
+                                        engine::AnalyticsParam::Text("currency", "USD"),
+                                        engine::AnalyticsParam::Double("value", value)});
+}
+
+}  // namespace Tollvar
