@@ -25,6 +25,7 @@ Ref<GameObject> GameObject::Make(std::string name, Transform* parent, bool rect)
     if (parent && parent->IsAlive()) {
         go->transform_->parent_ = parent;
         go->activeInHierarchy_ = parent->GetGameObject()->ActiveInHierarchy();
+        go->pendingInHierarchy_ = parent->GetGameObject()->pendingInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
         Scene* scene = SceneManager::CreationScene();
@@ -37,11 +38,11 @@ Ref<GameObject> GameObject::Make(std::string name, Transform* parent, bool rect)
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) { return Make(std::move(name), parent, false); }
 Ref<GameObject> GameObject::CreateUI(std::string name, Transform* parent) { return Make(std::move(name), parent, true); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    Lifecycle::OnComponentAdded(c);
+    Lifecycle::OnComponentAdded(c, hooks);
 }
 
 void GameObject::SetActive(bool active) {
@@ -53,12 +54,6 @@ Scene* GameObject::GetScene() const {
     const Transform* t = transform_;
     while (t->Parent()) t = t->Parent();
     return t->GetGameObject()->scene_;
-}
-
-bool GameObject::IsPendingDestroy() const {
-    for (const Transform* t = transform_; t; t = t->Parent())
-        if (t->GetGameObject()->pendingDestroy_) return true;
-    return false;
 }
 
 bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
