@@ -119,19 +119,34 @@ void TweenHandle::DoSetSnapping(bool snapping) const {
     if (auto c = Core()) c->snapping = snapping;
 }
 void TweenHandle::DoOnStart(std::function<void()> fn) const {
-    if (auto c = Core()) c->onStart = std::move(fn);
+    if (auto c = Core()) {
+        c->onStart = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnUpdate(std::function<void()> fn) const {
-    if (auto c = Core()) c->onUpdate = std::move(fn);
+    if (auto c = Core()) {
+        c->onUpdate = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnStepComplete(std::function<void()> fn) const {
-    if (auto c = Core()) c->onStepComplete = std::move(fn);
+    if (auto c = Core()) {
+        c->onStepComplete = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnComplete(std::function<void()> fn) const {
-    if (auto c = Core()) c->onComplete = std::move(fn);
+    if (auto c = Core()) {
+        c->onComplete = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnWaypointChange(std::function<void(int)> fn) const {
-    if (auto c = Core()) c->onWaypointChange = std::move(fn);
+    if (auto c = Core()) {
+        c->onWaypointChange = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoPause() const {
     if (auto c = Core()) c->SetPaused(true);
