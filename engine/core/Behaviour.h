@@ -32,6 +32,7 @@ public:
     ~Behaviour() override;
 
     bool HasStarted() const { return started_; }
+    Behaviour* AsBehaviour() final { return this; }
 
     // Routines. The first step runs inside the call. Starting on an inactive object logs a
     // warning and starts nothing. Deactivating the object stops every routine.

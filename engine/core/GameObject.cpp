@@ -59,7 +59,7 @@ Scene* GameObject::GetScene() const {
 bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     bool any = false;
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->AsBehaviour();
         if (!b || !b->IsAlive()) continue;
         if (!b->HasMethod(method)) continue;
         any = true;

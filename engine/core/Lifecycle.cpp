@@ -130,7 +130,7 @@ void Lifecycle::WatchRoutines(Behaviour* b) {
 
 void Lifecycle::Kill(Component* c) {
     c->MarkDead();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) Unregister(b);
+    if (auto* b = c->AsBehaviour()) Unregister(b);
 }
 
 void Lifecycle::RefreshUpdating(Behaviour* b) {
@@ -144,11 +144,11 @@ void Lifecycle::RefreshUpdating(Behaviour* b) {
 
 void Lifecycle::RefreshUpdating(GameObject* go) {
     for (auto& c : go->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) RefreshUpdating(b);
+        if (auto* b = c->AsBehaviour()) RefreshUpdating(b);
 }
 
 void Lifecycle::OnComponentAdded(Component* c, unsigned hooks) {
-    if (auto* b = dynamic_cast<Behaviour*>(c)) Register(b, hooks);
+    if (auto* b = c->AsBehaviour()) Register(b, hooks);
     GameObject* go = c->GetGameObject();
     if (!go->ActiveInHierarchy() || go->IsPendingDestroy()) return;
     if (InBatch()) {
@@ -170,7 +170,7 @@ void Lifecycle::EnableComponent(Component* c) {
     if (c->enabledCalled_) return;
     c->enabledCalled_ = true;
     Call(c, "OnEnable", [c] { c->OnEnable(); });
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->started_) QueueStart(b);
+    if (auto* b = c->AsBehaviour(); b && !b->started_) QueueStart(b);
 }
 
 void Lifecycle::DisableComponent(Component* c) {
@@ -237,7 +237,7 @@ void Lifecycle::Deactivate(GameObject* go) {
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (!c->IsAlive()) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+            if (auto* b = c->AsBehaviour()) b->StopAllRoutines();
             DisableComponent(c);
         }
     }
@@ -275,7 +275,7 @@ void Lifecycle::OnParentChanged(GameObject* go) {
 void Lifecycle::SetEnabled(Component* c, bool enabled) {
     if (!c->CanBeDisabled() || c->enabled_ == enabled) return;
     c->enabled_ = enabled;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) RefreshUpdating(b);
+    if (auto* b = c->AsBehaviour()) RefreshUpdating(b);
     GameObject* go = c->GetGameObject();
     if (!c->awoken_ || !go->activeInHierarchy_ || c->pendingDestroy_ || go->IsPendingDestroy()) return;
     if (enabled)
@@ -312,7 +312,7 @@ void Lifecycle::QueueDestroy(Object* o) {
         }
         if (c->pendingDestroy_) return;
         c->pendingDestroy_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(c)) RefreshUpdating(b);
+        if (auto* b = c->AsBehaviour()) RefreshUpdating(b);
     }
     S().destroyQueue.emplace_back(o);
 }
@@ -363,7 +363,7 @@ void Lifecycle::ProcessDestroyQueue() {
             }
             auto* c = static_cast<Component*>(o);
             GameObject* go = c->GetGameObject();
-            if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
+            if (auto* b = c->AsBehaviour()) b->StopAllRoutines();
             DisableComponent(c);
             if (c->awoken_) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
             Kill(c);
