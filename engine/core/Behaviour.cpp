@@ -67,6 +67,7 @@ void Behaviour::PruneRoutines() {
     // step is executing is only marked; it goes once its step returns.
     if (stepping_ > 0) return;
     std::erase_if(routines_, [](auto& r) { return r->running == 0 && (r->stopped || r->routine.Done()); });
+    Lifecycle::WatchRoutines(this);
 }
 
 void Behaviour::Invoke(const std::string& name, float delay, std::function<void()> fn) {
@@ -93,6 +94,7 @@ void Behaviour::CancelInvoke() {
 void Behaviour::PruneInvokes() {
     if (stepping_ > 0) return;
     std::erase_if(invokes_, [](auto& c) { return c->cancelled; });
+    Lifecycle::WatchRoutines(this);
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const {

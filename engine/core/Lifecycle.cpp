@@ -34,6 +34,9 @@ struct LifecycleState {
     BehaviourList lists[kWalkLists];
     // Beside the all-behaviours list: 1 where that behaviour has routines or delayed calls.
     std::vector<unsigned char> routineWork;
+    // Beside it: the behaviour's routine record when it has that one routine and no delayed
+    // call, the common case, which the walk then steps without reading the behaviour.
+    std::vector<RoutineRecord*> soleRoutine;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
@@ -56,7 +59,10 @@ void AddTo(int list, Behaviour* b, int& slot) {
     slot = int(l.items.size());
     l.items.push_back(b);
     l.updating.push_back(Lifecycle::Updating(b));
-    if (list == kAll) S().routineWork.push_back(0);
+    if (list == kAll) {
+        S().routineWork.push_back(0);
+        S().soleRoutine.push_back(nullptr);
+    }
 }
 
 void RemoveFrom(int list, Behaviour* b, int& slot) {
@@ -64,7 +70,10 @@ void RemoveFrom(int list, Behaviour* b, int& slot) {
     if (slot >= 0 && size_t(slot) < l.items.size() && l.items[slot] == b) {
         l.items[slot] = nullptr;
         l.updating[slot] = 0;
-        if (list == kAll) S().routineWork[slot] = 0;
+        if (list == kAll) {
+            S().routineWork[slot] = 0;
+            S().soleRoutine[slot] = nullptr;
+        }
         ++l.holes;
     }
     slot = -1;
@@ -125,7 +134,9 @@ void Lifecycle::Unregister(Behaviour* b) {
 
 void Lifecycle::WatchRoutines(Behaviour* b) {
     int slot = b->slots_[kAll];
-    if (slot >= 0 && size_t(slot) < S().routineWork.size()) S().routineWork[slot] = 1;
+    if (slot < 0 || size_t(slot) >= S().routineWork.size() || S().lists[kAll].items[slot] != b) return;
+    S().routineWork[slot] = b->HasPendingWork();
+    S().soleRoutine[slot] = b->routines_.size() == 1 && b->invokes_.empty() ? b->routines_.front().get() : nullptr;
 }
 
 void Lifecycle::Kill(Component* c) {
@@ -404,12 +415,18 @@ void Lifecycle::CloseHoles(int list) {
         l.items[kept] = b;
         l.updating[kept] = l.updating[i];
         b->slots_[list] = int(kept);
-        if (list == kAll) s.routineWork[kept] = s.routineWork[i];
+        if (list == kAll) {
+            s.routineWork[kept] = s.routineWork[i];
+            s.soleRoutine[kept] = s.soleRoutine[i];
+        }
         ++kept;
     }
     l.items.resize(kept);
     l.updating.resize(kept);
-    if (list == kAll) s.routineWork.resize(kept);
+    if (list == kAll) {
+        s.routineWork.resize(kept);
+        s.soleRoutine.resize(kept);
+    }
     l.holes = 0;
 }
 
@@ -503,11 +520,11 @@ template <int Phase>
             ended |= r.stopped;
             continue;
         }
-        if (!RoutineScheduler::IsReady(r, when)) continue;
         if (r.routine.Done()) {
             ended = true;
             continue;
         }
+        if (!RoutineScheduler::IsReady(r, when)) continue;
         // A step that destroys the behaviour stops its routines first, so the walk ends on its own.
         if (!RoutineScheduler::Resume(r, b)) ended = true;
     }
@@ -524,7 +541,15 @@ void Lifecycle::RunRoutinePhase() {
     auto& items = s.lists[kAll].items;
     const size_t count = items.size();
     for (size_t i = 0; i < count && i < items.size(); ++i) {
-        if (!s.routineWork[i]) continue;
+        RoutineRecord* r = s.soleRoutine[i];
+        if (!r && !s.routineWork[i]) continue;
+        if (r && !r->stopped && !r->running) {
+            if (!RoutineScheduler::IsReady(*r, RoutineScheduler::Phase(Phase))) continue;
+            if (!r->routine.Done() && RoutineScheduler::Resume(*r, items[i]) && s.soleRoutine[i] == r) continue;
+            // It ended, started more work or destroyed its behaviour: the general path sorts it
+            // out (a routine just stepped is not ready again in this phase).
+            if (i >= items.size() || !s.routineWork[i]) continue;
+        }
         Behaviour* b = items[i];
         bool changed = b->routines_.empty() || StepRoutines<Phase>(b);
         // A step may have destroyed the behaviour at once (a scene load), which unregisters it.
@@ -534,7 +559,7 @@ void Lifecycle::RunRoutinePhase() {
             if (i >= items.size() || items[i] != b) continue;
             changed = true;
         }
-        if (changed && !b->HasPendingWork()) s.routineWork[i] = 0;
+        if (changed) WatchRoutines(b);
     }
     RoutineScheduler::SetPhase(RoutineScheduler::Other);
 }
@@ -568,6 +593,7 @@ void Lifecycle::Reset() {
         s.lists[list] = {};
     }
     s.routineWork.clear();
+    s.soleRoutine.clear();
 }
 
 }  // namespace engine
