@@ -52,8 +52,8 @@ void TweenCore::InvokeOwn(Callback& slot) {
 }
 
 void TweenCore::InvokeWaypoint(int index) {
-    if (!onWaypointChange) return;
-    auto fn = onWaypointChange;
+    if (!extras_ || !extras_->onWaypointChange) return;
+    auto fn = extras_->onWaypointChange;
     Invoke([&fn, index] { fn(index); });
 }
 
@@ -108,9 +108,9 @@ bool TweenCore::Capture() {
 bool TweenCore::Begin(bool callbacks) {
     if (!captured_ && !Capture()) return false;
     started_ = true;
-    if (callbacks && onStart) {
+    if (callbacks && extras_ && extras_->onStart) {
         uint64_t serial = ++serial_;
-        InvokeOwn(onStart);
+        InvokeOwn(extras_->onStart);
         if (SerialChanged(serial) || killed_) return false;
     }
     return true;
@@ -163,7 +163,7 @@ void TweenCore::RenderSpan(double oldTime, double newTime, bool callbacks) {
                 RenderLoop(l, duration, true);
                 if (SerialChanged(serial)) return;
                 completedLoops_ = l + 1;
-                InvokeOwn(onStepComplete);
+                if (extras_) InvokeOwn(extras_->onStepComplete);
                 if (SerialChanged(serial) || killed_) return;
                 if (restartType) OnLoopRestart();
             }
@@ -192,9 +192,9 @@ void TweenCore::FinishAtEnd(uint64_t serial, bool callbacks) {
     completedLoops_ = loops;
     if (callbacks && !completeFired_) {
         completeFired_ = true;
-        InvokeOwn(onStepComplete);
+        if (extras_) InvokeOwn(extras_->onStepComplete);
         if (SerialChanged(serial) || killed_) return;
-        InvokeOwn(onComplete);
+        if (extras_) InvokeOwn(extras_->onComplete);
         if (SerialChanged(serial) || killed_) return;
     }
     if (autoKill && !sequenced_) KillSilently();
@@ -214,7 +214,7 @@ void TweenCore::RenderLoop(int loop, double position, bool callbacks) {
 }
 
 float TweenCore::EaseFraction(float t) const {
-    if (ease == Ease::Custom) return customEase ? customEase(t) : t;
+    if (ease == Ease::Custom) return extras_ && extras_->customEase ? extras_->customEase(t) : t;
     if (!easeParamsSet) return Easing::Evaluate(ease, t);
     return Easing::Evaluate(ease, t, easeOvershootOrAmplitude, easePeriod);
 }
@@ -236,7 +236,7 @@ void TweenCore::Complete() {
     if (!completeFired_) {
         completeFired_ = true;
         ++serial_;
-        InvokeOwn(onComplete);
+        if (extras_) InvokeOwn(extras_->onComplete);
     }
     if (autoKill) KillSilently();
 }

@@ -16,6 +16,13 @@ class Object;
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     using Callback = std::function<void()>;
+    // The settings most tweens never touch, made on first use.
+    struct Extras {
+        EaseFunction customEase;
+        TweenId id;
+        Callback onStart, onStepComplete, onComplete;
+        std::function<void(int)> onWaypointChange;
+    };
 
     virtual ~TweenCore() = default;
 
@@ -37,6 +44,7 @@ private:
     bool killed_ = false;
     bool paused_ = false;
     bool sequenced_ = false;
+    std::unique_ptr<Extras> extras_;
 
 public:
     // Settings; timing settings only matter before the tween starts.
@@ -54,10 +62,16 @@ public:
     bool from = false;
     bool snapping = false;
     bool autoKill = true;
-    EaseFunction customEase;
-    TweenId id;
-    Callback onStart, onUpdate, onStepComplete, onComplete;
-    std::function<void(int)> onWaypointChange;
+    Callback onUpdate;  // runs every step when set
+
+    Extras& MutableExtras() {
+        if (!extras_) extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+    const TweenId& Id() const {
+        static const TweenId none;
+        return extras_ ? extras_->id : none;
+    }
 
     // State.
     bool IsKilled() const { return killed_; }

@@ -37,7 +37,7 @@ int TweenHandle::CompletedLoops() const {
 }
 TweenId TweenHandle::Id() const {
     auto c = Core();
-    return c ? c->id : TweenId{};
+    return c ? c->Id() : TweenId{};
 }
 
 void TweenHandle::Kill(bool complete) const {
@@ -74,7 +74,7 @@ void TweenHandle::DoSetEase(Ease ease, float overshootOrAmplitude, float period)
 void TweenHandle::DoSetEase(EaseFunction ease) const {
     if (auto c = Core()) {
         c->ease = ease ? Ease::Custom : Ease::Linear;
-        c->customEase = std::move(ease);
+        c->MutableExtras().customEase = std::move(ease);
     }
 }
 void TweenHandle::DoSetDelay(float seconds) const {
@@ -107,7 +107,7 @@ void TweenHandle::DoSetIgnoreTimeScale(bool ignore) const {
     if (auto c = Core()) c->ignoreTimeScale = ignore;
 }
 void TweenHandle::DoSetId(TweenId id) const {
-    if (auto c = Core()) c->id = std::move(id);
+    if (auto c = Core()) c->MutableExtras().id = std::move(id);
 }
 void TweenHandle::DoSetTarget(const Object* target) const {
     if (auto c = Core()) c->SetTarget(target);
@@ -120,7 +120,7 @@ void TweenHandle::DoSetSnapping(bool snapping) const {
 }
 void TweenHandle::DoOnStart(std::function<void()> fn) const {
     if (auto c = Core()) {
-        c->onStart = std::move(fn);
+        c->MutableExtras().onStart = std::move(fn);
         ++c->callbackEdits;
     }
 }
@@ -132,19 +132,19 @@ void TweenHandle::DoOnUpdate(std::function<void()> fn) const {
 }
 void TweenHandle::DoOnStepComplete(std::function<void()> fn) const {
     if (auto c = Core()) {
-        c->onStepComplete = std::move(fn);
+        c->MutableExtras().onStepComplete = std::move(fn);
         ++c->callbackEdits;
     }
 }
 void TweenHandle::DoOnComplete(std::function<void()> fn) const {
     if (auto c = Core()) {
-        c->onComplete = std::move(fn);
+        c->MutableExtras().onComplete = std::move(fn);
         ++c->callbackEdits;
     }
 }
 void TweenHandle::DoOnWaypointChange(std::function<void(int)> fn) const {
     if (auto c = Core()) {
-        c->onWaypointChange = std::move(fn);
+        c->MutableExtras().onWaypointChange = std::move(fn);
         ++c->callbackEdits;
     }
 }

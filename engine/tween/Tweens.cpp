@@ -108,7 +108,7 @@ int ForEach(const std::function<bool(const TweenCore&)>& match, const std::funct
     return int(found.size());
 }
 std::function<bool(const TweenCore&)> WithId(const TweenId& id) {
-    return [id](const TweenCore& t) { return id.IsSet() && t.id == id; };
+    return [id](const TweenCore& t) { return id.IsSet() && t.Id() == id; };
 }
 std::function<bool(const TweenCore&)> WithTarget(const Object* target) {
     const LifeToken* token = target ? target->Token().get() : nullptr;
