@@ -1,4 +1,10 @@
+// The frame loop's own cost: 1,000 behaviours, each updating and running one routine, flat and
+// nested under chains of ancestors, beside a raw loop making the same calls and resumes.
 #include <benchmark/benchmark.h>
+
+#include <coroutine>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -31,14 +37,74 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
+// Args: behaviours, depth (ancestors above each behaviour's object).
 void BM_FrameWithBehaviours(benchmark::State& state) {
     Log::SetEcho(false);
     Application::Reset();
-    for (int i = 0; i < state.range(0); ++i) GameObject::Create("Busy")->AddComponent<Busy>();
+    for (int i = 0; i < state.range(0); ++i) {
+        Transform* parent = nullptr;
+        for (int d = 0; d < state.range(1); ++d) parent = GameObject::Create("Level", parent)->GetTransform();
+        GameObject::Create("Busy", parent)->AddComponent<Busy>();
+    }
     Application::Frame(Application::kHeadlessFrame);
     for (auto _ : state) Application::Frame(Application::kHeadlessFrame);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Application::Reset();
 }
-BENCHMARK(BM_FrameWithBehaviours)->Arg(1000);
+BENCHMARK(BM_FrameWithBehaviours)->Args({100, 0})->Args({1000, 0})->Args({1000, 10})->Args({1000, 20})->Unit(benchmark::kMicrosecond);
+
+// The same work without the engine: a virtual update per object, then one coroutine resume each.
+struct RawTask {
+    struct promise_type {
+        RawTask get_return_object() { return RawTask{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+class RawBusyBase {
+public:
+    virtual ~RawBusyBase() = default;
+    virtual void Update() = 0;
+};
+
+class RawBusy final : public RawBusyBase {
+public:
+    float value = 0;
+    std::coroutine_handle<> routine;
+    RawTask Pulse() {
+        for (;;) {
+            value += 1;
+            co_await std::suspend_always{};
+        }
+    }
+    void Update() override { value += Time::DeltaTime(); }
+    ~RawBusy() override {
+        if (routine) routine.destroy();
+    }
+};
+
+void BM_RawFrameWithBehaviours(benchmark::State& state) {
+    Log::SetEcho(false);
+    Application::Reset();
+    std::vector<std::unique_ptr<RawBusyBase>> objects;
+    std::vector<RawBusy*> busy;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto b = std::make_unique<RawBusy>();
+        b->routine = b->Pulse().handle;
+        b->routine.resume();
+        busy.push_back(b.get());
+        objects.push_back(std::move(b));
+    }
+    for (auto _ : state) {
+        for (auto& o : objects) o->Update();
+        for (RawBusy* b : busy) b->routine.resume();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RawFrameWithBehaviours)->Args({100, 0})->Args({1000, 0})->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -39,6 +39,24 @@ void BM_PushPopReusedPopup(benchmark::State& state) {
 }
 BENCHMARK(BM_PushPopReusedPopup);
 
+// The same show and hide by hand: activate, move to the top of the layer, Init, deactivate.
+void BM_RawPushPopReusedPopup(benchmark::State& state) {
+    Quiet();
+    auto layer = GameObject::CreateUI("Popup");
+    auto go = GameObject::CreateUI("Popup", layer->GetTransform());
+    auto ui = go->AddComponent<BaseUI>();
+    for (int i = 0; i < 8; ++i) GameObject::CreateUI("Part" + std::to_string(i), go->GetTransform());
+    go->SetActive(false);
+    for (auto _ : state) {
+        go->GetTransform()->SetAsLastSibling();
+        go->SetActive(true);
+        ui->Init({});
+        go->SetActive(false);
+    }
+    Application::Reset();
+}
+BENCHMARK(BM_RawPushPopReusedPopup);
+
 // 1,000 takes from the pool followed by 1,000 returns.
 void BM_PoolTakesAndReturns(benchmark::State& state) {
     Quiet();
@@ -63,4 +81,37 @@ void BM_PoolTakesAndReturns(benchmark::State& state) {
     Application::Reset();
 }
 BENCHMARK(BM_PoolTakesAndReturns);
+
+// The same hand-outs from a plain free list of the same objects: take, place, activate, Init;
+// then deactivate and put back.
+void BM_RawPoolTakesAndReturns(benchmark::State& state) {
+    Quiet();
+    std::vector<Ref<BasePooling>> free;
+    for (int i = 0; i < 1000; ++i) {
+        auto go = GameObject::Create("Fx");
+        free.push_back(go->AddComponent<BasePooling>());
+        go->SetActive(false);
+    }
+    std::vector<Ref<BasePooling>> taken;
+    taken.reserve(1000);
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            Ref<BasePooling> item = free.back();
+            free.pop_back();
+            item->GetTransform()->SetPosition({float(i), 0, 0});
+            item->GetTransform()->SetLocalScale({1, 1, 1});
+            item->GetGameObject()->SetActive(true);
+            item->Init({});
+            taken.push_back(item);
+        }
+        for (auto& t : taken) {
+            t->GetGameObject()->SetActive(false);
+            free.push_back(t);
+        }
+        taken.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    Application::Reset();
+}
+BENCHMARK(BM_RawPoolTakesAndReturns);
 }  // namespace

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() { Lifecycle::Unregister(this); }
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     if (!IsAlive() || !GetGameObject() || !GetGameObject()->ActiveInHierarchy()) {
@@ -22,7 +23,8 @@ RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     record->name = std::move(name);
     record->routine = std::move(routine);
     routines_.push_back(record);
-    RoutineScheduler::Step(*record, Name());
+    Lifecycle::WatchRoutines(this);
+    RoutineScheduler::Step(*record, this);
     PruneRoutines();
     return RoutineHandle(record);
 }
@@ -61,39 +63,38 @@ int Behaviour::RunningRoutineCount() const {
 }
 
 void Behaviour::PruneRoutines() {
-    // A routine whose step is executing is only marked; it goes once its step returns.
+    // During a walk over the list nothing is erased; the walk prunes when it ends. A routine whose
+    // step is executing is only marked; it goes once its step returns.
+    if (stepping_ > 0) return;
     std::erase_if(routines_, [](auto& r) { return r->running == 0 && (r->stopped || r->routine.Done()); });
-}
-
-void Behaviour::StepRoutines(int phase) {
-    auto snapshot = routines_;
-    for (auto& r : snapshot) {
-        if (!IsAlive()) return;
-        if (r->stopped || r->running || r->routine.Done()) continue;
-        if (!RoutineScheduler::IsReady(*r, RoutineScheduler::Phase(phase))) continue;
-        RoutineScheduler::Step(*r, Name());
-    }
-    if (IsAlive()) PruneRoutines();
+    Lifecycle::WatchRoutines(this);
 }
 
 void Behaviour::Invoke(const std::string& name, float delay, std::function<void()> fn) {
-    invokes_.push_back(std::make_shared<DelayedCall>(DelayedCall{name, Time::Now() + std::max(0.f, delay), 0, std::move(fn)}));
+    InvokeRepeating(name, delay, 0, std::move(fn));
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn) {
     invokes_.push_back(
         std::make_shared<DelayedCall>(DelayedCall{name, Time::Now() + std::max(0.f, delay), rate, std::move(fn)}));
+    Lifecycle::WatchRoutines(this);
 }
 
 void Behaviour::CancelInvoke(const std::string& name) {
     for (auto& c : invokes_)
         if (c->name == name) c->cancelled = true;
-    std::erase_if(invokes_, [](auto& c) { return c->cancelled; });
+    PruneInvokes();
 }
 
 void Behaviour::CancelInvoke() {
     for (auto& c : invokes_) c->cancelled = true;
-    invokes_.clear();
+    PruneInvokes();
+}
+
+void Behaviour::PruneInvokes() {
+    if (stepping_ > 0) return;
+    std::erase_if(invokes_, [](auto& c) { return c->cancelled; });
+    Lifecycle::WatchRoutines(this);
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const {
@@ -101,15 +102,25 @@ bool Behaviour::IsInvoking(const std::string& name) const {
 }
 
 void Behaviour::StepInvokes() {
-    auto snapshot = invokes_;
     double now = Time::Now();
-    for (auto& call : snapshot) {
-        if (!IsAlive()) return;
-        if (call->cancelled || now + 1e-6 < call->due) continue;
-        if (call->rate > 0)
+    ++stepping_;
+    bool ended = false;
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count && i < invokes_.size(); ++i) {
+        if (!IsAlive()) break;
+        // Entries are not erased while the walk runs, so the pointer stays valid through the call.
+        DelayedCall* call = invokes_[i].get();
+        if (call->cancelled) {
+            ended = true;
+            continue;
+        }
+        if (now + 1e-6 < call->due) continue;
+        if (call->rate > 0) {
             call->due += call->rate;
-        else
+        } else {
             call->cancelled = true;
+            ended = true;
+        }
         try {
             if (call->fn)
                 call->fn();
@@ -119,7 +130,8 @@ void Behaviour::StepInvokes() {
             Log::Error("Invoke " + call->name + " of " + Name() + ": " + e.what());
         }
     }
-    if (IsAlive()) std::erase_if(invokes_, [](auto& c) { return c->cancelled; });
+    --stepping_;
+    if (ended && IsAlive()) PruneInvokes();
 }
 
 bool Behaviour::CallMethod(const std::string& name, const MethodArg& arg) {

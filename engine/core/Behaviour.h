@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +32,7 @@ public:
     ~Behaviour() override;
 
     bool HasStarted() const { return started_; }
+    Behaviour* AsBehaviour() final { return this; }
 
     // Routines. The first step runs inside the call. Starting on an inactive object logs a
     // warning and starts nothing. Deactivating the object stops every routine.
@@ -81,15 +83,24 @@ private:
         bool cancelled = false;
     };
 
-    void StepRoutines(int phase);
+    // Walks by index, as the routine walk of Lifecycle does: what ends or is cancelled meanwhile
+    // is only marked and pruned after the walk, and what starts meanwhile waits for the next walk.
     void StepInvokes();
     void PruneRoutines();
+    void PruneInvokes();
     bool HasPendingWork() const { return !routines_.empty() || !invokes_.empty(); }
 
+    // What the frame reads of every behaviour sits together, right after Component's flags.
     bool started_ = false;
     bool startQueued_ = false;
+    uint8_t stepping_ = 0;  // one of its own walks is under way
     std::vector<std::shared_ptr<RoutineRecord>> routines_;
     std::vector<std::shared_ptr<DelayedCall>> invokes_;
+    // Frame-loop bookkeeping (see Lifecycle): the hooks the class overrides and its place in each
+    // list the frame walks (-1: not in it).
+    static constexpr int kWalkLists = 4;
+    unsigned hooks_ = ~0u;
+    int slots_[kWalkLists] = {-1, -1, -1, -1};
     std::map<std::string, std::function<void(const MethodArg&)>> methods_;
     friend class Lifecycle;
 };

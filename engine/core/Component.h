@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -28,6 +29,10 @@ public:
 
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
+
+    // This component as a behaviour, or null: a cheaper test than a dynamic cast, for the loops
+    // over whole subtrees.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 protected:
     // Lifecycle hooks, in the order the engine calls them.

@@ -25,6 +25,7 @@ Ref<GameObject> GameObject::Make(std::string name, Transform* parent, bool rect)
     if (parent && parent->IsAlive()) {
         go->transform_->parent_ = parent;
         go->activeInHierarchy_ = parent->GetGameObject()->ActiveInHierarchy();
+        go->pendingInHierarchy_ = parent->GetGameObject()->pendingInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
         Scene* scene = SceneManager::CreationScene();
@@ -37,11 +38,11 @@ Ref<GameObject> GameObject::Make(std::string name, Transform* parent, bool rect)
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) { return Make(std::move(name), parent, false); }
 Ref<GameObject> GameObject::CreateUI(std::string name, Transform* parent) { return Make(std::move(name), parent, true); }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
-    Lifecycle::OnComponentAdded(c);
+    Lifecycle::OnComponentAdded(c, hooks);
 }
 
 void GameObject::SetActive(bool active) {
@@ -55,16 +56,10 @@ Scene* GameObject::GetScene() const {
     return t->GetGameObject()->scene_;
 }
 
-bool GameObject::IsPendingDestroy() const {
-    for (const Transform* t = transform_; t; t = t->Parent())
-        if (t->GetGameObject()->pendingDestroy_) return true;
-    return false;
-}
-
 bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     bool any = false;
     for (size_t i = 0; i < components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+        auto* b = components_[i]->AsBehaviour();
         if (!b || !b->IsAlive()) continue;
         if (!b->HasMethod(method)) continue;
         any = true;

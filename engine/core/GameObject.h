@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/BehaviourHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Object.h"
@@ -54,14 +55,14 @@ public:
 
     Scene* GetScene() const;
     // Destroy was called on this object or an ancestor and the frame has not ended yet.
-    bool IsPendingDestroy() const;
+    bool IsPendingDestroy() const { return pendingInHierarchy_; }
     // Calls the method of that name on every behaviour that registered one; true if any did.
     bool SendMessage(const std::string& method, const MethodArg& arg = {});
 
 private:
     explicit GameObject(std::string name);
     static Ref<GameObject> Make(std::string name, Transform* parent, bool rect);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, unsigned hooks);
     template <class T>
     void CollectInChildren(std::vector<Ref<T>>& out, bool includeInactive, bool firstOnly) const;
 
@@ -70,6 +71,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool pendingDestroy_ = false;
+    bool pendingInHierarchy_ = false;  // this object or an ancestor is pending destroy, kept per subtree
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Scene* scene_ = nullptr;  // set for root objects only
@@ -84,7 +86,7 @@ Ref<T> GameObject::AddComponent(Args&&... args) {
     static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one transform");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned));
+    Attach(std::move(owned), BehaviourHooks::Of<T>());
     return Ref<T>(raw);
 }
 

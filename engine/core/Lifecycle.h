@@ -20,7 +20,12 @@ public:
     static void EndBatch();
     static bool InBatch();
 
-    static void OnComponentAdded(Component* c);
+    // `hooks`: the BehaviourHooks bits of the component's class (all when unknown).
+    static void OnComponentAdded(Component* c, unsigned hooks = ~0u);
+    // A behaviour has routines or delayed calls: the routine steps visit it from now on.
+    static void WatchRoutines(Behaviour* b);
+    // Drops a behaviour from every list the frame walks (it is dying or freed).
+    static void Unregister(Behaviour* b);
     static void OnParentChanged(GameObject* go);
     static void SetActive(GameObject* go, bool active);
     static void SetEnabled(Component* c, bool enabled);
@@ -40,6 +45,9 @@ public:
     static void BroadcastPause(bool paused);
     static void BroadcastQuit();
 
+    // Started, enabled, its object active in the hierarchy and nothing pending destroy.
+    static bool Updating(const Behaviour* b);
+
     static size_t BehaviourCount();
     static void Reset();
 
@@ -54,7 +62,19 @@ private:
     static void EnableComponent(Component* c);
     static void DisableComponent(Component* c);
     static void QueueStart(Behaviour* b);
-    static void Register(Behaviour* b);
+    static void Register(Behaviour* b, unsigned hooks);
+    static void MarkSubtreePending(GameObject* go);
+    static void RefreshPending(GameObject* go, bool parentPending);
+    static void Kill(Component* c);
+    static void CloseHoles(int list);
+    // Recomputes the updating flag of a behaviour, or of every behaviour of an object, in the
+    // lists; called wherever a flag Updating reads changes.
+    static void RefreshUpdating(Behaviour* b);
+    static void RefreshUpdating(GameObject* go);
+    template <int Phase>
+    static bool StepRoutines(Behaviour* b);
+    template <int Phase>
+    static void RunRoutinePhase();
     static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out);
 };
 

@@ -37,22 +37,24 @@ Affine LocalMatrix(const Transform& t) {
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y, p.z};
 }
 
+// Root first: world = root local * ... * own local.
 Affine WorldMatrix(const Transform* t) {
-    Affine m;
-    std::vector<const Transform*> chain;
-    for (const Transform* c = t; c; c = c->Parent()) chain.push_back(c);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) m = m * LocalMatrix(**it);
-    return m;
+    return (t->Parent() ? WorldMatrix(t->Parent()) : Affine{}) * LocalMatrix(*t);
 }
 
-Affine ParentMatrix(const Transform* t) { return t->Parent() ? WorldMatrix(t->Parent()) : Affine{}; }
 }  // namespace
 
 Transform::~Transform() = default;
 
 Vector3 Transform::Position() const { return WorldMatrix(this).Apply({0, 0, 0}); }
 
-void Transform::SetPosition(Vector3 world) { SetLocalPosition(ParentMatrix(this).Inverse().Apply(world)); }
+void Transform::SetPosition(Vector3 world) {
+    if (!parent_) {
+        SetLocalPosition(world);
+        return;
+    }
+    SetLocalPosition(WorldMatrix(parent_).Inverse().Apply(world));
+}
 
 float Transform::Rotation() const {
     float r = 0;

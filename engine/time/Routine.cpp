@@ -6,11 +6,6 @@
 
 namespace engine {
 
-RoutineRecord*& RoutineRecord::Current() {
-    static RoutineRecord* current = nullptr;
-    return current;
-}
-
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     if (auto c = h.promise().continuation) return c;
     return std::noop_coroutine();
@@ -26,40 +21,37 @@ void Routine::await_resume() const {
     if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
 }
 
-void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+namespace {
+// The record of the routine suspending now, with its wait written; null (logged) outside one.
+RoutineRecord* Suspending(std::coroutine_handle<> h, RoutineWait::Kind kind) {
     RoutineRecord* r = RoutineRecord::Current();
     if (!r) {
         Log::Error("A routine waited outside of the routine scheduler; it will not resume");
-        return;
+        return nullptr;
     }
     r->leaf = h;
-    r->wait = wait;
+    if (r->wait.kind == RoutineWait::Kind::Until && kind != RoutineWait::Kind::Until) r->wait.predicate = nullptr;
+    r->wait.kind = kind;
     r->wait.frame = Time::FrameCount();
     r->wait.phase = RoutineScheduler::CurrentPhase();
-    switch (wait.kind) {
-        case RoutineWait::Kind::ScaledSeconds: r->wait.target = Time::Now() + wait.target; break;
-        case RoutineWait::Kind::RealSeconds: r->wait.target = Time::UnscaledNow() + wait.target; break;
+    return r;
+}
+}  // namespace
+
+void WaitAwaiter::SuspendTimed(std::coroutine_handle<> h) const {
+    RoutineRecord* r = Suspending(h, kind);
+    if (!r) return;
+    switch (kind) {
+        case RoutineWait::Kind::ScaledSeconds: r->wait.target = Time::Now() + seconds; break;
+        case RoutineWait::Kind::RealSeconds: r->wait.target = Time::UnscaledNow() + seconds; break;
+        case RoutineWait::Kind::EndOfFrame: RoutineScheduler::NoteEndOfFrameWait(); break;
         default: break;
     }
 }
 
-namespace {
-WaitAwaiter Make(RoutineWait::Kind kind, double seconds = 0) {
-    RoutineWait w;
-    w.kind = kind;
-    w.target = seconds;
-    return WaitAwaiter{std::move(w)};
-}
-}  // namespace
-
-WaitAwaiter Wait(double seconds) { return Make(RoutineWait::Kind::ScaledSeconds, seconds); }
-WaitAwaiter WaitRealtime(double seconds) { return Make(RoutineWait::Kind::RealSeconds, seconds); }
-WaitAwaiter NextFrame() { return Make(RoutineWait::Kind::Frame); }
-WaitAwaiter EndOfFrame() { return Make(RoutineWait::Kind::EndOfFrame); }
-WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    WaitAwaiter a = Make(RoutineWait::Kind::Until);
-    a.wait.predicate = std::move(predicate);
-    return a;
+void UntilAwaiter::await_suspend(std::coroutine_handle<> h) const {
+    // Copied: a named awaiter may be awaited again.
+    if (RoutineRecord* r = Suspending(h, RoutineWait::Kind::Until)) r->wait.predicate = predicate;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 class Behaviour;
@@ -14,9 +16,9 @@ class Behaviour;
 struct RoutineWait {
     enum class Kind { Frame, ScaledSeconds, RealSeconds, EndOfFrame, Until };
     Kind kind = Kind::Frame;
+    int phase = 0;            // frame phase in which an end-of-frame wait suspended (see RoutineScheduler)
     double target = 0;        // clock value to reach, for the timed kinds
     long frame = 0;           // frame in which the routine suspended
-    int phase = 0;            // frame phase in which it suspended (see RoutineScheduler)
     std::function<bool()> predicate;
 };
 
@@ -77,34 +79,51 @@ private:
 
 // Awaitables. Each records in the running routine what it waits for.
 struct WaitAwaiter {
-    RoutineWait wait;
+    RoutineWait::Kind kind = RoutineWait::Kind::Frame;
+    double seconds = 0;  // for the timed kinds
     bool await_ready() const { return false; }
     void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const {}
+
+private:
+    void SuspendTimed(std::coroutine_handle<> h) const;
+};
+
+// The condition wait: the only one that carries a function.
+struct UntilAwaiter {
+    std::function<bool()> predicate;
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> h) const;
     void await_resume() const {}
 };
 
 // Waits this many seconds of scaled game time (stops while the time scale is 0).
-WaitAwaiter Wait(double seconds);
+inline WaitAwaiter Wait(double seconds) { return {RoutineWait::Kind::ScaledSeconds, seconds}; }
 // Waits this many seconds of real (unscaled) time.
-WaitAwaiter WaitRealtime(double seconds);
+inline WaitAwaiter WaitRealtime(double seconds) { return {RoutineWait::Kind::RealSeconds, seconds}; }
 // Resumes in the routine step of the next frame.
-WaitAwaiter NextFrame();
+inline WaitAwaiter NextFrame() { return {RoutineWait::Kind::Frame, 0}; }
 // Resumes at the end of the current frame, after drawing.
-WaitAwaiter EndOfFrame();
-// Resumes in the first routine step (from the next frame on) where the predicate holds.
-WaitAwaiter WaitUntil(std::function<bool()> predicate);
+inline WaitAwaiter EndOfFrame() { return {RoutineWait::Kind::EndOfFrame, 0}; }
+// Resumes in the first routine step (from the next frame on) where the predicate holds. A named
+// awaiter may be awaited more than once.
+inline UntilAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 
 // A running routine as the scheduler sees it.
 struct RoutineRecord {
-    std::string name;
+    // Read by every frame's step first, the name last (only for messages and lookups).
     Routine routine;
     std::coroutine_handle<> leaf;  // innermost suspended coroutine
-    RoutineWait wait;
     bool stopped = false;
     int running = 0;  // >0 while one of its steps is executing
+    RoutineWait wait;
+    std::string name;
 
     // The record whose step is executing now; awaitables write their wait into it.
-    static RoutineRecord*& Current();
+    static RoutineRecord*& Current() { return current_; }
+
+private:
+    static inline RoutineRecord* current_ = nullptr;
 };
 
 // A handle to one started routine, to stop that copy only.
@@ -121,5 +140,17 @@ public:
 private:
     std::weak_ptr<RoutineRecord> record_;
 };
+
+// The frame wait, which nearly every routine loop uses, is written here; the others out of line.
+inline void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+    RoutineRecord* r = RoutineRecord::Current();
+    if (r && kind == RoutineWait::Kind::Frame && r->wait.kind != RoutineWait::Kind::Until) {
+        r->leaf = h;
+        r->wait.kind = RoutineWait::Kind::Frame;
+        r->wait.frame = Time::FrameCount();
+        return;
+    }
+    SuspendTimed(h);
+}
 
 }  // namespace engine

@@ -1,63 +1,54 @@
 #include "engine/time/RoutineScheduler.h"
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 namespace {
-int& PhaseRef() {
-    static int phase = RoutineScheduler::Other;
-    return phase;
-}
 constexpr double kTimeEpsilon = 1e-6;
+
+std::string OwnerName(const Object* owner, const std::string* ownerName) {
+    if (ownerName) return *ownerName;
+    return owner ? owner->Name() : std::string("?");
+}
 }  // namespace
 
-int RoutineScheduler::CurrentPhase() { return PhaseRef(); }
-void RoutineScheduler::SetPhase(Phase phase) { PhaseRef() = phase; }
-
-bool RoutineScheduler::IsReady(const RoutineRecord& r, Phase phase) {
+bool RoutineScheduler::IsTimedReady(RoutineRecord& r) {
     const RoutineWait& w = r.wait;
-    long frame = Time::FrameCount();
-    if (phase == EndOfFrame) {
-        return w.kind == RoutineWait::Kind::EndOfFrame && (w.frame < frame || w.phase != EndOfFrame);
-    }
-    if (w.kind == RoutineWait::Kind::EndOfFrame || w.frame >= frame) return false;
     switch (w.kind) {
-        case RoutineWait::Kind::Frame: return true;
         case RoutineWait::Kind::ScaledSeconds: return Time::Now() + kTimeEpsilon >= w.target;
         case RoutineWait::Kind::RealSeconds: return Time::UnscaledNow() + kTimeEpsilon >= w.target;
-        case RoutineWait::Kind::Until: return !w.predicate || w.predicate();
+        case RoutineWait::Kind::Until:
+            try {
+                return !w.predicate || w.predicate();
+            } catch (const std::exception& e) {
+                Log::Error("Routine " + (r.name.empty() ? std::string("(unnamed)") : r.name) +
+                           ": its wait condition failed: " + e.what());
+            } catch (...) {
+                Log::Error("Routine " + (r.name.empty() ? std::string("(unnamed)") : r.name) +
+                           ": its wait condition failed");
+            }
+            r.stopped = true;
+            return false;
         default: return false;
     }
 }
 
-bool RoutineScheduler::Step(RoutineRecord& r, const std::string& ownerName) {
-    if (r.stopped || r.routine.Done()) return false;
-    RoutineRecord* previous = RoutineRecord::Current();
-    RoutineRecord::Current() = &r;
-    ++r.running;
-    std::coroutine_handle<> leaf = r.leaf ? r.leaf : std::coroutine_handle<>(r.routine.GetHandle());
+void RoutineScheduler::ReportThrow(RoutineRecord& r, const Object* owner, const std::string* ownerName,
+                                   const char* what) {
+    Log::Error(OwnerName(owner, ownerName) + " routine " + r.name + ": " + what);
+    r.stopped = true;
+}
+
+void RoutineScheduler::ReportEnd(RoutineRecord& r, const Object* owner, const std::string* ownerName) {
     try {
-        leaf.resume();
+        std::rethrow_exception(r.routine.GetHandle().promise().exception);
     } catch (const std::exception& e) {
-        Log::Error(ownerName + " routine " + r.name + ": " + e.what());
-        r.stopped = true;
+        Log::Error(OwnerName(owner, ownerName) + " routine " + (r.name.empty() ? "(unnamed)" : r.name) + ": " +
+                   e.what());
+    } catch (...) {
+        Log::Error(OwnerName(owner, ownerName) + " routine " + r.name + " failed");
     }
-    --r.running;
-    RoutineRecord::Current() = previous;
-    if (r.routine.Done()) {
-        if (auto ex = r.routine.GetHandle().promise().exception) {
-            try {
-                std::rethrow_exception(ex);
-            } catch (const std::exception& e) {
-                Log::Error(ownerName + " routine " + (r.name.empty() ? "(unnamed)" : r.name) + ": " + e.what());
-            } catch (...) {
-                Log::Error(ownerName + " routine " + r.name + " failed");
-            }
-        }
-        return false;
-    }
-    return !r.stopped;
 }
 
 }  // namespace engine

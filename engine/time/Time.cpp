@@ -3,40 +3,13 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-struct TimeState {
-    double now = 0, unscaledNow = 0, fixedTime = 0;
-    float delta = 0, unscaledDelta = 0;
-    float scale = 1;
-    float fixedStep = 0.02f;
-    float maxDelta = 1.f / 3.f;
-    double fixedAccumulator = 0;
-    long frame = 0;
-    bool inFixed = false;
-};
-TimeState& S() {
-    static TimeState s;
-    return s;
-}
-}  // namespace
-
-double Time::Now() { return S().now; }
-double Time::UnscaledNow() { return S().unscaledNow; }
-float Time::DeltaTime() { return S().inFixed ? S().fixedStep : S().delta; }
-float Time::UnscaledDeltaTime() { return S().unscaledDelta; }
-float Time::TimeScale() { return S().scale; }
-void Time::SetTimeScale(float scale) { S().scale = std::max(0.f, scale); }
-float Time::FixedDeltaTime() { return S().fixedStep; }
+void Time::SetTimeScale(float scale) { s_.scale = std::max(0.f, scale); }
 void Time::SetFixedDeltaTime(float step) {
-    if (step > 0) S().fixedStep = step;
+    if (step > 0) s_.fixedStep = step;
 }
-double Time::FixedTime() { return S().fixedTime; }
-long Time::FrameCount() { return S().frame; }
-float Time::MaximumDeltaTime() { return S().maxDelta; }
-bool Time::InFixedTimeStep() { return S().inFixed; }
 
 void Time::BeginFrame(float realDelta) {
-    auto& s = S();
+    auto& s = s_;
     float real = std::max(0.f, realDelta);
     s.frame += 1;
     s.unscaledDelta = real;
@@ -47,7 +20,7 @@ void Time::BeginFrame(float realDelta) {
 }
 
 bool Time::ConsumeFixedStep() {
-    auto& s = S();
+    auto& s = s_;
     // A small tolerance keeps 1/60 s frames from drifting against a 0.02 s step.
     if (s.fixedAccumulator + 1e-7 < s.fixedStep) return false;
     s.fixedAccumulator -= s.fixedStep;
@@ -55,11 +28,11 @@ bool Time::ConsumeFixedStep() {
 }
 
 void Time::BeginFixedStep() {
-    S().inFixed = true;
-    S().fixedTime += S().fixedStep;
+    s_.inFixed = true;
+    s_.fixedTime += s_.fixedStep;
 }
-void Time::EndFixedStep() { S().inFixed = false; }
+void Time::EndFixedStep() { s_.inFixed = false; }
 
-void Time::Reset() { S() = TimeState{}; }
+void Time::Reset() { s_ = detail::TimeState{}; }
 
 }  // namespace engine

@@ -28,8 +28,12 @@ void TweenCore::SetTarget(const Object* target) {
 void TweenCore::Invoke(const Callback& callback) {
     if (!callback) return;
     Callback copy = callback;  // the callback may replace itself on the tween
+    Run(copy);
+}
+
+void TweenCore::Run(const Callback& callback) {
     try {
-        copy();
+        callback();
     } catch (const std::exception& e) {
         Log::Error(std::string("Tween callback failed: ") + e.what());
     } catch (...) {
@@ -37,15 +41,26 @@ void TweenCore::Invoke(const Callback& callback) {
     }
 }
 
+void TweenCore::InvokeOwn(Callback& slot) {
+    if (!slot) return;
+    // Moved out for the call rather than copied: the callback may replace itself (or clear
+    // itself) on the tween, which the edit count tells; otherwise it goes back in its slot.
+    uint32_t edits = callbackEdits;
+    Callback running = std::move(slot);
+    Run(running);
+    if (callbackEdits == edits && !slot) slot = std::move(running);
+}
+
 void TweenCore::InvokeWaypoint(int index) {
-    if (!onWaypointChange) return;
-    auto fn = onWaypointChange;
+    if (!extras_ || !extras_->onWaypointChange) return;
+    auto fn = extras_->onWaypointChange;
     Invoke([&fn, index] { fn(index); });
 }
 
 void TweenCore::Advance(float delta) {
     if (killed_ || paused_ || sequenced_ || completed_) return;
-    Goto(time_ + double(delta), true);
+    // The manager holds the tween through its step, so no extra hold is taken here.
+    MoveTo(time_ + double(delta), true);
 }
 
 bool TweenCore::CaptureNow() {
@@ -72,6 +87,7 @@ bool TweenCore::Capture() {
         return false;
     }
     captured_ = true;
+    lastActive_ = -1;
     if (loops == 0) loops = 1;
     if (loops < -1) loops = -1;
     if (speedBased && !sequenced_) {
@@ -92,9 +108,9 @@ bool TweenCore::Capture() {
 bool TweenCore::Begin(bool callbacks) {
     if (!captured_ && !Capture()) return false;
     started_ = true;
-    if (callbacks && onStart) {
+    if (callbacks && extras_ && extras_->onStart) {
         uint64_t serial = ++serial_;
-        Invoke(onStart);
+        InvokeOwn(extras_->onStart);
         if (SerialChanged(serial) || killed_) return false;
     }
     return true;
@@ -103,6 +119,10 @@ bool TweenCore::Begin(bool callbacks) {
 void TweenCore::Goto(double time, bool callbacks) {
     if (killed_) return;
     auto keepAlive = shared_from_this();
+    MoveTo(time, callbacks);
+}
+
+void TweenCore::MoveTo(double time, bool callbacks) {
     if (time < 0) time = 0;
     double old = time_;
     time_ = time;
@@ -130,8 +150,12 @@ void TweenCore::RenderSpan(double oldTime, double newTime, bool callbacks) {
     double total = duration <= 0 ? 0 : (endless ? std::numeric_limits<double>::infinity() : double(duration) * loops);
     double oldActive = std::min(std::max(0.0, oldTime - delay), total);
     double active = std::min(std::max(0.0, newTime - delay), total);
-    int oldLoop = LoopAt(oldActive);
+    // The loop of the previous span's end is known: a tween moving on from where it was needs
+    // one division a step, not two.
+    int oldLoop = oldActive == lastActive_ ? lastLoop_ : LoopAt(oldActive);
     int loop = LoopAt(active);
+    lastActive_ = active;
+    lastLoop_ = loop;
     bool restartType = loopType != LoopType::Yoyo;
     if (loop > oldLoop) {
         if (callbacks) {
@@ -139,7 +163,7 @@ void TweenCore::RenderSpan(double oldTime, double newTime, bool callbacks) {
                 RenderLoop(l, duration, true);
                 if (SerialChanged(serial)) return;
                 completedLoops_ = l + 1;
-                Invoke(onStepComplete);
+                if (extras_) InvokeOwn(extras_->onStepComplete);
                 if (SerialChanged(serial) || killed_) return;
                 if (restartType) OnLoopRestart();
             }
@@ -151,7 +175,7 @@ void TweenCore::RenderSpan(double oldTime, double newTime, bool callbacks) {
     RenderLoop(loop, active - double(loop) * duration, callbacks);
     if (SerialChanged(serial) || killed_) return;
     if (callbacks) {
-        Invoke(onUpdate);
+        InvokeOwn(onUpdate);
         if (SerialChanged(serial) || killed_) return;
     }
     if (!endless && active >= total) {
@@ -168,9 +192,9 @@ void TweenCore::FinishAtEnd(uint64_t serial, bool callbacks) {
     completedLoops_ = loops;
     if (callbacks && !completeFired_) {
         completeFired_ = true;
-        Invoke(onStepComplete);
+        if (extras_) InvokeOwn(extras_->onStepComplete);
         if (SerialChanged(serial) || killed_) return;
-        Invoke(onComplete);
+        if (extras_) InvokeOwn(extras_->onComplete);
         if (SerialChanged(serial) || killed_) return;
     }
     if (autoKill && !sequenced_) KillSilently();
@@ -190,7 +214,7 @@ void TweenCore::RenderLoop(int loop, double position, bool callbacks) {
 }
 
 float TweenCore::EaseFraction(float t) const {
-    if (ease == Ease::Custom) return customEase ? customEase(t) : t;
+    if (ease == Ease::Custom) return extras_ && extras_->customEase ? extras_->customEase(t) : t;
     if (!easeParamsSet) return Easing::Evaluate(ease, t);
     return Easing::Evaluate(ease, t, easeOvershootOrAmplitude, easePeriod);
 }
@@ -205,13 +229,14 @@ void TweenCore::Complete() {
     if (!completed_) {
         if (!captured_ && !Capture()) return;
         if (loops < 0) loops = LoopAt(std::max(0.0, time_ - delay)) + 1;  // end of the running loop
+        lastActive_ = -1;
         Goto(FullDuration(), false);
         if (!completed_) return;  // the target was gone
     }
     if (!completeFired_) {
         completeFired_ = true;
         ++serial_;
-        Invoke(onComplete);
+        if (extras_) InvokeOwn(extras_->onComplete);
     }
     if (autoKill) KillSilently();
 }
@@ -231,6 +256,7 @@ void TweenCore::Rewind() {
     if (killed_) return;
     ++serial_;
     time_ = 0;
+    lastActive_ = -1;
     completed_ = false;
     completeFired_ = false;
     completedLoops_ = 0;

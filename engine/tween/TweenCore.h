@@ -16,28 +16,62 @@ class Object;
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     using Callback = std::function<void()>;
+    // The settings most tweens never touch, made on first use.
+    struct Extras {
+        EaseFunction customEase;
+        TweenId id;
+        Callback onStart, onStepComplete, onComplete;
+        std::function<void(int)> onWaypointChange;
+    };
 
     virtual ~TweenCore() = default;
 
+private:
+    // What every frame's step reads sits together at the front; the cold settings and the
+    // callbacks come after.
+    double time_ = 0;
+    double lastActive_ = -1;  // the active time and loop at the end of the last span
+    uint64_t serial_ = 0;     // bumped by every jump, rewind and kill, so an outer step stops
+    std::shared_ptr<LifeToken> targetToken_;
+    const Object* target_ = nullptr;
+    int lastLoop_ = 0;
+    int completedLoops_ = 0;
+    float speedDistance_ = -1;
+    bool captured_ = false;
+    bool started_ = false;
+    bool completed_ = false;
+    bool completeFired_ = false;
+    bool killed_ = false;
+    bool paused_ = false;
+    bool sequenced_ = false;
+    std::unique_ptr<Extras> extras_;
+
+public:
     // Settings; timing settings only matter before the tween starts.
     Ease ease = Ease::OutQuad;
-    EaseFunction customEase;
-    bool easeParamsSet = false;
-    float easeOvershootOrAmplitude = 0;
-    float easePeriod = 0;
+    LoopType loopType = LoopType::Restart;
     float delay = 0;
     float duration = 0;  // the speed while speed-based and not yet started
     int loops = 1;       // -1: endless
-    LoopType loopType = LoopType::Restart;
+    float easeOvershootOrAmplitude = 0;
+    float easePeriod = 0;
+    bool easeParamsSet = false;
     bool ignoreTimeScale = false;
     bool speedBased = false;
     bool relative = false;
     bool from = false;
     bool snapping = false;
     bool autoKill = true;
-    TweenId id;
-    Callback onStart, onUpdate, onStepComplete, onComplete;
-    std::function<void(int)> onWaypointChange;
+    Callback onUpdate;  // runs every step when set
+
+    Extras& MutableExtras() {
+        if (!extras_) extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+    const TweenId& Id() const {
+        static const TweenId none;
+        return extras_ ? extras_->id : none;
+    }
 
     // State.
     bool IsKilled() const { return killed_; }
@@ -77,6 +111,9 @@ public:
 
     // Runs a callback, logging what it throws.
     static void Invoke(const Callback& callback);
+    // Runs one of this tween's own callbacks; setters of the callbacks count their edits.
+    void InvokeOwn(Callback& slot);
+    uint32_t callbackEdits = 0;
     void InvokeWaypoint(int index);
 
 protected:
@@ -95,6 +132,8 @@ protected:
     uint64_t Serial() const { return serial_; }
 
 private:
+    static void Run(const Callback& callback);
+    void MoveTo(double time, bool callbacks);
     bool Capture();
     bool Begin(bool callbacks);
     void RenderSpan(double oldTime, double newTime, bool callbacks);
@@ -104,19 +143,6 @@ private:
     float EaseFraction(float t) const;
     void KillSilently();
 
-    const Object* target_ = nullptr;
-    std::shared_ptr<LifeToken> targetToken_;
-    double time_ = 0;
-    float speedDistance_ = -1;
-    int completedLoops_ = 0;
-    uint64_t serial_ = 0;  // bumped by every jump, rewind and kill, so an outer step stops
-    bool captured_ = false;
-    bool started_ = false;
-    bool completed_ = false;
-    bool completeFired_ = false;
-    bool killed_ = false;
-    bool paused_ = false;
-    bool sequenced_ = false;
 };
 
 }  // namespace engine

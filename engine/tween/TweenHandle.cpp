@@ -37,7 +37,7 @@ int TweenHandle::CompletedLoops() const {
 }
 TweenId TweenHandle::Id() const {
     auto c = Core();
-    return c ? c->id : TweenId{};
+    return c ? c->Id() : TweenId{};
 }
 
 void TweenHandle::Kill(bool complete) const {
@@ -74,7 +74,7 @@ void TweenHandle::DoSetEase(Ease ease, float overshootOrAmplitude, float period)
 void TweenHandle::DoSetEase(EaseFunction ease) const {
     if (auto c = Core()) {
         c->ease = ease ? Ease::Custom : Ease::Linear;
-        c->customEase = std::move(ease);
+        c->MutableExtras().customEase = std::move(ease);
     }
 }
 void TweenHandle::DoSetDelay(float seconds) const {
@@ -107,7 +107,7 @@ void TweenHandle::DoSetIgnoreTimeScale(bool ignore) const {
     if (auto c = Core()) c->ignoreTimeScale = ignore;
 }
 void TweenHandle::DoSetId(TweenId id) const {
-    if (auto c = Core()) c->id = std::move(id);
+    if (auto c = Core()) c->MutableExtras().id = std::move(id);
 }
 void TweenHandle::DoSetTarget(const Object* target) const {
     if (auto c = Core()) c->SetTarget(target);
@@ -119,19 +119,34 @@ void TweenHandle::DoSetSnapping(bool snapping) const {
     if (auto c = Core()) c->snapping = snapping;
 }
 void TweenHandle::DoOnStart(std::function<void()> fn) const {
-    if (auto c = Core()) c->onStart = std::move(fn);
+    if (auto c = Core()) {
+        c->MutableExtras().onStart = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnUpdate(std::function<void()> fn) const {
-    if (auto c = Core()) c->onUpdate = std::move(fn);
+    if (auto c = Core()) {
+        c->onUpdate = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnStepComplete(std::function<void()> fn) const {
-    if (auto c = Core()) c->onStepComplete = std::move(fn);
+    if (auto c = Core()) {
+        c->MutableExtras().onStepComplete = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnComplete(std::function<void()> fn) const {
-    if (auto c = Core()) c->onComplete = std::move(fn);
+    if (auto c = Core()) {
+        c->MutableExtras().onComplete = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoOnWaypointChange(std::function<void(int)> fn) const {
-    if (auto c = Core()) c->onWaypointChange = std::move(fn);
+    if (auto c = Core()) {
+        c->MutableExtras().onWaypointChange = std::move(fn);
+        ++c->callbackEdits;
+    }
 }
 void TweenHandle::DoPause() const {
     if (auto c = Core()) c->SetPaused(true);

@@ -29,13 +29,20 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
     updating_ = true;
     // Nothing is added to active_ during the step, so plain pointers stay valid.
     size_t count = active_.size();
+    // Counts what the sweep would drop; a tween killed by a later one's callback is seen next frame.
+    size_t ended = 0;
     for (size_t i = 0; i < count; ++i) {
         TweenCore* tween = active_[i].get();
-        if (tween->IsKilled() || tween->IsSequenced() || tween->IsPaused() || tween->IsComplete()) continue;
+        if (tween->IsKilled() || tween->IsSequenced()) {
+            ++ended;
+            continue;
+        }
+        if (tween->IsPaused() || tween->IsComplete()) continue;
         tween->Advance(tween->ignoreTimeScale ? unscaledDelta : scaledDelta);
+        ended += tween->IsKilled() || tween->IsSequenced();
     }
     updating_ = false;
-    Sweep();
+    if (ended > 0 || !pending_.empty()) Sweep();
 }
 
 void TweenManager::Sweep() {

@@ -7,6 +7,7 @@
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/OffsetTween.h"
 #include "engine/tween/PathTween.h"
+#include "engine/tween/TransformTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Vibration.h"
 
@@ -37,9 +38,14 @@ Property SizeDelta(const Ref<RectTransform>& rt) {
     return {[rt] { return Vector3(rt->SizeDelta()); }, [rt](Vector3 v) { rt->SetSizeDelta(v); }};
 }
 
-Tween VectorTween(const Object* target, Property p, Vector3 end, float duration, bool snapping) {
-    if (!target) return {};
-    return Tween::To(std::move(p.get), std::move(p.set), end, duration).SetSnapping(snapping).SetTarget(target);
+// A transform property written straight by a typed tween; T float tweens one axis.
+template <class T>
+Tween OnTransform(const Ref<Transform>& t, TransformProperty property, T end, float duration, bool snapping,
+                  int axis = 0) {
+    if (!t) return {};
+    return Tween::Launch(std::make_shared<TransformTween<T>>(t, property, end, duration, axis))
+        .SetSnapping(snapping)
+        .SetTarget(t.Get());
 }
 
 Tween PlaneTween(const Object* target, Property p, Vector2 end, float duration, bool snapping) {
@@ -102,7 +108,7 @@ int ForEach(const std::function<bool(const TweenCore&)>& match, const std::funct
     return int(found.size());
 }
 std::function<bool(const TweenCore&)> WithId(const TweenId& id) {
-    return [id](const TweenCore& t) { return id.IsSet() && t.id == id; };
+    return [id](const TweenCore& t) { return id.IsSet() && t.Id() == id; };
 }
 std::function<bool(const TweenCore&)> WithTarget(const Object* target) {
     const LifeToken* token = target ? target->Token().get() : nullptr;
@@ -113,35 +119,35 @@ std::function<bool(const TweenCore&)> WithTarget(const Object* target) {
 Tween Tweens::Targeted(Tween tween, const Object* target) { return tween.SetTarget(target); }
 
 Tween Tweens::DOMove(const Ref<Transform>& t, Vector3 end, float duration, bool snapping) {
-    return VectorTween(t.Get(), WorldPosition(t), end, duration, snapping);
+    return OnTransform(t, TransformProperty::Position, end, duration, snapping);
 }
 Tween Tweens::DOMoveX(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return AxisTween(t.Get(), WorldPosition(t), 0, end, duration, snapping);
+    return OnTransform(t, TransformProperty::Position, end, duration, snapping, 0);
 }
 Tween Tweens::DOMoveY(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return AxisTween(t.Get(), WorldPosition(t), 1, end, duration, snapping);
+    return OnTransform(t, TransformProperty::Position, end, duration, snapping, 1);
 }
 Tween Tweens::DOLocalMove(const Ref<Transform>& t, Vector3 end, float duration, bool snapping) {
-    return VectorTween(t.Get(), LocalPosition(t), end, duration, snapping);
+    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping);
 }
 Tween Tweens::DOLocalMoveX(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return AxisTween(t.Get(), LocalPosition(t), 0, end, duration, snapping);
+    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping, 0);
 }
 Tween Tweens::DOLocalMoveY(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return AxisTween(t.Get(), LocalPosition(t), 1, end, duration, snapping);
+    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping, 1);
 }
 
 Tween Tweens::DOScale(const Ref<Transform>& t, Vector3 end, float duration) {
-    return VectorTween(t.Get(), LocalScale(t), end, duration, false);
+    return OnTransform(t, TransformProperty::LocalScale, end, duration, false);
 }
 Tween Tweens::DOScale(const Ref<Transform>& t, float end, float duration) {
     return DOScale(t, Vector3{end, end, end}, duration);
 }
 Tween Tweens::DOScaleX(const Ref<Transform>& t, float end, float duration) {
-    return AxisTween(t.Get(), LocalScale(t), 0, end, duration, false);
+    return OnTransform(t, TransformProperty::LocalScale, end, duration, false, 0);
 }
 Tween Tweens::DOScaleY(const Ref<Transform>& t, float end, float duration) {
-    return AxisTween(t.Get(), LocalScale(t), 1, end, duration, false);
+    return OnTransform(t, TransformProperty::LocalScale, end, duration, false, 1);
 }
 
 Tween Tweens::DORotate(const Ref<Transform>& t, float endDegrees, float duration, RotateMode mode) {

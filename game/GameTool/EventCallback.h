@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <type_traits>
 #include <typeinfo>
 
+#include "GameTool/ArgReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -36,6 +39,19 @@ public:
     static EventCallback Bind(T* owner, void (C::*method)(const std::any&)) {
         engine::Ref<T> ref(owner);
         return Make(owner, method, [ref, method](engine::Component*, const std::any& p) { ((*ref).*method)(p); });
+    }
+    // A method taking the payload as a value (an int id, a bool, an enum): read with ArgReader,
+    // so a payload of another type is logged and the method gets A's default instead of throwing.
+    template <class T, class C, class A>
+        requires std::derived_from<T, C> && std::derived_from<T, engine::Component> &&
+                 (!std::is_same_v<std::decay_t<A>, std::any>)
+    static EventCallback Bind(T* owner, void (C::*method)(A)) {
+        engine::Ref<T> ref(owner);
+        return Make(owner, method, [ref, method](engine::Component*, const std::any& p) {
+            using Value = std::decay_t<A>;
+            static const std::string what = "Event payload of " + engine::TypeName<T>();
+            ((*ref).*method)(ArgReader::Read<Value>(p, Value{}, what));
+        });
     }
     template <class T, class C>
         requires std::derived_from<T, C> && std::derived_from<T, engine::Component>

@@ -14,6 +14,7 @@ void PoolingManager::Awake() {
     for (auto& [key, variants] : dictPoolItem) {
         DisPoolers[key].assign(variants.size(), {});
         ListObj[key].clear();
+        listed_[key].clear();
         auto holder = engine::GameObject::Create(engine::EnumName(key) + "Parent", GetTransform());
         holder->GetTransform()->SetLocalPosition({});
         holder->GetTransform()->SetPosition({});
@@ -46,6 +47,7 @@ engine::Ref<BasePooling> PoolingManager::Create(ePrefabPool key, int variant) {
     }
     if (!templateRotation_.count(templateName)) templateRotation_[templateName] = root->GetTransform()->LocalRotation();
     ListObj[key].push_back(item);
+    listed_[key].insert(item->InstanceId());
     item->poolName = key;
     item->poolNameString = engine::EnumName(key);
     item->index = variant;
@@ -66,8 +68,7 @@ engine::Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, engin
     if (item == nullptr) item = Create(objectName, variant);
     if (item == nullptr) return {};
 
-    auto& all = ListObj[item->poolName];
-    if (std::find(all.begin(), all.end(), item) == all.end()) all.push_back(item);
+    if (listed_[item->poolName].insert(item->InstanceId()).second) ListObj[item->poolName].push_back(item);
 
     engine::Transform* t = item->GetTransform();
     if (parent && parent->IsAlive()) t->SetParent(parent, true);

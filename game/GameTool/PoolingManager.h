@@ -2,6 +2,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "GameTool/BasePooling.h"
@@ -36,6 +37,8 @@ private:
     engine::Ref<BasePooling> TakeQueued(ePrefabPool key, int variant);
     engine::Ref<BasePooling> Create(ePrefabPool key, int variant);
     std::map<std::string, float> templateRotation_;
+    // Which instances ListObj holds, per key (by instance id), so a hand-out tests it at once.
+    std::map<ePrefabPool, std::unordered_set<uint64_t>> listed_;
 };
 
 }  // namespace GameTool

@@ -195,3 +195,54 @@ TEST_F(RoutineTest, FixedStepsFollowScaledTime) {
     Frames(60);
     EXPECT_EQ(f->steps, 50);
 }
+
+TEST_F(RoutineTest, AThrowingWaitConditionIsLoggedAndStopsItsRoutine) {
+    auto r = Make();
+    LogCapture log;
+    bool after = false;
+    auto waits = [&after]() -> Routine {
+        auto broken = WaitUntil([]() -> bool { throw std::runtime_error("condition broke"); });
+        co_await broken;
+        after = true;
+    };
+    r->StartRoutine("Cond", waits());
+    Frames(3);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(log.CountContaining("condition broke"), 1);
+    EXPECT_EQ(r->RunningRoutineCount(), 0);
+}
+
+TEST_F(RoutineTest, ANamedAwaiterCanBeAwaitedTwiceAndRoutinesStartedInAStepWaitForTheNextFrame) {
+    auto r = Make();
+    auto other = Make();
+    int gate = 0, passes = 0;
+    auto twice = [&]() -> Routine {
+        auto open = WaitUntil([&gate] { return gate > 0; });
+        co_await open;
+        ++passes;
+        gate = 0;
+        auto next = NextFrame();
+        co_await next;
+        co_await open;
+        ++passes;
+    };
+    auto starter = [&]() -> Routine {
+        auto next = NextFrame();
+        co_await next;
+        other->StartRoutine("Counting", other->Counting());
+    };
+    r->StartRoutine("Twice", twice());
+    r->StartRoutine("Starter", starter());
+    Frames(1);
+    EXPECT_EQ(other->counter, 1) << "its first step ran inside the start call only";
+    Frames(1);
+    EXPECT_EQ(other->counter, 2);
+    gate = 1;
+    Frames(1);
+    EXPECT_EQ(passes, 1);
+    Frames(3);
+    EXPECT_EQ(passes, 1) << "the second wait holds again";
+    gate = 1;
+    Frames(1);
+    EXPECT_EQ(passes, 2);
+}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameTool/ArgReader.h"
 #include "GameTool/EventDispatcherExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,11 +22,12 @@ public:
 
     void OnEvent(engine::Component*, const std::any& param) {
         std::string call = tag;
-        if (param.has_value()) call.append(":").append(std::to_string(std::any_cast<int>(param)));
+        if (param.has_value()) call.append(":").append(std::to_string(ArgReader::Read<int>(param, -1, "test payload")));
         calls->push_back(call);
         if (throws) throw std::runtime_error("listener " + tag + " failed");
     }
     void OnPlain() { calls->push_back(tag + "!"); }
+    void OnSkin(int id) { calls->push_back(tag + "#" + std::to_string(id)); }
 };
 
 class EventBusTest : public EngineTest {
@@ -181,4 +183,18 @@ TEST_F(EventBusTest, RemoveRedundanciesDropsListenersOfDestroyedOwnersOnly) {
     EXPECT_EQ(EventDispatcher::ListenerCount(EventID::Lose), 1u);
     EventDispatcher::ClearAllListener();
     EXPECT_FALSE(EventDispatcher::HasListeners(EventID::Victory));
+}
+
+TEST_F(EventBusTest, ATypedListenerGetsItsDefaultForAWrongPayloadAndStaysRegistered) {
+    auto a = Make("a");
+    RegisterListener(a.Get(), EventID::SkinClick, &Listener::OnSkin);
+    Post(EventID::SkinClick, 7);
+    Post(EventID::SkinClick, std::string("seven"));  // wrong type: logged, default 0, no throw
+    Post(EventID::SkinClick, 8.0f);                  // a number of another type converts
+    EXPECT_EQ(calls, (Calls{"a#7", "a#0", "a#8"}));
+    EXPECT_TRUE(log.Contains("Event payload of Listener: expected int"));
+    EXPECT_FALSE(log.Contains("Error when PostEvent"));
+    EXPECT_EQ(EventDispatcher::ListenerCount(EventID::SkinClick), 1u);
+    RemoveListener(a.Get(), EventID::SkinClick, &Listener::OnSkin);
+    EXPECT_EQ(EventDispatcher::ListenerCount(EventID::SkinClick), 0u);
 }
