@@ -118,6 +118,13 @@ int DesktopApp::Run(const AppOptions& o) {
         std::fprintf(stderr, "nightcrew: --scene has no scene named '%s'\n", o.scene.c_str());
         return 2;
     }
+    if (std::string why; engine::DataFolder::Lock(&why) == engine::DataFolder::LockResult::InUse) {
+        std::fprintf(stderr, "nightcrew: the data folder %s is in use by another instance\n",
+                     engine::DataFolder::Path().c_str());
+        return 2;
+    } else if (!why.empty()) {
+        engine::Log::Warning("Data folder not locked: " + why);
+    }
     ScriptRunner runner;
     if (!o.script.empty()) {
         std::string error;

@@ -47,11 +47,11 @@ BENCHMARK(BM_SaveIntKey);
 
 void BM_SaveListKey(benchmark::State& state) {
     Folder();
-    std::vector<LevelPlayInfoData> stats;
-    for (int i = 0; i < 50; ++i) stats.emplace_back(true, i, 12, 5, 7, 1, 2, 0, 1000 + i);
+    RecordList<LevelPlayInfoData> stats;
+    for (int i = 0; i < 50; ++i) stats.push_back(std::make_shared<LevelPlayInfoData>(true, i, 12, 5, 7, 1, 2, 0, 1000 + i));
     for (auto _ : state) {
-        ++stats[0].playCount;
-        benchmark::DoNotOptimize(SaveUtility<std::vector<LevelPlayInfoData>>().SaveData(eData::ListLevelPlayInfoData, stats));
+        ++stats[0]->playCount;
+        benchmark::DoNotOptimize(SaveUtility<RecordList<LevelPlayInfoData>>().SaveData(eData::ListLevelPlayInfoData, stats));
     }
 }
 BENCHMARK(BM_SaveListKey);
@@ -60,7 +60,7 @@ BENCHMARK(BM_SaveListKey);
 void BM_LoadAllKeys(benchmark::State& state) {
     Folder();
     GameDataSave saved;
-    for (int i = 0; i < 10; ++i) saved.ListLevelPlayInfoData.emplace_back(true, i, 3, 1, 2, 0, 0, 0, 0);
+    for (int i = 0; i < 10; ++i) saved.ListLevelPlayInfoData.push_back(std::make_shared<LevelPlayInfoData>(true, i, 3, 1, 2, 0, 0, 0, 0));
     GameDataControl::SaveAllData(saved);
     for (auto _ : state) {
         GameDataSave data;
