@@ -182,6 +182,12 @@ bool FileIO::SyncTouched(std::string* error) {
     return ok || Fail(error, reasons);
 }
 
+size_t FileIO::PendingSyncCount() {
+    auto& t = T();
+    std::lock_guard lock(t.mutex);
+    return t.files.size();
+}
+
 int FileIO::RemoveStaleTemporaries(const std::string& folder) {
     int removed = 0;
     std::error_code ec;

@@ -35,6 +35,8 @@ public:
     // Flushes every file written since the last sync, then their folders. False (with the
     // reasons) when one could not be flushed; each is tried once either way.
     static bool SyncTouched(std::string* error = nullptr);
+    // Files written and not yet synced.
+    static size_t PendingSyncCount();
     // Deletes the temporary files a stopped writer left directly inside the folder (names
     // ending in ".tmp"); the number removed. Call it only while no other writer uses the folder.
     static int RemoveStaleTemporaries(const std::string& folder);

@@ -50,12 +50,14 @@ public:
     // Reads a key file's raw bytes into `target`; false, with `problem`, when they are damaged.
     static bool DecodeFile(std::string_view fileBytes, T& target, std::string& problem) {
         auto read = SaveFile::Decode(fileBytes);
+        if (read.status == SaveFile::ReadStatus::Ok) return DecodeJson(read.json, target, problem);
+        problem = read.problem;
+        return false;
+    }
+    // The same from a key file's parsed JSON.
+    static bool DecodeJson(const SaveFile::Json& json, T& target, std::string& problem) {
         SaveUtility utility;
-        if (read.status != SaveFile::ReadStatus::Ok) {
-            problem = read.problem;
-            return false;
-        }
-        if (!utility.Decode(read.json, problem)) return false;
+        if (!utility.Decode(json, problem)) return false;
         target = std::move(utility.value);
         return true;
     }

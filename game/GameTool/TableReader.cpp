@@ -19,7 +19,7 @@ bool TableReader::Open() {
     }
     try {
         root_ = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a parse error, or a number out of range (1e400)
         root_ = nlohmann::json();
         Problem("", std::string("not valid JSON: ") + e.what());
         return false;
