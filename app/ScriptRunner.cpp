@@ -34,6 +34,7 @@ bool ScriptRunner::Load(const std::string& text, std::string& error) {
                 error = "line " + std::to_string(number) + ": wait needs a number of seconds";
                 return false;
             }
+            c.seconds = s;
         }
         commands_.push_back(std::move(c));
     }
@@ -59,7 +60,7 @@ bool ScriptRunner::BeforeFrame(double now) {
     while (next_ < commands_.size() && now + 1e-9 >= waitUntil_) {
         const Command& c = commands_[next_++];
         if (c.name == "wait") {
-            waitUntil_ = now + std::stod(c.args[0]);
+            waitUntil_ = now + c.seconds;
             continue;
         }
         if (c.name == "quit") {

@@ -15,6 +15,7 @@ public:
         int line = 0;
         std::string name;
         std::vector<std::string> args;
+        double seconds = 0;  // of a `wait`, parsed once when the script is loaded
     };
     // Runs one command; returns an error text (empty on success).
     using Handler = std::function<std::string(const std::vector<std::string>& args)>;

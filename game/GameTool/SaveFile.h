@@ -28,7 +28,10 @@ public:
     static std::string FileName(eData key);
     static std::string Path(eData key);
 
-    // Writes the record's compact JSON, scrambled, as the key's whole file (atomic replace).
+    // Writes the record's compact JSON, scrambled, as the key's whole file. The temporary file
+    // and the rename happen inside the call, so a crash leaves the old or the new file, never a
+    // torn one; there is no fsync per key: GameData makes every touched file and the folder
+    // durable with one sync at pause, focus loss and quit (engine::FileIO::SyncTouched).
     // False, logged with the key's name, when it cannot be written.
     static bool Write(eData key, const Json& record);
 

@@ -46,3 +46,12 @@ TEST(ScriptRunnerTest, BadLinesAndFailingCommandsSayWhy) {
     EXPECT_TRUE(r.BeforeFrame(0));
     EXPECT_TRUE(r.QuitRequested());
 }
+
+// A wait too small for a normal double is still a number: loaded once, it runs without aborting.
+TEST(ScriptRunnerTest, TinyWaitsAreParsedOnceAndRun) {
+    ScriptRunner s;
+    std::string err;
+    ASSERT_TRUE(s.Load("wait 1e-310\nwait 22e-322\nquit\n", err)) << err;
+    EXPECT_TRUE(s.BeforeFrame(0));
+    EXPECT_TRUE(s.QuitRequested());
+}
