@@ -15,6 +15,21 @@
 #include "engine/storage/FileIO.h"
 
 namespace GameTool {
+
+// Every OWN key of the key list has its hand-written property.
+#define NC_OWN_CHECK_OWN(Name, Key) \
+    static_assert(requires(GameData& g) { g.Set##Name(g.Name()); }, "the key " #Key " needs its property");
+#define NC_OWN_CHECK_PROP(Name, Key)
+#define NC_OWN_CHECK_LIST(Name, Key)
+#define NC_OWN_CHECK_NONE(Name, Key)
+#define NC_OWN_CHECK(key, type, value, access, name) NC_OWN_CHECK_##access(name, key)
+NC_PROFILE_KEYS(NC_OWN_CHECK)
+#undef NC_OWN_CHECK
+#undef NC_OWN_CHECK_NONE
+#undef NC_OWN_CHECK_LIST
+#undef NC_OWN_CHECK_PROP
+#undef NC_OWN_CHECK_OWN
+
 namespace {
 constexpr const char* kDumpSection = "profile";
 
