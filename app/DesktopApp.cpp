@@ -125,6 +125,13 @@ bool Prepare(const AppOptions& o, ScriptRunner& runner, engine::Window& window, 
         status = Refuse(problem, 2);
         return false;
     }
+    // One program per data folder: two would write over each other's keys.
+    if (std::string why; engine::DataFolder::Lock(&why) == engine::DataFolder::LockResult::InUse) {
+        status = Refuse("the data folder " + engine::DataFolder::Path() + " is in use by another instance", 2);
+        return false;
+    } else if (!why.empty()) {
+        engine::Log::Warning("Data folder not locked: " + why);
+    }
     if (!o.script.empty()) {
         std::string error;
         if (!runner.LoadFile(o.script, error)) {

@@ -1,5 +1,8 @@
-// Cost of the save store: one small key, one 50-record list key, and loading every key at start.
+// Cost of the save store: one small key beside a raw write-and-rename of the same bytes, one
+// 50-record list key, loading every key at start, and the sync at pause.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include "GameTool/SaveUtility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FileIO.h"
 
 using namespace GameTool;
 
@@ -45,13 +49,31 @@ void BM_SaveIntKey(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveIntKey);
 
+// The floor under a key save: the same scrambled bytes written to a temporary file of the same
+// folder and renamed over the same key file, with nothing else around it.
+void BM_RawSaveIntKey(benchmark::State& state) {
+    Folder();
+    const std::string path = SaveFile::Path(eData::Coin);
+    const std::string temp = path + ".raw.tmp";
+    int coin = 0;
+    for (auto _ : state) {
+        auto bytes = SaveUtility<int>::ToByte("{\"value\":" + std::to_string(++coin) + "}");
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_RawSaveIntKey);
+
 void BM_SaveListKey(benchmark::State& state) {
     Folder();
-    std::vector<LevelPlayInfoData> stats;
-    for (int i = 0; i < 50; ++i) stats.emplace_back(true, i, 12, 5, 7, 1, 2, 0, 1000 + i);
+    RecordList<LevelPlayInfoData> stats;
+    for (int i = 0; i < 50; ++i) stats.push_back(std::make_shared<LevelPlayInfoData>(true, i, 12, 5, 7, 1, 2, 0, 1000 + i));
     for (auto _ : state) {
-        ++stats[0].playCount;
-        benchmark::DoNotOptimize(SaveUtility<std::vector<LevelPlayInfoData>>().SaveData(eData::ListLevelPlayInfoData, stats));
+        ++stats[0]->playCount;
+        benchmark::DoNotOptimize(SaveUtility<RecordList<LevelPlayInfoData>>().SaveData(eData::ListLevelPlayInfoData, stats));
     }
 }
 BENCHMARK(BM_SaveListKey);
@@ -60,7 +82,7 @@ BENCHMARK(BM_SaveListKey);
 void BM_LoadAllKeys(benchmark::State& state) {
     Folder();
     GameDataSave saved;
-    for (int i = 0; i < 10; ++i) saved.ListLevelPlayInfoData.emplace_back(true, i, 3, 1, 2, 0, 0, 0, 0);
+    for (int i = 0; i < 10; ++i) saved.ListLevelPlayInfoData.push_back(std::make_shared<LevelPlayInfoData>(true, i, 3, 1, 2, 0, 0, 0, 0));
     GameDataControl::SaveAllData(saved);
     for (auto _ : state) {
         GameDataSave data;
@@ -69,4 +91,17 @@ void BM_LoadAllKeys(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAllKeys);
+
+// What the pause costs after a typical burst of key saves.
+void BM_SyncAfterTenSaves(benchmark::State& state) {
+    Folder();
+    int coin = 0;
+    for (auto _ : state) {
+        // Ten int keys in a row: CurrentLevel .. CurrentLevelRunMode.
+        for (int i = 0; i < 10; ++i)
+            SaveUtility<int>().SaveData(static_cast<eData>(static_cast<int>(eData::CurrentLevel) + i), ++coin);
+        benchmark::DoNotOptimize(engine::FileIO::SyncTouched());
+    }
+}
+BENCHMARK(BM_SyncAfterTenSaves);
 }  // namespace

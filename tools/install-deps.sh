@@ -4,6 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core libpixman-1-dev zlib1g-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev googletest libgmock-dev libbenchmark-dev)
+# clang and its sanitizer runtimes (libFuzzer): the fuzz targets and the clang build of ./test.sh.
+packages+=(clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +40,8 @@ constexpr JsonField<C, M> Field(const char* name, M C::*member) {
 // text where a number belongs is an error naming the member's path) and leaves members that the
 // JSON lacks as they were, so reading into a fresh record gives them their constructor values.
 // Unknown members are ignored. bool, whole numbers, enumerations (as their numbers), float,
-// double, std::string, std::vector and records nest freely. A record may define
+// double, std::string, std::vector, std::shared_ptr (written as what it points to, null as null;
+// read into a new object) and records nest freely. A record may define
 // `void OnBeforeSerialize() const` and `void OnAfterDeserialize()`, called around the member walk.
 class JsonCodec {
 public:
@@ -86,6 +88,10 @@ private:
     struct IsVector : std::false_type {};
     template <class T, class A>
     struct IsVector<std::vector<T, A>> : std::true_type {};
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class T>
+    struct IsShared<std::shared_ptr<T>> : std::true_type {};
 
     template <class T>
     static void ReadWhole(const Json& json, T& out);
@@ -105,6 +111,8 @@ JsonCodec::Json JsonCodec::Write(const T& value) {
         Json array = Json::array();
         for (const auto& item : value) array.push_back(Write(item));
         return array;
+    } else if constexpr (IsShared<T>::value) {
+        return value ? Write(*value) : Json(nullptr);
     } else {
         static_assert(IsRecord<T>, "JsonCodec: the type is neither a basic type, a vector nor a record");
         if constexpr (requires { value.OnBeforeSerialize(); }) value.OnBeforeSerialize();
@@ -161,6 +169,10 @@ void JsonCodec::ReadWhole(const Json& json, T& out) {
             list.push_back(std::move(item));
         }
         out = std::move(list);
+    } else if constexpr (IsShared<T>::value) {
+        auto fresh = std::make_shared<typename T::element_type>();
+        ReadWhole(json, *fresh);
+        out = std::move(fresh);
     } else {
         static_assert(IsRecord<T>, "JsonCodec: the type is neither a basic type, a vector nor a record");
         if (!json.is_object()) throw Error("", "expected an object");

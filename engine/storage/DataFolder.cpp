@@ -1,6 +1,13 @@
 #include "engine/storage/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -47,6 +54,33 @@ bool DataFolder::Ensure() {
     if (FileIO::CreateFolders(Path(), &error)) return true;
     Log::Error("Data folder: " + error);
     return false;
+}
+
+DataFolder::LockResult DataFolder::Lock(std::string* error) {
+    // Folder path -> the open lock file; kept open for the life of the process.
+    static std::map<std::string, int> held;
+    std::string folder = Path();
+    if (held.count(folder)) return LockResult::Locked;
+    std::string reason;
+    if (!FileIO::CreateFolders(folder, &reason)) {
+        if (error) *error = reason;
+        return LockResult::Failed;
+    }
+    // The lock is on the folder itself, so no extra file appears among the saved ones.
+    const std::string& path = folder;
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
+        return LockResult::Failed;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        bool busy = errno == EWOULDBLOCK;
+        if (error) *error = busy ? "in use by another instance" : "cannot lock " + path + ": " + std::strerror(errno);
+        ::close(fd);
+        return busy ? LockResult::InUse : LockResult::Failed;
+    }
+    held[folder] = fd;
+    return LockResult::Locked;
 }
 
 }  // namespace engine

@@ -17,6 +17,12 @@ public:
     static std::string File(const std::string& name);
     // Creates the folder when it is missing; false (logged) when it cannot be created.
     static bool Ensure();
+
+    // Claims the folder for this process, so two instances never write the same keys: an
+    // exclusive advisory lock (flock) on the folder itself, held until the process ends (the
+    // system drops it on exit or crash). Creates the folder when missing.
+    enum class LockResult { Locked, InUse, Failed };
+    static LockResult Lock(std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #include "engine/storage/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <mutex>
+#include <set>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -33,44 +36,171 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+// Files written since the last sync, and their folders. Writers may be on any thread.
+struct Touched {
+    std::mutex mutex;
+    std::set<std::string> files;
+    std::set<std::string> folders;
+};
+
+Touched& T() {
+    static Touched touched;
+    return touched;
+}
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void Remember(const std::string& path) {
+    auto& t = T();
+    std::lock_guard lock(t.mutex);
+    t.files.insert(path);
+    t.folders.insert(FolderOf(path));
+}
+
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<unsigned long> counter{0};
+    char tail[64];
+    std::snprintf(tail, sizeof tail, ".%ld-%lu", static_cast<long>(::getpid()), ++counter);
+    return path + tail + std::string(FileIO::kTemporarySuffix);
+}
+
+bool SyncOne(const std::string& path, int flags, std::string& reasons) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;  // deleted since: nothing to keep
+        reasons += (reasons.empty() ? "" : "; ") + path + ": " + Errno();
+        return false;
+    }
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) reasons += (reasons.empty() ? "" : "; ") + path + ": " + Errno();
+    ::close(fd);
+    return ok;
+}
 }  // namespace
 
-std::optional<std::string> FileIO::ReadAll(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        Fail(error, "no such file");
+FileIO::EntryKind FileIO::Kind(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return EntryKind::Missing;
+    if (S_ISREG(st.st_mode)) return EntryKind::Regular;
+    if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+    if (S_ISFIFO(st.st_mode)) return EntryKind::Fifo;
+    return EntryKind::Other;
+}
+
+const char* FileIO::KindName(EntryKind kind) {
+    switch (kind) {
+        case EntryKind::Missing: return "nothing";
+        case EntryKind::Regular: return "a file";
+        case EntryKind::Folder: return "a folder";
+        case EntryKind::Link: return "a symbolic link";
+        case EntryKind::Fifo: return "a FIFO";
+        case EntryKind::Other: return "a special file";
+    }
+    return "a special file";
+}
+
+std::optional<std::string> FileIO::ReadAll(const std::string& path, std::string* error, size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO never waits for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(error, errno == ENOENT ? "no such file" : "cannot open: " + Errno());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Fail(error, "cannot open: " + Errno());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        Fail(error, S_ISDIR(st.st_mode) ? "is a folder" : "not a regular file");
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        Fail(error, "read failed");
+    auto tooLarge = [&] {
+        ::close(fd);
+        Fail(error, "larger than " + std::to_string(maxBytes) + " bytes");
         return std::nullopt;
+    };
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) return tooLarge();
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string reason = "read failed: " + Errno();
+            ::close(fd);
+            Fail(error, reason);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<size_t>(n) > maxBytes) return tooLarge();  // it grew meanwhile
+        bytes.append(buffer, static_cast<size_t>(n));
     }
-    return std::move(ss).str();
+    ::close(fd);
+    return bytes;
 }
 
 bool FileIO::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    fs::path target(path);
-    if (target.has_parent_path() && !CreateFolders(target.parent_path().string(), error)) return false;
-    std::string temp = path + std::string(kTemporarySuffix);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp = TemporaryName(path);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), kFlags, 0644);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        // Only a missing folder costs a look at the folders; a usual write goes straight through.
+        fs::path target(path);
+        if (target.has_parent_path() && !CreateFolders(target.parent_path().string(), error)) return false;
+        fd = ::open(temp.c_str(), kFlags, 0644);
+    }
     if (fd < 0) return Fail(error, "cannot create " + temp + ": " + Errno());
     bool ok = WriteAll(fd, bytes);
     std::string reason = ok ? "" : "write failed: " + Errno();
-    if (ok && ::fsync(fd) != 0) ok = false, reason = "flush failed: " + Errno();
     if (::close(fd) != 0 && ok) ok = false, reason = "close failed: " + Errno();
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, reason = "rename failed: " + Errno();
     if (!ok) {
         ::unlink(temp.c_str());
         return Fail(error, reason);
     }
+    Remember(path);
     return true;
+}
+
+bool FileIO::SyncTouched(std::string* error) {
+    std::set<std::string> files, folders;
+    {
+        auto& t = T();
+        std::lock_guard lock(t.mutex);
+        files.swap(t.files);
+        folders.swap(t.folders);
+    }
+    std::string reasons;
+    bool ok = true;
+    for (const auto& file : files) ok = SyncOne(file, O_RDONLY, reasons) && ok;
+    for (const auto& folder : folders) ok = SyncOne(folder, O_RDONLY | O_DIRECTORY, reasons) && ok;
+    return ok || Fail(error, reasons);
+}
+
+size_t FileIO::PendingSyncCount() {
+    auto& t = T();
+    std::lock_guard lock(t.mutex);
+    return t.files.size();
+}
+
+int FileIO::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    for (auto end = fs::directory_iterator(); it != end; it.increment(ec)) {
+        if (ec) break;
+        std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (!name.ends_with(kTemporarySuffix) || !it->is_regular_file(typeEc)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 bool FileIO::Exists(const std::string& path) {
@@ -116,6 +246,24 @@ bool FileIO::Move(const std::string& from, const std::string& to, std::string* e
     fs::rename(from, to, ec);
     if (ec) return Fail(error, ec.message());
     return true;
+}
+
+std::optional<std::string> FileIO::MoveAside(const std::string& path, std::string_view suffix, std::string* error) {
+    constexpr int kMaxCopies = 1000;
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        std::string target = path + (n == 1 ? "" : "." + std::to_string(n)) + std::string(suffix);
+        // RENAME_NOREPLACE: an earlier copy is never replaced, even by a racing writer.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {  // a file system without it: look, then rename
+            if (Kind(target) != EntryKind::Missing) continue;
+            if (::rename(path.c_str(), target.c_str()) == 0) return target;
+        }
+        Fail(error, Errno());
+        return std::nullopt;
+    }
+    Fail(error, "more than " + std::to_string(kMaxCopies) + " copies are already set aside");
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -12,8 +12,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/StateDump.h"
 #include "engine/json/JsonCodec.h"
+#include "engine/storage/FileIO.h"
 
 namespace GameTool {
+
+// Every OWN key of the key list has its hand-written property.
+#define NC_OWN_CHECK_OWN(Name, Key) \
+    static_assert(requires(GameData& g) { g.Set##Name(g.Name()); }, "the key " #Key " needs its property");
+#define NC_OWN_CHECK_PROP(Name, Key)
+#define NC_OWN_CHECK_LIST(Name, Key)
+#define NC_OWN_CHECK_NONE(Name, Key)
+#define NC_OWN_CHECK(key, type, value, access, name) NC_OWN_CHECK_##access(name, key)
+NC_PROFILE_KEYS(NC_OWN_CHECK)
+#undef NC_OWN_CHECK
+#undef NC_OWN_CHECK_NONE
+#undef NC_OWN_CHECK_LIST
+#undef NC_OWN_CHECK_PROP
+#undef NC_OWN_CHECK_OWN
+
 namespace {
 constexpr const char* kDumpSection = "profile";
 
@@ -65,17 +81,17 @@ bool RemoveFirst(std::vector<T>& list, const T& value) {
 
 // The first record with that id, or null.
 template <class R>
-R* FindRecord(std::vector<R>& list, int id) {
-    auto it = std::find_if(list.begin(), list.end(), [id](const R& r) { return r.id == id; });
-    return it == list.end() ? nullptr : &*it;
+std::shared_ptr<R> FindRecord(const RecordList<R>& list, int id) {
+    auto it = std::find_if(list.begin(), list.end(), [id](const auto& r) { return r && r->id == id; });
+    return it == list.end() ? nullptr : *it;
 }
 
 // The set operations of record lists: the fields `copy` names go into the first record with the
-// item's id, or the item is appended when there is none.
+// item's id, or a copy of the item is appended when there is none.
 template <class R, class Copy>
-void CopyOrAppend(std::vector<R>& list, const R& item, Copy copy) {
-    if (R* held = FindRecord(list, item.id)) copy(*held, item);
-    else list.push_back(item);
+void CopyOrAppend(RecordList<R>& list, const R& item, Copy copy) {
+    if (auto held = FindRecord(list, item.id)) copy(*held, item);
+    else list.push_back(std::make_shared<R>(item));
 }
 
 void CopyProgress(SkinAdsProgress& held, const SkinAdsProgress& given) { held.currentProgress = given.currentProgress; }
@@ -119,6 +135,20 @@ void GameData::Awake() {
 
 void GameData::OnDestroy() {
     if (!IsDuplicate()) engine::StateDump::RemoveSection(kDumpSection);
+}
+
+// Key saves replace their files at once but leave them to the system's cache; these are the
+// moments a phone may stop the game, so the touched files and the folder reach the disk here.
+void GameData::OnApplicationFocus(bool focused) {
+    if (!focused && !IsDuplicate()) engine::FileIO::SyncTouched();
+}
+
+void GameData::OnApplicationPause(bool paused) {
+    if (paused && !IsDuplicate()) engine::FileIO::SyncTouched();
+}
+
+void GameData::OnApplicationQuit() {
+    if (!IsDuplicate()) engine::FileIO::SyncTouched();
 }
 
 void GameData::LoadTables() {
@@ -220,19 +250,20 @@ void GameData::ClearData() {
 
 // ---- Per-night statistics ----
 
-LevelPlayInfoData& GameData::GetLevelPlayInfoData(int id) {
+std::shared_ptr<LevelPlayInfoData> GameData::GetLevelPlayInfoData(int id) {
     auto& list = Data.ListLevelPlayInfoData;
     for (auto& record : list)
-        if (record.levelId == id) return record;
-    list.emplace_back(false, id, 0, 0, 0, 0, 0, 0, 0);
+        if (record && record->levelId == id) return record;
+    auto created = std::make_shared<LevelPlayInfoData>(false, id, 0, 0, 0, 0, 0, 0, 0);
+    list.push_back(created);
     SaveData(eData::ListLevelPlayInfoData, list);
-    return list.back();
+    return created;
 }
 
 void GameData::SetLevelPlayInfoData(const LevelPlayInfoData& dataValue) {
     auto& list = Data.ListLevelPlayInfoData;
-    bool held = std::any_of(list.begin(), list.end(), [&](auto& r) { return r.levelId == dataValue.levelId; });
-    if (!held) list.push_back(dataValue);
+    bool held = std::any_of(list.begin(), list.end(), [&](auto& r) { return r && r->levelId == dataValue.levelId; });
+    if (!held) list.push_back(std::make_shared<LevelPlayInfoData>(dataValue));
     SaveData(eData::ListLevelPlayInfoData, list);
 }
 
@@ -272,14 +303,14 @@ std::vector<int> GameData::ListIdPetDiamondLock() const {
 
 // ---- Ads progress ----
 
-SkinAdsProgress* GameData::GetSkinAdsProgressData(int id) { return FindRecord(Data.ListSkinAdsProgressData, id); }
+std::shared_ptr<SkinAdsProgress> GameData::GetSkinAdsProgressData(int id) { return FindRecord(Data.ListSkinAdsProgressData, id); }
 
 void GameData::SetSkinAdsProgressData(const SkinAdsProgress& dataSet) {
     CopyOrAppend(Data.ListSkinAdsProgressData, dataSet, CopyProgress);
     SaveData(eData::ListSkinAdsProgressData, Data.ListSkinAdsProgressData);
 }
 
-SkinAdsProgress* GameData::GetPetAdsProgressData(int id) { return FindRecord(Data.ListPetAdsProgressData, id); }
+std::shared_ptr<SkinAdsProgress> GameData::GetPetAdsProgressData(int id) { return FindRecord(Data.ListPetAdsProgressData, id); }
 
 void GameData::SetPetAdsProgressData(const SkinAdsProgress& dataSet) {
     CopyOrAppend(Data.ListPetAdsProgressData, dataSet, CopyProgress);
@@ -310,7 +341,7 @@ const SkillInfo* GameData::SkillRow(SkillNameType name) const {
 }
 
 bool GameData::IsSkillUnlocked(int id) const {
-    return std::any_of(Data.ListSkillData.begin(), Data.ListSkillData.end(), [id](auto& r) { return r.id == id; });
+    return FindRecord(Data.ListSkillData, id) != nullptr;
 }
 
 bool GameData::IsSkillUnlocked(SkillNameType name) const {
@@ -318,9 +349,9 @@ bool GameData::IsSkillUnlocked(SkillNameType name) const {
     return row && IsSkillUnlocked(row->id);
 }
 
-SkillData* GameData::GetSkillData(int id) { return FindRecord(Data.ListSkillData, id); }
+std::shared_ptr<SkillData> GameData::GetSkillData(int id) { return FindRecord(Data.ListSkillData, id); }
 
-SkillData* GameData::GetSkillData(SkillNameType name) {
+std::shared_ptr<SkillData> GameData::GetSkillData(SkillNameType name) {
     const SkillInfo* row = SkillRow(name);
     return row ? GetSkillData(row->id) : nullptr;
 }
@@ -331,15 +362,15 @@ void GameData::SetSkillData(const SkillData& data) {
 }
 
 void GameData::UpgradeSkill(int id) {
-    SkillData* record = GetSkillData(id);
+    auto record = GetSkillData(id);
     if (!record) return;
-    UpgradeSkill(record, TableRules::FirstWithOrLog(skillInfoData.listSkillInfo, id, &SkillInfo::id, "skill id",
+    UpgradeSkill(record.get(), TableRules::FirstWithOrLog(skillInfoData.listSkillInfo, id, &SkillInfo::id, "skill id",
                                                     SkillInfoData::kFile));
 }
 
 void GameData::UpgradeSkill(SkillNameType name) {
     const SkillInfo* row = SkillRow(name);
-    if (row) UpgradeSkill(GetSkillData(row->id), row);
+    if (row) UpgradeSkill(GetSkillData(row->id).get(), row);
 }
 
 void GameData::UpgradeSkill(SkillData* record, const SkillInfo* row) {
@@ -377,7 +408,7 @@ void GameData::SetPresonalItemData(const PersonalItemData& item) {
     SaveData(eData::ListPersonalItemData, Data.ListPersonalItemData);
 }
 
-PersonalItemData* GameData::GetPersonalItemData(int id) { return FindRecord(Data.ListPersonalItemData, id); }
+std::shared_ptr<PersonalItemData> GameData::GetPersonalItemData(int id) { return FindRecord(Data.ListPersonalItemData, id); }
 
 void GameData::SetPersonalCardOpenedRewardCountData(const PersonalCardOpenedRewardCountData& item) {
     auto& list = Data.ListPersonalCardOpenedRewardCountData;
@@ -385,7 +416,7 @@ void GameData::SetPersonalCardOpenedRewardCountData(const PersonalCardOpenedRewa
     SaveData(eData::ListPersonalCardOpenedRewardCountData, list);
 }
 
-PersonalCardOpenedRewardCountData* GameData::GetPersonalCardOpenedRewardItemData(int id) {
+std::shared_ptr<PersonalCardOpenedRewardCountData> GameData::GetPersonalCardOpenedRewardItemData(int id) {
     return FindRecord(Data.ListPersonalCardOpenedRewardCountData, id);
 }
 

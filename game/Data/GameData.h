@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -50,10 +51,10 @@ using ProfileRead = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
 // the shared waits. It lives under the persistent root of the start-up scene and loads every key
 // when it is created. Main thread only.
 //
-// Records handed out by reference (statistics, ads progress, skills, personal cards) are the ones
-// in the saved lists: change their fields, then pass them back to the matching Set operation,
-// which saves the list. A reference stays valid until its list grows or the profile reloads, so
-// fetch it again rather than keeping it.
+// Records handed out (statistics, ads progress, skills, personal cards) are shared objects owned by
+// the saved lists: change their fields, then pass them back to the matching Set operation, which
+// saves the list. A record handed out stays valid however the list changes; after a reload it is
+// detached from the profile (changing it changes nothing saved), so fetch it again then.
 class GameData : public SingletonComponent<GameData> {
 public:
     // ---- Constants ----
@@ -139,60 +140,33 @@ public:
     int DiamondFake = 0;
 
     // ---- Saved keys ----
-    NC_PROFILE_PROPERTY(FirstOpen, FirstOpen)
-    NC_PROFILE_PROPERTY(FirstPlay, FirstPlay)
-    NC_PROFILE_PROPERTY(Rated, Rated)
-    NC_PROFILE_PROPERTY(GDPR, GDPR)
-    NC_PROFILE_PROPERTY(GDPRShowed, GDPRShowed)
-    // Plain balance setters: no event, the shown counters stay. Gameplay uses AddCurrency.
-    NC_PROFILE_PROPERTY(Coin, Coin)
-    NC_PROFILE_PROPERTY(Diamond, Diamond)
+    // Every PROP key of NC_PROFILE_KEYS as a property. Coin and Diamond are plain balance setters:
+    // no event, the shown counters stay; gameplay uses AddCurrency.
+#define NC_PROFILE_ACCESS_PROP(Name, Key) NC_PROFILE_PROPERTY(Name, Key)
+#define NC_PROFILE_ACCESS_OWN(Name, Key)
+#define NC_PROFILE_ACCESS_LIST(Name, Key)
+#define NC_PROFILE_ACCESS_NONE(Name, Key)
+#define NC_PROFILE_ACCESS(key, type, value, access, name) NC_PROFILE_ACCESS_##access(name, key)
+    NC_PROFILE_KEYS(NC_PROFILE_ACCESS)
+#undef NC_PROFILE_ACCESS
+#undef NC_PROFILE_ACCESS_NONE
+#undef NC_PROFILE_ACCESS_LIST
+#undef NC_PROFILE_ACCESS_OWN
+#undef NC_PROFILE_ACCESS_PROP
+
+    // The OWN keys.
     int CurrentLevel() const { return Data.CurrentLevel; }
     // Stores at most TotalLevel - 1 and raises LevelUnlocked when the given value reaches it.
     void SetCurrentLevel(int value);
     int LevelUnlocked() const { return Data.LevelUnlocked; }
     // Stores at most TotalLevel.
     void SetLevelUnlocked(int value);
-    NC_PROFILE_PROPERTY(CurrentNight, CurrentNight)
-    NC_PROFILE_PROPERTY(VictoryCount, VictoryCount)
-    NC_PROFILE_PROPERTY(LoseCount, LoseCount)
-    NC_PROFILE_PROPERTY(CountGoBackHome, CountGoBackHome)
-    NC_PROFILE_PROPERTY(CountWinShowMoreDiamond, CountWinShowMoreDiamond)
-    NC_PROFILE_PROPERTY(CountGamePlay, CountGamePlay)
-    NC_PROFILE_PROPERTY(CurrentWinCount, CurrentWinCount)
-    NC_PROFILE_PROPERTY(CurrentLevelRunMode, CurrentLevelRunMode)
-    NC_PROFILE_PROPERTY(CheckVictoryUnlockMode, CheckVictoryUnlockMode)
-    NC_PROFILE_PROPERTY(MuteAll, MuteAll)
-    NC_PROFILE_PROPERTY(Music, Music)
-    NC_PROFILE_PROPERTY(SoundFX, SoundFX)
-    NC_PROFILE_PROPERTY(Vibrate, Vibrate)
-    NC_PROFILE_PROPERTY(MasterVolume, MasterVolume)
-    NC_PROFILE_PROPERTY(MusicVolume, MusicVolume)
-    NC_PROFILE_PROPERTY(SoundFXVolume, SoundFXVolume)
     int SkinSelectedID() const { return Data.SkinSelectedID; }
     // Stores and saves only a different value.
     void SetSkinSelectedID(int value);
     int TrySkinSelectedID() const { return Data.TrySkinSelectedID; }
     // Stores and saves only a different value.
     void SetTrySkinSelectedID(int value);
-    NC_PROFILE_PROPERTY(IndexOfDayDaily, IndexOfDayDaily)
-    NC_PROFILE_PROPERTY(DayClamReward, DayClamReward)
-    NC_PROFILE_PROPERTY(Day, Day)
-    NC_PROFILE_PROPERTY(FirstDay, FirstDay)
-    NC_PROFILE_PROPERTY(TimeResetPersonal, timeResetPersonal)
-    NC_PROFILE_PROPERTY(FirstTimeOpenSpin, FirstTimeOpenSpin)
-    NC_PROFILE_PROPERTY(StartAngleSpin, StartAngleSpin)
-    NC_PROFILE_PROPERTY(TimeSpin, TimeSpin)
-    NC_PROFILE_PROPERTY(IdSkinSpin, IdSkinSpin)
-    NC_PROFILE_PROPERTY(IdWeaponSkinSpin, IdWeaponSkinSpin)
-    NC_PROFILE_PROPERTY(PlayerName, PlayerName)
-    NC_PROFILE_PROPERTY(BattleSkillSelected, SkillBattleSelected)
-    NC_PROFILE_PROPERTY(ProgressSkinVictoryCurrentCount, ProgressSkinVictoryCurrentCount)
-    NC_PROFILE_PROPERTY(LevelCurrentChallenge, CurrentChallengeLevel)
-    NC_PROFILE_PROPERTY(PetIdSelected, PetIdSelected)
-    NC_PROFILE_PROPERTY(EventDiamondAdsEnded, EventDiamondAdsEnded)
-    NC_PROFILE_PROPERTY(TimeEventDiamondAds, TimeEventDiamondAds)
-    NC_PROFILE_PROPERTY(DayShowEventDiamondAds, DayShowEventDiamondAds)
 
     // ---- Currency ----
     // Credits (or, negative, spends) coins or diamonds: the saved balance and its shown counter
@@ -228,7 +202,7 @@ public:
 
     // ---- Per-night statistics ----
     // The record of that level id; a missing one is created (zeroed), saved and returned.
-    LevelPlayInfoData& GetLevelPlayInfoData(int id);
+    std::shared_ptr<LevelPlayInfoData> GetLevelPlayInfoData(int id);
     // Appends the record when its id is new; saves the list in every case. A record already held
     // under that id stays as it is: pass back the one GetLevelPlayInfoData handed out.
     void SetLevelPlayInfoData(const LevelPlayInfoData& dataValue);
@@ -248,10 +222,10 @@ public:
     std::vector<int> ListIdPetDiamondLock() const;
 
     // ---- Ads progress toward a skin or pet ----
-    SkinAdsProgress* GetSkinAdsProgressData(int id);
+    std::shared_ptr<SkinAdsProgress> GetSkinAdsProgressData(int id);
     // Copies the progress into the record of that id, or appends the record; saves.
     void SetSkinAdsProgressData(const SkinAdsProgress& dataSet);
-    SkinAdsProgress* GetPetAdsProgressData(int id);
+    std::shared_ptr<SkinAdsProgress> GetPetAdsProgressData(int id);
     void SetPetAdsProgressData(const SkinAdsProgress& dataSet);
 
     // ---- Skins whose win progress was shown ----
@@ -264,8 +238,8 @@ public:
     // absent (false, null, nothing upgraded).
     bool IsSkillUnlocked(int id) const;
     bool IsSkillUnlocked(SkillNameType name) const;
-    SkillData* GetSkillData(int id);
-    SkillData* GetSkillData(SkillNameType name);
+    std::shared_ptr<SkillData> GetSkillData(int id);
+    std::shared_ptr<SkillData> GetSkillData(SkillNameType name);
     // Copies the level into the record of that id, or appends the record; saves.
     void SetSkillData(const SkillData& data);
     // One level up while below the row's levelMax; nothing at the maximum, without a record or row.
@@ -283,11 +257,11 @@ public:
     // ---- Personal cards ----
     // Copies progress, isFlip and isCollected into the record of that id, or appends it; saves.
     void SetPresonalItemData(const PersonalItemData& item);
-    PersonalItemData* GetPersonalItemData(int id);
-    std::vector<PersonalItemData>& ListPersonalItemData() { return Data.ListPersonalItemData; }
+    std::shared_ptr<PersonalItemData> GetPersonalItemData(int id);
+    RecordList<PersonalItemData>& ListPersonalItemData() { return Data.ListPersonalItemData; }
     // Copies the count into the record of that id, or appends it; saves.
     void SetPersonalCardOpenedRewardCountData(const PersonalCardOpenedRewardCountData& item);
-    PersonalCardOpenedRewardCountData* GetPersonalCardOpenedRewardItemData(int id);
+    std::shared_ptr<PersonalCardOpenedRewardCountData> GetPersonalCardOpenedRewardItemData(int id);
     void ResetListPersonalItemData();
     void AddListSkinIDPersonal(int id);
     bool IsAddedListSkinIDPersonal(int id) const;
@@ -302,6 +276,10 @@ private:
     void LoadTables();
     const SkillInfo* SkillRow(SkillNameType name) const;
     void UpgradeSkill(SkillData* record, const SkillInfo* row);
+    // Makes the touched key files durable (pause, focus loss, quit).
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     // Adds `value` to (or sets to it) the balance and shown counter of coins or diamonds.
     void ChangeCurrency(ItemResourceType itemType, int64_t value, bool add);
 };

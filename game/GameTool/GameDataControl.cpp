@@ -5,6 +5,8 @@
 #include "Data/GameData.h"
 #include "Data/GameDataSave.h"
 #include "GameTool/SaveUtility.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
 
 namespace GameTool {
 
@@ -17,6 +19,9 @@ void GameDataControl::SaveAllData() {
 }
 
 void GameDataControl::LoadAllData(GameDataSave& data) {
+    // A writer stopped between its temporary file and the rename leaves the temporary behind;
+    // the data folder belongs to this process (DataFolder::Lock), so any such file is stale.
+    engine::FileIO::RemoveStaleTemporaries(engine::DataFolder::Path());
     GameDataSave::ForEachKey(data, [](eData key, auto& field) {
         SaveUtility<std::remove_cvref_t<decltype(field)>>().LoadData(key, field);
     });

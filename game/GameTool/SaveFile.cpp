@@ -72,15 +72,26 @@ bool SaveFile::Write(eData key, const Json& record) {
 SaveFile::ReadResult SaveFile::Read(eData key) {
     ReadResult result;
     std::string path = Path(key);
-    if (!engine::FileIO::Exists(path)) return result;
+    auto kind = engine::FileIO::Kind(path);
+    if (kind == engine::FileIO::EntryKind::Missing) return result;
     result.status = ReadStatus::Bad;
+    if (kind != engine::FileIO::EntryKind::Regular) {
+        result.problem = std::string("is not a regular file but ") + engine::FileIO::KindName(kind);
+        return result;
+    }
     std::string error;
-    auto content = engine::FileIO::ReadAll(path, &error);
+    auto content = engine::FileIO::ReadAll(path, &error, kMaxFileBytes);
     if (!content) {
         result.problem = "cannot be read (" + error + ")";
         return result;
     }
-    Bytes bytes = ToBytes(*content);
+    return Decode(*content);
+}
+
+SaveFile::ReadResult SaveFile::Decode(std::string_view fileBytes) {
+    ReadResult result;
+    result.status = ReadStatus::Bad;
+    Bytes bytes = ToBytes(fileBytes);
     std::string text = ToText(Scramble(bytes));
     if (!engine::Utf8::IsValid(text)) {
         result.problem = "does not descramble to UTF-8 text";
@@ -96,16 +107,17 @@ SaveFile::ReadResult SaveFile::Read(eData key) {
     return result;
 }
 
-void SaveFile::Quarantine(eData key, const std::string& problem) {
-    std::string path = Path(key);
-    std::string bad = path + kBadSuffix;
+bool SaveFile::Quarantine(eData key, const std::string& problem) {
     std::string error;
-    if (engine::FileIO::Move(path, bad, &error))
-        engine::Log::Error("Save key " + KeyName(key) + ": the file " + FileName(key) + " " + problem +
-                           "; it was moved to " + FileName(key) + kBadSuffix + " and the key keeps its current value");
-    else
-        engine::Log::Error("Save key " + KeyName(key) + ": the file " + FileName(key) + " " + problem +
-                           " and cannot be moved aside (" + error + "); the key keeps its current value");
+    std::string head = "Save key " + KeyName(key) + ": the file " + FileName(key) + " " + problem;
+    if (auto moved = engine::FileIO::MoveAside(Path(key), kBadSuffix, &error)) {
+        std::string name = moved->substr(moved->rfind('/') + 1);
+        engine::Log::Error(head + "; it was moved to " + name + " and the key keeps its current value");
+        return true;
+    }
+    engine::Log::Error(head + " and cannot be moved aside (" + error +
+                       "); it stays untouched and the key keeps its current value");
+    return false;
 }
 
 }  // namespace GameTool

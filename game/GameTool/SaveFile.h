@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameTool/eData.h"
@@ -27,7 +28,10 @@ public:
     static std::string FileName(eData key);
     static std::string Path(eData key);
 
-    // Writes the record's compact JSON, scrambled, as the key's whole file (atomic replace).
+    // Writes the record's compact JSON, scrambled, as the key's whole file. The temporary file
+    // and the rename happen inside the call, so a crash leaves the old or the new file, never a
+    // torn one; there is no fsync per key: GameData makes every touched file and the folder
+    // durable with one sync at pause, focus loss and quit (engine::FileIO::SyncTouched).
     // False, logged with the key's name, when it cannot be written.
     static bool Write(eData key, const Json& record);
 
@@ -37,13 +41,22 @@ public:
         Json json;
         std::string problem;  // why a file is Bad
     };
-    // Reads, descrambles, checks the UTF-8 and parses the key's file. Logs nothing.
+    // Reads, descrambles, checks the UTF-8 and parses the key's file. Logs nothing. An entry that
+    // is not a regular file (a folder, FIFO or symbolic link) or is larger than kMaxFileBytes is
+    // Bad without being read.
     static ReadResult Read(eData key);
-    // Moves a damaged key file aside as "<file>.bad" and logs the key's name and the problem.
-    static void Quarantine(eData key, const std::string& problem);
+    // Descrambles, checks the UTF-8 and parses the raw bytes of a key file.
+    static ReadResult Decode(std::string_view fileBytes);
+    // Moves a damaged key entry aside and logs the key's name and the problem. The first copy is
+    // "<file>.bad", later ones "<file>.2.bad", "<file>.3.bad", ...: none is ever replaced. False
+    // (logged) when it could not be moved; the damaged entry then stays where it is.
+    static bool Quarantine(eData key, const std::string& problem);
 
     static constexpr const char* kExtension = ".dat";
     static constexpr const char* kBadSuffix = ".bad";
+    // A key holds a few records; anything near this size is damage, not data, and is set aside
+    // unparsed instead of costing seconds and memory at start.
+    static constexpr size_t kMaxFileBytes = 4u << 20;
 };
 
 }  // namespace GameTool

@@ -11,7 +11,9 @@ namespace GameTool {
 
 // Saves and loads one key of the profile as the one-member record {"value": ...}. A fresh
 // instance serves each single save or load. Nothing throws: a write that fails is logged and the
-// caller's value stays; a damaged file is logged, moved aside and replaced by the caller's value.
+// caller's value stays; a damaged file is logged, moved aside and replaced by the caller's value
+// (a damaged file that cannot be moved aside is left as it is and nothing is written over it).
+// Each save replaces the file atomically without waiting for the disk (see engine::FileIO).
 template <class T>
 class SaveUtility {
 public:
@@ -41,9 +43,23 @@ public:
         } else if (read.status == SaveFile::ReadStatus::Missing) {
             read.problem = "vanished while being read";
         }
-        SaveFile::Quarantine(key, read.problem);
-        SaveData(key, target);
+        if (SaveFile::Quarantine(key, read.problem)) SaveData(key, target);
         return false;
+    }
+
+    // Reads a key file's raw bytes into `target`; false, with `problem`, when they are damaged.
+    static bool DecodeFile(std::string_view fileBytes, T& target, std::string& problem) {
+        auto read = SaveFile::Decode(fileBytes);
+        if (read.status == SaveFile::ReadStatus::Ok) return DecodeJson(read.json, target, problem);
+        problem = read.problem;
+        return false;
+    }
+    // The same from a key file's parsed JSON.
+    static bool DecodeJson(const SaveFile::Json& json, T& target, std::string& problem) {
+        SaveUtility utility;
+        if (!utility.Decode(json, problem)) return false;
+        target = std::move(utility.value);
+        return true;
     }
 
     static Bytes ToByte(std::string_view text) {

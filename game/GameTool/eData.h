@@ -4,52 +4,105 @@
 
 #include "engine/core/EnumNames.h"
 
+// The saved keys of the player profile, one file each, in key order: the one list from which the
+// key enumeration, its name table, the saved record's fields and the profile's properties are
+// all made, so a key cannot be added to one and forgotten in another. A key's name is its file's
+// identity, so the names are part of the save format: never rename one.
+//
+// KEY(name, field type, default, access, property) where access is how GameData reaches it:
+//   PROP  a plain property `property()` / `Setproperty(v)` that stores and saves the key;
+//   OWN   a property written by hand in GameData (it has rules of its own);
+//   LIST  the collection operations of GameData;
+//   NONE  no property: loaded and saved with the whole record only.
+// The field types name the profile records; they need only be known where the list is expanded
+// into fields (GameDataSave.h).
+#define NC_PROFILE_KEYS(KEY)                                                                           \
+    KEY(FirstOpen, bool, false, PROP, FirstOpen)                                                       \
+    KEY(FirstPlay, bool, false, PROP, FirstPlay)                                                       \
+    KEY(Rated, bool, false, PROP, Rated)                                                               \
+    KEY(GDPR, bool, true, PROP, GDPR)                                                                  \
+    KEY(GDPRShowed, bool, false, PROP, GDPRShowed)                                                     \
+    KEY(Coin, int, 0, PROP, Coin)                                                                      \
+    KEY(Diamond, int, 0, PROP, Diamond)                                                                \
+    KEY(CurrentLevel, int, 0, OWN, CurrentLevel)                                                       \
+    KEY(LevelUnlocked, int, 0, OWN, LevelUnlocked)                                                     \
+    KEY(CurrentNight, int, 0, PROP, CurrentNight)                                                      \
+    KEY(VictoryCount, int, 0, PROP, VictoryCount)                                                      \
+    KEY(LoseCount, int, 0, PROP, LoseCount)                                                            \
+    KEY(CountGoBackHome, int, 0, PROP, CountGoBackHome)                                                \
+    KEY(CountWinShowMoreDiamond, int, 0, PROP, CountWinShowMoreDiamond)                                \
+    KEY(CountGamePlay, int, 0, PROP, CountGamePlay)                                                    \
+    KEY(CurrentWinCount, int, 0, PROP, CurrentWinCount)                                                \
+    KEY(CurrentLevelRunMode, int, 0, PROP, CurrentLevelRunMode)                                        \
+    KEY(ListLevelPlayInfoData, RecordList<LevelPlayInfoData>, {}, LIST, ListLevelPlayInfoData)         \
+    KEY(ListLevelUnlockID, std::vector<int>, {}, LIST, ListLevelUnlockID)                              \
+    KEY(CheckVictoryUnlockMode, bool, true, PROP, CheckVictoryUnlockMode)                              \
+    KEY(MuteAll, bool, false, PROP, MuteAll)                                                           \
+    KEY(Music, bool, true, PROP, Music)                                                                \
+    KEY(SoundFX, bool, true, PROP, SoundFX)                                                            \
+    KEY(Vibrate, bool, true, PROP, Vibrate)                                                            \
+    KEY(MasterVolume, float, 1.f, PROP, MasterVolume)                                                  \
+    KEY(MusicVolume, float, 1.f, PROP, MusicVolume)                                                    \
+    KEY(SoundFXVolume, float, 1.f, PROP, SoundFXVolume)                                                \
+    KEY(SkinSelectedID, int, 0, OWN, SkinSelectedID)                                                   \
+    KEY(TrySkinSelectedID, int, -1, OWN, TrySkinSelectedID)                                            \
+    KEY(ListSkinUnlockedID, std::vector<int>, {0}, LIST, ListSkinUnlockedID)                           \
+    KEY(LastSkinSelectedID, int, -1, NONE, LastSkinSelectedID)                                         \
+    KEY(ListSkinAdsProgressData, RecordList<SkinAdsProgress>, {}, LIST, ListSkinAdsProgressData)       \
+    KEY(CountRewardLottery, int, 0, NONE, CountRewardLottery)                                          \
+    KEY(LevelShowLottery, int, 0, NONE, LevelShowLottery)                                              \
+    KEY(IndexOfDayDaily, int, 0, PROP, IndexOfDayDaily)                                                \
+    KEY(DayClamReward, int, 0, PROP, DayClamReward)                                                    \
+    KEY(Day, int, 0, PROP, Day)                                                                        \
+    KEY(FirstDay, int, 0, PROP, FirstDay)                                                              \
+    KEY(ListPersonalItemData, RecordList<PersonalItemData>, {}, LIST, ListPersonalItemData)            \
+    KEY(listSkinIDAddedPersonal, std::vector<int>, {0}, LIST, listSkinIDAddedPersonal)                 \
+    KEY(ListWeaponSkinIDAddedPersonal, std::vector<int>, {0}, LIST, ListWeaponSkinIDAddedPersonal)     \
+    KEY(ListPersonalCardOpenedRewardCountData, RecordList<PersonalCardOpenedRewardCountData>, {}, LIST, \
+        ListPersonalCardOpenedRewardCountData)                                                         \
+    KEY(timeResetPersonal, std::string, {}, PROP, TimeResetPersonal)                                   \
+    KEY(FirstTimeOpenSpin, bool, false, PROP, FirstTimeOpenSpin)                                       \
+    KEY(StartAngleSpin, float, 22.5f, PROP, StartAngleSpin)                                            \
+    KEY(TimeSpin, std::string, {}, PROP, TimeSpin)                                                     \
+    KEY(IdSkinSpin, int, -1, PROP, IdSkinSpin)                                                         \
+    KEY(IdWeaponSkinSpin, int, -1, PROP, IdWeaponSkinSpin)                                             \
+    KEY(ListSkillData, RecordList<SkillData>, {}, LIST, ListSkillData)                                 \
+    KEY(PlayerName, std::string, "Player #4587", PROP, PlayerName)                                     \
+    KEY(SkillBattleSelected, SkillNameType, SkillNameType::None, PROP, BattleSkillSelected)            \
+    KEY(ListSkillBattleUnlocked, std::vector<SkillNameType>, {}, LIST, ListSkillBattleUnlocked)        \
+    KEY(ProgressSkinVictoryCurrentCount, int, 0, PROP, ProgressSkinVictoryCurrentCount)                \
+    KEY(ListIdSkinVictoryProgressDisplayed, std::vector<int>, {}, LIST, ListIdSkinVictoryProgressDisplayed) \
+    KEY(CurrentChallengeLevel, int, 0, PROP, LevelCurrentChallenge)                                    \
+    KEY(PetIdSelected, int, -1, PROP, PetIdSelected)                                                   \
+    KEY(ListPetUnlocked, std::vector<int>, {-1}, LIST, ListPetUnlocked)                                \
+    KEY(ListPetAdsProgressData, RecordList<SkinAdsProgress>, {}, LIST, ListPetAdsProgressData)         \
+    KEY(EventDiamondAdsEnded, bool, false, PROP, EventDiamondAdsEnded)                                 \
+    KEY(TimeEventDiamondAds, std::string, {}, PROP, TimeEventDiamondAds)                               \
+    KEY(DayShowEventDiamondAds, std::string, {}, PROP, DayShowEventDiamondAds)
+
 namespace GameTool {
 
-// The saved keys of the player profile, one file each. A key's name is its file's identity, so
-// the names are part of the save format: never rename one.
+#define NC_EDATA_VALUE(name, ...) name,
+// `None` has no file; every other value is a key of NC_PROFILE_KEYS, in its order.
 enum class eData {
     None = 0,
-    FirstOpen, FirstPlay, Rated, GDPR, GDPRShowed, Coin, Diamond, CurrentLevel, LevelUnlocked, CurrentNight,
-    VictoryCount, LoseCount, CountGoBackHome, CountWinShowMoreDiamond, CountGamePlay, CurrentWinCount,
-    CurrentLevelRunMode, ListLevelPlayInfoData, ListLevelUnlockID, CheckVictoryUnlockMode, MuteAll, Music,
-    SoundFX, Vibrate, MasterVolume, MusicVolume, SoundFXVolume, SkinSelectedID, TrySkinSelectedID,
-    ListSkinUnlockedID, LastSkinSelectedID, ListSkinAdsProgressData, CountRewardLottery, LevelShowLottery,
-    IndexOfDayDaily, DayClamReward, Day, FirstDay, ListPersonalItemData, listSkinIDAddedPersonal,
-    ListWeaponSkinIDAddedPersonal, ListPersonalCardOpenedRewardCountData, timeResetPersonal, FirstTimeOpenSpin,
-    StartAngleSpin, TimeSpin, IdSkinSpin, IdWeaponSkinSpin, ListSkillData, PlayerName, SkillBattleSelected,
-    ListSkillBattleUnlocked, ProgressSkinVictoryCurrentCount, ListIdSkinVictoryProgressDisplayed,
-    CurrentChallengeLevel, PetIdSelected, ListPetUnlocked, ListPetAdsProgressData, EventDiamondAdsEnded,
-    TimeEventDiamondAds, DayShowEventDiamondAds,
+    NC_PROFILE_KEYS(NC_EDATA_VALUE)
 };
+#undef NC_EDATA_VALUE
+
+#define NC_EDATA_ONE(...) +1
+inline constexpr int kProfileKeyCount = 0 NC_PROFILE_KEYS(NC_EDATA_ONE);
+#undef NC_EDATA_ONE
 
 }  // namespace GameTool
 
-#define NC_EDATA_NAME(key) {GameTool::eData::key, #key}
+#define NC_EDATA_NAME(name, ...) {GameTool::eData::name, #name},
 template <>
 struct engine::EnumTable<GameTool::eData> {
     static constexpr std::pair<GameTool::eData, std::string_view> entries[] = {
-        NC_EDATA_NAME(None), NC_EDATA_NAME(FirstOpen), NC_EDATA_NAME(FirstPlay), NC_EDATA_NAME(Rated),
-        NC_EDATA_NAME(GDPR), NC_EDATA_NAME(GDPRShowed), NC_EDATA_NAME(Coin), NC_EDATA_NAME(Diamond),
-        NC_EDATA_NAME(CurrentLevel), NC_EDATA_NAME(LevelUnlocked), NC_EDATA_NAME(CurrentNight),
-        NC_EDATA_NAME(VictoryCount), NC_EDATA_NAME(LoseCount), NC_EDATA_NAME(CountGoBackHome),
-        NC_EDATA_NAME(CountWinShowMoreDiamond), NC_EDATA_NAME(CountGamePlay), NC_EDATA_NAME(CurrentWinCount),
-        NC_EDATA_NAME(CurrentLevelRunMode), NC_EDATA_NAME(ListLevelPlayInfoData), NC_EDATA_NAME(ListLevelUnlockID),
-        NC_EDATA_NAME(CheckVictoryUnlockMode), NC_EDATA_NAME(MuteAll), NC_EDATA_NAME(Music), NC_EDATA_NAME(SoundFX),
-        NC_EDATA_NAME(Vibrate), NC_EDATA_NAME(MasterVolume), NC_EDATA_NAME(MusicVolume),
-        NC_EDATA_NAME(SoundFXVolume), NC_EDATA_NAME(SkinSelectedID), NC_EDATA_NAME(TrySkinSelectedID),
-        NC_EDATA_NAME(ListSkinUnlockedID), NC_EDATA_NAME(LastSkinSelectedID), NC_EDATA_NAME(ListSkinAdsProgressData),
-        NC_EDATA_NAME(CountRewardLottery), NC_EDATA_NAME(LevelShowLottery), NC_EDATA_NAME(IndexOfDayDaily),
-        NC_EDATA_NAME(DayClamReward), NC_EDATA_NAME(Day), NC_EDATA_NAME(FirstDay),
-        NC_EDATA_NAME(ListPersonalItemData), NC_EDATA_NAME(listSkinIDAddedPersonal),
-        NC_EDATA_NAME(ListWeaponSkinIDAddedPersonal), NC_EDATA_NAME(ListPersonalCardOpenedRewardCountData),
-        NC_EDATA_NAME(timeResetPersonal), NC_EDATA_NAME(FirstTimeOpenSpin), NC_EDATA_NAME(StartAngleSpin),
-        NC_EDATA_NAME(TimeSpin), NC_EDATA_NAME(IdSkinSpin), NC_EDATA_NAME(IdWeaponSkinSpin),
-        NC_EDATA_NAME(ListSkillData), NC_EDATA_NAME(PlayerName), NC_EDATA_NAME(SkillBattleSelected),
-        NC_EDATA_NAME(ListSkillBattleUnlocked), NC_EDATA_NAME(ProgressSkinVictoryCurrentCount),
-        NC_EDATA_NAME(ListIdSkinVictoryProgressDisplayed), NC_EDATA_NAME(CurrentChallengeLevel),
-        NC_EDATA_NAME(PetIdSelected), NC_EDATA_NAME(ListPetUnlocked), NC_EDATA_NAME(ListPetAdsProgressData),
-        NC_EDATA_NAME(EventDiamondAdsEnded), NC_EDATA_NAME(TimeEventDiamondAds), NC_EDATA_NAME(DayShowEventDiamondAds),
+        {GameTool::eData::None, "None"},
+        NC_PROFILE_KEYS(NC_EDATA_NAME)
     };
 };
 #undef NC_EDATA_NAME
+static_assert(engine::EnumCount<GameTool::eData>() == GameTool::kProfileKeyCount + 1, "one name per key");

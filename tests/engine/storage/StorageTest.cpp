@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "support/EngineTest.h"
+#include "support/RunApp.h"
 #include "support/TempFolder.h"
 #include "engine/core/Application.h"
 #include "engine/device/DeviceInfo.h"
@@ -57,12 +62,28 @@ TEST_F(StorageTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
 TEST_F(StorageTest, FailedWriteKeepsTheOldContentAndReportsWhy) {
     std::string path = folder.File("a.bin");
     ASSERT_TRUE(FileIO::WriteAtomic(path, "old"));
-    // A folder where the temporary file belongs makes the write fail, even for root.
-    std::filesystem::create_directory(path + std::string(FileIO::kTemporarySuffix));
     std::string error;
-    EXPECT_FALSE(FileIO::WriteAtomic(path, "new", &error));
-    EXPECT_FALSE(error.empty());
+    {
+        // A file size limit makes the write of the temporary fail halfway, even for root.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit tiny = saved;
+        tiny.rlim_cur = 2;
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        bool written = FileIO::WriteAtomic(path, "new and longer", &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(written);
+    }
+    EXPECT_NE(error.find("write failed"), std::string::npos) << error;
     EXPECT_EQ(FileIO::ReadAll(path).value(), "old");
+    EXPECT_EQ(FileIO::ListFiles(folder.Path()), std::vector<std::string>{"a.bin"});  // no temporary left
+
+    std::filesystem::create_directories(folder.File("taken/inside"));  // a rename over a full folder fails
+    EXPECT_FALSE(FileIO::WriteAtomic(folder.File("taken"), "new", &error));
+    EXPECT_NE(error.find("rename failed"), std::string::npos) << error;
+    EXPECT_EQ(FileIO::ListFiles(folder.Path()), std::vector<std::string>{"a.bin"});
 
     folder.Write("plain", "x");  // a file where a parent folder should be
     EXPECT_FALSE(FileIO::WriteAtomic(folder.File("plain/b.bin"), "new", &error));
@@ -131,4 +152,64 @@ TEST_F(StorageTest, DeviceIdentifierPrefersTheSettingThenTheTrimmedMachineId) {
     }
     engine::DeviceInfo::SetMachineIdPath(folder.File("missing"));
     EXPECT_EQ(engine::DeviceInfo::UniqueIdentifier(), engine::DeviceInfo::kFallbackIdentifier);
+}
+
+TEST_F(StorageTest, TemporaryNamesAreUniqueAndStaleOnesAreRemoved) {
+    std::string path = folder.File("k.dat");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(FileIO::WriteAtomic(path, std::to_string(i)));
+    EXPECT_EQ(FileIO::ReadAll(path).value(), "2");
+    // What a writer killed between its temporary file and the rename leaves behind.
+    folder.Write("k.dat.4242-7.tmp", "torn");
+    folder.Write("other.tmp", "torn");
+    folder.Write("notes.txt", "kept");
+    std::filesystem::create_directory(folder.File("folder.tmp"));  // not a file: left alone
+    EXPECT_EQ(FileIO::RemoveStaleTemporaries(folder.Path()), 2);
+    EXPECT_EQ(FileIO::ListFiles(folder.Path()), (std::vector<std::string>{"k.dat", "notes.txt"}));
+    EXPECT_TRUE(FileIO::SyncTouched());
+}
+
+TEST_F(StorageTest, ReadingRefusesSpecialEntriesAndFilesAboveTheLimit) {
+    ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder.File("dir"));
+    folder.Write("big", std::string(1000, 'x'));
+    std::filesystem::create_symlink(folder.File("big"), folder.File("link"));
+    std::string error;
+    EXPECT_FALSE(FileIO::ReadAll(folder.File("fifo"), &error).has_value());  // returns at once
+    EXPECT_EQ(error, "not a regular file");
+    EXPECT_FALSE(FileIO::ReadAll(folder.File("dir"), &error).has_value());
+    EXPECT_FALSE(FileIO::ReadAll(folder.File("big"), &error, 999).has_value());
+    EXPECT_EQ(error, "larger than 999 bytes");
+    EXPECT_EQ(FileIO::ReadAll(folder.File("big"), &error, 1000)->size(), 1000u);
+
+    using Kind = FileIO::EntryKind;
+    EXPECT_EQ(FileIO::Kind(folder.File("fifo")), Kind::Fifo);
+    EXPECT_EQ(FileIO::Kind(folder.File("dir")), Kind::Folder);
+    EXPECT_EQ(FileIO::Kind(folder.File("link")), Kind::Link);
+    EXPECT_EQ(FileIO::Kind(folder.File("big")), Kind::Regular);
+    EXPECT_EQ(FileIO::Kind(folder.File("missing")), Kind::Missing);
+}
+
+TEST_F(StorageTest, MovingAsideNumbersEachCopyAndReplacesNone) {
+    for (const char* content : {"first", "second", "third"}) {
+        folder.Write("k.dat", content);
+        ASSERT_TRUE(FileIO::MoveAside(folder.File("k.dat"), ".bad").has_value());
+    }
+    EXPECT_EQ(FileIO::ListFiles(folder.Path()), (std::vector<std::string>{"k.dat.2.bad", "k.dat.3.bad", "k.dat.bad"}));
+    EXPECT_EQ(folder.Read("k.dat.bad"), "first");
+    EXPECT_EQ(folder.Read("k.dat.3.bad"), "third");
+    std::string error;
+    EXPECT_FALSE(FileIO::MoveAside(folder.File("k.dat"), ".bad", &error).has_value());  // nothing there
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(StorageTest, ASecondInstanceOnALockedDataFolderIsRefused) {
+    EXPECT_EQ(engine::DataFolder::Lock(), engine::DataFolder::LockResult::Locked);
+    EXPECT_EQ(engine::DataFolder::Lock(), engine::DataFolder::LockResult::Locked);  // held already
+    auto run = RunApp("--headless --frames 1 --data-dir " + folder.Path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "nightcrew: the data folder " + folder.Path() + " is in use by another instance\n");
+
+    TempFolder free;  // another folder is not held by anyone
+    auto other = RunApp("--headless --frames 1 --data-dir " + free.Path());
+    EXPECT_EQ(other.status, 0) << other.output;
 }

@@ -87,21 +87,22 @@ TEST_F(ProfileCollectionsTest, LockedIdsFollowTheRemoteListsInTheirOrder) {
 }
 
 TEST_F(ProfileCollectionsTest, StatisticsRecordsAreCreatedOnceAndSavedWhenHandedBack) {
-    LevelPlayInfoData& created = profile->GetLevelPlayInfoData(3);
-    EXPECT_EQ(created, LevelPlayInfoData(false, 3, 0, 0, 0, 0, 0, 0, 0));
+    auto created = profile->GetLevelPlayInfoData(3);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(*created, LevelPlayInfoData(false, 3, 0, 0, 0, 0, 0, 0, 0));
     json zeroed = {{"levelUnlocked", false}, {"levelId", 3},    {"playCount", 0},
                    {"victoryCount", 0},      {"loseCount", 0},  {"deadCount", 0},
                    {"reviveCount", 0},       {"skipCount", 0},  {"score", 0}};
     EXPECT_EQ(Saved(eData::ListLevelPlayInfoData), json::array({zeroed}));
 
     Forget(eData::ListLevelPlayInfoData);
-    LevelPlayInfoData& again = profile->GetLevelPlayInfoData(3);
-    EXPECT_EQ(&again, &created);
+    auto again = profile->GetLevelPlayInfoData(3);
+    EXPECT_EQ(again, created);
     EXPECT_EQ(Saved(eData::ListLevelPlayInfoData), nullptr);  // no new record, no write
 
-    again.victoryCount += 1;
-    again.playCount += 2;
-    profile->SetLevelPlayInfoData(again);
+    again->victoryCount += 1;
+    again->playCount += 2;
+    profile->SetLevelPlayInfoData(*again);
     auto saved = Saved(eData::ListLevelPlayInfoData);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0]["victoryCount"], 1);
@@ -121,14 +122,56 @@ TEST_F(ProfileCollectionsTest, StatisticsRecordsAreCreatedOnceAndSavedWhenHanded
 
     // And they come back after a restart.
     profile->LoadAllData();
-    EXPECT_EQ(profile->GetLevelPlayInfoData(3).victoryCount, 1);
+    EXPECT_EQ(profile->GetLevelPlayInfoData(3)->victoryCount, 1);
     EXPECT_EQ(profile->Data.ListLevelPlayInfoData.size(), 2u);
+}
+
+// Records handed out stay valid while their lists grow and after a reload.
+TEST_F(ProfileCollectionsTest, FetchedRecordsOutliveTheGrowthOfTheirListsAndReloads) {
+    auto first = profile->GetLevelPlayInfoData(1);
+    for (int id = 2; id < 40; ++id) profile->GetLevelPlayInfoData(id);  // the list reallocates
+    first->victoryCount += 1;
+    profile->SetLevelPlayInfoData(*first);
+    EXPECT_EQ(Saved(eData::ListLevelPlayInfoData)[0]["victoryCount"], 1);
+
+    profile->SetSkinAdsProgressData(SkinAdsProgress(1, 1));
+    profile->SetPetAdsProgressData(SkinAdsProgress(1, 1));
+    profile->SetSkillData(SkillData{1, 1});
+    profile->SetPresonalItemData(PersonalItemData{1, 0, RewardType::Skin, ItemResourceType::Skin, 1, 0, false, false});
+    auto skin = profile->GetSkinAdsProgressData(1);
+    auto pet = profile->GetPetAdsProgressData(1);
+    auto skill = profile->GetSkillData(1);
+    auto card = profile->GetPersonalItemData(1);
+    for (int id = 2; id < 40; ++id) {
+        profile->SetSkinAdsProgressData(SkinAdsProgress(id, 1));
+        profile->SetPetAdsProgressData(SkinAdsProgress(id, 1));
+        profile->SetSkillData(SkillData{id, 1});
+        profile->SetPresonalItemData(PersonalItemData{id, 0, RewardType::Skin, ItemResourceType::Skin, 1, 0, false, false});
+    }
+    skin->currentProgress = 2;
+    pet->currentProgress = 3;
+    skill->level = 2;
+    card->progress = 4;
+    profile->SetSkinAdsProgressData(*skin);
+    profile->SetPetAdsProgressData(*pet);
+    profile->SetSkillData(*skill);
+    profile->SetPresonalItemData(*card);
+    EXPECT_EQ(Saved(eData::ListSkinAdsProgressData)[0]["currentProgress"], 2);
+    EXPECT_EQ(Saved(eData::ListPetAdsProgressData)[0]["currentProgress"], 3);
+    EXPECT_EQ(Saved(eData::ListSkillData)[0]["level"], 2);
+    EXPECT_EQ(Saved(eData::ListPersonalItemData)[0]["progress"], 4);
+
+    profile->LoadAllData();  // the old records are detached, not freed
+    first->victoryCount += 1;
+    skin->currentProgress += 1;
+    EXPECT_EQ(profile->GetLevelPlayInfoData(1)->victoryCount, 1);
+    EXPECT_EQ(profile->GetSkinAdsProgressData(1)->currentProgress, 2);
 }
 
 TEST_F(ProfileCollectionsTest, AdsProgressKeepsOneRecordPerIdForSkinsAndPets) {
     struct Case {
         eData key;
-        SkinAdsProgress* (GameData::*get)(int);
+        std::shared_ptr<SkinAdsProgress> (GameData::*get)(int);
         void (GameData::*set)(const SkinAdsProgress&);
     };
     for (Case c : {Case{eData::ListSkinAdsProgressData, &GameData::GetSkinAdsProgressData, &GameData::SetSkinAdsProgressData},
@@ -137,7 +180,7 @@ TEST_F(ProfileCollectionsTest, AdsProgressKeepsOneRecordPerIdForSkinsAndPets) {
         GameData& g = *profile;
         EXPECT_EQ((g.*c.get)(7), nullptr);
         (g.*c.set)(SkinAdsProgress(7, 1));  // the first ad: a new record
-        SkinAdsProgress* record = (g.*c.get)(7);
+        auto record = (g.*c.get)(7);
         ASSERT_NE(record, nullptr);
         record->currentProgress += 1;  // the second ad, on the fetched record
         (g.*c.set)(*record);

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
 #include "GameTool/EventDispatcherExtension.h"
 #include "ProfileFixture.h"
 #include "Services/FirebaseRemote.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FileIO.h"
 #include "engine/time/Time.h"
 
 using namespace GameTool;
@@ -228,4 +231,24 @@ TEST_F(ProfileTest, SharedWaitsRunOnTheirOwnClock) {
     engine::Time::SetTimeScale(1);
     Frames(91);
     EXPECT_NEAR(scaled->resumedAt, 3.0, 1.5 / 60);
+}
+
+// Key saves reach the disk together when the game may be stopped: focus loss, pause and quit.
+TEST_F(ProfileTest, TouchedKeyFilesAreSyncedAtFocusLossPauseAndQuit) {
+    engine::Application::Step(1);
+    struct Case {
+        const char* when;
+        std::function<void()> event;
+    };
+    for (const Case& c : {Case{"focus loss", [] { engine::Application::SetFocused(false); }},
+                          Case{"pause", [] { engine::Lifecycle::BroadcastPause(true); }},
+                          Case{"quit", [] { engine::Lifecycle::BroadcastQuit(); }}}) {
+        SCOPED_TRACE(c.when);
+        engine::Application::SetFocused(true);
+        profile->SetCoin(profile->Coin() + 1);
+        profile->SetPlayerName("Mara");
+        EXPECT_GE(engine::FileIO::PendingSyncCount(), 2u);
+        c.event();
+        EXPECT_EQ(engine::FileIO::PendingSyncCount(), 0u);
+    }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "Data/GameDataSave.h"
 #include "GameTool/GameDataControl.h"
@@ -28,14 +32,16 @@ GameDataSave ChangedProfile() {
     d.PlayerName = "Ana \"the\" Brave";
     d.MasterVolume = 0.7f;
     d.StartAngleSpin = 67.5f;
-    d.ListLevelPlayInfoData = {LevelPlayInfoData(true, 2, 5, 3, 2, 1, 1, 0, 40)};
+    d.ListLevelPlayInfoData = {std::make_shared<LevelPlayInfoData>(true, 2, 5, 3, 2, 1, 1, 0, 40)};
     d.ListSkinUnlockedID = {0, 4, 7};
-    d.ListSkinAdsProgressData = {SkinAdsProgress(4, 2)};
+    d.ListSkinAdsProgressData = {std::make_shared<SkinAdsProgress>(4, 2)};
     d.SkillBattleSelected = SkillNameType::Shield;
     d.ListSkillBattleUnlocked = {SkillNameType::Magnet, SkillNameType::DropStraw};
-    d.ListPersonalItemData = {PersonalItemData{1, 2, RewardType::Item, ItemResourceType::Diamond, 5, 3, true, false}};
-    d.ListSkillData = {SkillData{3, 2}};
-    d.ListPersonalCardOpenedRewardCountData = {PersonalCardOpenedRewardCountData{1, 9}};
+    d.ListPersonalItemData = {std::make_shared<PersonalItemData>(
+        PersonalItemData{1, 2, RewardType::Item, ItemResourceType::Diamond, 5, 3, true, false})};
+    d.ListSkillData = {std::make_shared<SkillData>(SkillData{3, 2})};
+    d.ListPersonalCardOpenedRewardCountData = {std::make_shared<PersonalCardOpenedRewardCountData>(
+        PersonalCardOpenedRewardCountData{1, 9})};
     d.ListPetUnlocked = {};
     return d;
 }
@@ -188,4 +194,73 @@ TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
     data.Coin = 11;
     GameDataControl::LoadAllData(data);
     EXPECT_EQ(data.Coin, 11);
+}
+
+TEST_F(SaveStoreTest, EveryDamagedCopyOfAKeyIsKept) {
+    std::string name = NameOf(eData::Diamond);
+    for (const char* damage : {"first damage", "second damage"}) {
+        folder.Write(name, damage);
+        int diamond = 0;
+        engine::LogCapture log;
+        EXPECT_FALSE(SaveUtility<int>().LoadData(eData::Diamond, diamond));
+        EXPECT_EQ(Plain(eData::Diamond), R"({"value":0})");
+    }
+    EXPECT_EQ(folder.Read(name + ".bad"), "first damage");
+    EXPECT_EQ(folder.Read(name + ".2.bad"), "second damage");
+}
+
+TEST_F(SaveStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    std::string name = NameOf(eData::Diamond);
+    folder.Write(name + ".bad", "");
+    for (int n = 2; n <= 1000; ++n) folder.Write(name + "." + std::to_string(n) + ".bad", "");  // every place taken
+    folder.Write(name, "damaged");
+    int diamond = 5;
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveUtility<int>().LoadData(eData::Diamond, diamond));
+    EXPECT_EQ(diamond, 5);
+    EXPECT_EQ(folder.Read(name), "damaged");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("cannot be moved aside"));
+}
+
+TEST_F(SaveStoreTest, SpecialEntriesAndOversizedFilesAreSetAsideUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* logged;
+    };
+    std::vector<Case> cases = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is not a regular file but a FIFO"},
+        {"link", [&](const std::string& p) { std::filesystem::create_symlink(folder.File("elsewhere"), p); },
+         "is not a regular file but a symbolic link"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "is not a regular file but a folder"},
+        {"oversized", [&](const std::string& p) { std::ofstream(p) << std::string(SaveFile::kMaxFileBytes + 1, ' '); },
+         "larger than 4194304 bytes"},
+    };
+    std::string name = NameOf(eData::Coin);
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder.File(name + ".bad"));
+        std::filesystem::remove(folder.File(name));
+        c.make(folder.File(name));
+        int coin = 3;
+        engine::LogCapture log;
+        EXPECT_FALSE(SaveUtility<int>().LoadData(eData::Coin, coin));
+        EXPECT_EQ(coin, 3);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(log.Contains(name + ".bad"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder.File(name + ".bad"))));
+        EXPECT_EQ(Plain(eData::Coin), R"({"value":3})");  // a regular file with the value again
+    }
+}
+
+TEST_F(SaveStoreTest, ALoadRemovesTemporaryFilesAStoppedWriterLeft) {
+    std::string stale = NameOf(eData::Coin) + ".999-1.tmp";
+    folder.Write(stale, "torn");
+    GameDataSave data;
+    GameDataControl::LoadAllData(data);
+    EXPECT_FALSE(Has(stale));
+    EXPECT_EQ(Files().size(), 61u);
 }
