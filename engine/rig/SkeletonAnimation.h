@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/render/RendererComponent.h"
-#include "engine/rig/SkeletonInstance.h"
+#include "engine/rig/SkeletonHost.h"
 
 namespace engine {
 
@@ -13,23 +13,11 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 // other renderers. Skeleton units are world units. Its renderer can be hidden on its own
 // (the figure keeps animating). The ghost-trail flag asks for an after-image trail, drawn by
 // the effect that reads it.
-class SkeletonAnimation : public RendererComponent {
+class SkeletonAnimation : public SkeletonHost<RendererComponent> {
 public:
     SkeletonAnimation();
     // Uses content/skeletons/<dataAssetName>.json.
     explicit SkeletonAnimation(const std::string& dataAssetName);
-
-    SkeletonInstance& Instance() { return instance_; }
-    const SkeletonInstance& Instance() const { return instance_; }
-    // Null until initialised.
-    Skeleton* GetSkeleton() const { return instance_.GetSkeleton(); }
-    AnimationState* GetState() const { return instance_.GetState(); }
-    bool IsValid() const { return instance_.IsValid(); }
-
-    float TimeScale() const { return instance_.TimeScale(); }
-    void SetTimeScale(float scale) { instance_.SetTimeScale(scale); }
-    bool UnscaledTime() const { return unscaledTime_; }
-    void SetUnscaledTime(bool value) { unscaledTime_ = value; }
 
     bool RendererEnabled() const { return rendererEnabled_; }
     void SetRendererEnabled(bool value) { rendererEnabled_ = value; }
@@ -42,8 +30,6 @@ public:
     void Draw(Renderer& renderer, const Camera& camera) const override;
 
 private:
-    SkeletonInstance instance_;
-    bool unscaledTime_ = false;
     bool rendererEnabled_ = true;
     bool ghostTrail_ = false;
     SpriteMaskInteraction maskInteraction_ = SpriteMaskInteraction::None;

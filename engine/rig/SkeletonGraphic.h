@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/rig/SkeletonInstance.h"
+#include "engine/rig/SkeletonHost.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -10,21 +10,11 @@ namespace engine {
 // transform's pivot; UnitScale() canvas units per skeleton unit (a crew figure 1.1 units tall is
 // 330 canvas units at the default 300). The graphic's colour tints the whole figure. It takes
 // no touches unless told to.
-class SkeletonGraphic : public Graphic {
+class SkeletonGraphic : public SkeletonHost<Graphic> {
 public:
     SkeletonGraphic();
     explicit SkeletonGraphic(const std::string& dataAssetName);
 
-    SkeletonInstance& Instance() { return instance_; }
-    const SkeletonInstance& Instance() const { return instance_; }
-    Skeleton* GetSkeleton() const { return instance_.GetSkeleton(); }
-    AnimationState* GetState() const { return instance_.GetState(); }
-    bool IsValid() const { return instance_.IsValid(); }
-
-    float TimeScale() const { return instance_.TimeScale(); }
-    void SetTimeScale(float scale) { instance_.SetTimeScale(scale); }
-    bool UnscaledTime() const { return unscaledTime_; }
-    void SetUnscaledTime(bool value) { unscaledTime_ = value; }
     float UnitScale() const { return unitScale_; }
     void SetUnitScale(float scale) { unitScale_ = scale; }
     bool Maskable() const { return maskable_; }
@@ -36,8 +26,6 @@ public:
     void Draw(UiPainter& painter) const override;
 
 private:
-    SkeletonInstance instance_;
-    bool unscaledTime_ = false;
     float unitScale_ = 300;
     bool maskable_ = true;
     int materialRefreshes_ = 0;

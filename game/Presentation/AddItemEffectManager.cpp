@@ -52,6 +52,14 @@ struct AddItemEffectManager::Flight {
     engine::Ref<engine::Transform> localParent;  // set: icons fly in this transform's space
     bool badgeAtOrigin = false;
     float rx = 2, aRange = 1, bLow = -0.5f, bHigh = 0.5f, band = 0.2f;
+    // The wider scatter of flights that start from a screen position rather than a counter.
+    void WideBurst() {
+        rx = 3;
+        aRange = 2;
+        bLow = -1;
+        bHigh = 1;
+        band = 0.5f;
+    }
     Callback startOne, one, done;
     engine::Ref<engine::Object> owner;
     bool owned = false;
@@ -205,11 +213,7 @@ void AddItemEffectManager::ShowItemsUIWithEndPos(ItemResourceType itemType,
         Vector3 p = endPosMove != nullptr ? endPosMove->Position() : Vector3{};
         return Vector3{p.x, p.y, 0};
     };
-    f->rx = 3;
-    f->aRange = 2;
-    f->bLow = -1;
-    f->bHigh = 1;
-    f->band = 0.5f;
+    f->WideBurst();
     Begin(f);
 }
 
@@ -228,11 +232,7 @@ void AddItemEffectManager::ShowItemsUIWithPos(ItemResourceType itemType, const e
         Vector3 p = endPosMove != nullptr ? endPosMove->LocalPosition() : Vector3{};
         return Vector3{p.x, p.y, 0};
     };
-    f->rx = 3;
-    f->aRange = 2;
-    f->bLow = -1;
-    f->bHigh = 1;
-    f->band = 0.5f;
+    f->WideBurst();
     Begin(f);
 }
 

@@ -19,32 +19,6 @@ void ItemShowSpriteController::RegisterTemplate() {
     });
 }
 
-void ItemShowSpriteController::SetItemType(ItemResourceType type) {
-    itemResourceType = type;
-    if (displayImage == nullptr || !GameData::IsInstanceValid()) return;
-    if (const auto* row = GameData::Instance()->itemResourceData.GetItemResourceInfo(type))
-        displayImage->SetSprite(row->icon);
-}
-
-void ItemShowSpriteController::SetEffectMoveDone(float endScale) {
-    if (displayImage == nullptr) return MoveDone();
-    engine::Ref<ItemShowSpriteController> self(this);
-    engine::Tweens::DOScale(engine::Ref<engine::Transform>(GetTransform()), endScale + 0.5f, 0.5f)
-        .SetEase(engine::Ease::Linear)
-        .SetIgnoreTimeScale();
-    engine::Tweens::DOFade(displayImage, 0.f, 0.5f)
-        .SetEase(engine::Ease::Linear)
-        .SetIgnoreTimeScale()
-        .OnComplete([self] {
-            if (self != nullptr) self->MoveDone();
-        });
-}
-
-void ItemShowSpriteController::MoveDone() {
-    engine::Tweens::KillByGameObject(GetGameObject());
-    GetTransform()->SetLocalScale({1, 1, 1});
-    if (displayImage != nullptr) displayImage->SetColor(engine::Color::White());
-    GetGameObject()->SetActive(false);
-}
+void ItemShowSpriteController::SetEffectMoveDone(float endScale) { GrowAndFade(endScale + 0.5f); }
 
 }  // namespace GameTool

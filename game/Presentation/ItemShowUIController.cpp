@@ -19,32 +19,9 @@ void ItemShowUIController::RegisterTemplate() {
     });
 }
 
-void ItemShowUIController::SetItemType(ItemResourceType type) {
-    itemResourceType = type;
-    if (displayImage == nullptr || !GameData::IsInstanceValid()) return;
-    if (const auto* row = GameData::Instance()->itemResourceData.GetItemResourceInfo(type))
-        displayImage->SetSprite(row->icon);
-}
-
 void ItemShowUIController::SetEffectMoveDone(float endScale, float growth, bool effectItemDone) {
-    if (!effectItemDone || displayImage == nullptr) return MoveDone();
-    engine::Ref<ItemShowUIController> self(this);
-    engine::Tweens::DOScale(engine::Ref<engine::Transform>(GetTransform()), endScale + growth, 0.5f)
-        .SetEase(engine::Ease::Linear)
-        .SetIgnoreTimeScale();
-    engine::Tweens::DOFade(displayImage, 0.f, 0.5f)
-        .SetEase(engine::Ease::Linear)
-        .SetIgnoreTimeScale()
-        .OnComplete([self] {
-            if (self != nullptr) self->MoveDone();
-        });
-}
-
-void ItemShowUIController::MoveDone() {
-    engine::Tweens::KillByGameObject(GetGameObject());
-    GetTransform()->SetLocalScale({1, 1, 1});
-    if (displayImage != nullptr) displayImage->SetColor(engine::Color::White());
-    GetGameObject()->SetActive(false);
+    if (!effectItemDone) return MoveDone();
+    GrowAndFade(endScale + growth);
 }
 
 }  // namespace GameTool

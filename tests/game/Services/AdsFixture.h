@@ -22,6 +22,11 @@ protected:
         none.fill = false;
         for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, none);
     }
+    // A fresh engine over the same data folder, for the next case of a table.
+    void Restart() {
+        engine::Application::Reset();
+        SetUp();
+    }
     void StartAds() {
         auto root = engine::GameObject::Create("Services");
         Tollvar::BuildServicesObject(root->GetTransform());

@@ -150,12 +150,7 @@ TEST_F(AdsTest, RewardedOutcomeArrivesHalfASecondOfRealTimeAfterTheClose) {
         EXPECT_LT(at("ads:show_success"), at("ads:close"));
         EXPECT_EQ(at("ads:completed") < long(names.size()), earn);
 
-        engine::Application::Reset();
-        engine::Application::SetHeadless(true);
-        engine::Reachability::SetOverride(true);
-        engine::AnalyticsService::SetFileOutput(false);
-        profile = engine::GameObject::Create("GameData")->AddComponent<GameTool::GameData>();
-        SetUp();
+        Restart();
     }
 }
 
@@ -211,12 +206,7 @@ TEST_F(AdsTest, TheSplashAdShowsOnlyWhenItsLoadEndsInsideTheFirstSixSeconds) {
         EXPECT_EQ(shown != nullptr && shown->Format() == AdFormat::AppOpen, delay < 6);
         EXPECT_TRUE(appOpen->splAdsShowed);
 
-        engine::Application::Reset();
-        engine::Application::SetHeadless(true);
-        engine::Reachability::SetOverride(true);
-        engine::AnalyticsService::SetFileOutput(false);
-        profile = engine::GameObject::Create("GameData")->AddComponent<GameTool::GameData>();
-        SetUp();
+        Restart();
     }
 }
 
