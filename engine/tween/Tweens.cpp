@@ -7,6 +7,7 @@
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/OffsetTween.h"
 #include "engine/tween/PathTween.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/tween/TransformTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Vibration.h"
@@ -34,9 +35,6 @@ Property LocalRotation(const Ref<Transform>& t) {
 Property AnchoredPosition(const Ref<RectTransform>& rt) {
     return {[rt] { return Vector3(rt->AnchoredPosition()); }, [rt](Vector3 v) { rt->SetAnchoredPosition(v); }};
 }
-Property SizeDelta(const Ref<RectTransform>& rt) {
-    return {[rt] { return Vector3(rt->SizeDelta()); }, [rt](Vector3 v) { rt->SetSizeDelta(v); }};
-}
 
 // A transform property written straight by a typed tween; T float tweens one axis.
 template <class T>
@@ -48,23 +46,39 @@ Tween OnTransform(const Ref<Transform>& t, TransformProperty property, T end, fl
         .SetTarget(t.Get());
 }
 
-Tween PlaneTween(const Object* target, Property p, Vector2 end, float duration, bool snapping) {
-    if (!target) return {};
-    auto get = [g = p.get] { return Vector2(g()); };
-    auto set = [s = p.set](Vector2 v) { s(Vector3(v)); };
-    return Tween::To(get, set, end, duration).SetSnapping(snapping).SetTarget(target);
-}
+// Rotation and rectangle properties written straight by a typed tween.
+struct WorldRotationAccess {
+    static float Read(const Transform& t) { return t.Rotation(); }
+    static void Write(Transform& t, float degrees) { t.SetRotation(degrees); }
+};
+struct LocalRotationAccess {
+    static float Read(const Transform& t) { return t.LocalRotation(); }
+    static void Write(Transform& t, float degrees) { t.SetLocalRotation(degrees); }
+};
+struct AnchoredPositionAccess {
+    static Vector2 Read(const RectTransform& rt) { return rt.AnchoredPosition(); }
+    static void Write(RectTransform& rt, Vector2 v) { rt.SetAnchoredPosition(v); }
+};
+template <int Axis>  // 0 x, 1 y
+struct AnchoredAxisAccess {
+    static float Read(const RectTransform& rt) { return Axis == 0 ? rt.AnchoredPosition().x : rt.AnchoredPosition().y; }
+    static void Write(RectTransform& rt, float value) {
+        Vector2 v = rt.AnchoredPosition();
+        (Axis == 0 ? v.x : v.y) = value;
+        rt.SetAnchoredPosition(v);
+    }
+};
+struct SizeDeltaAccess {
+    static Vector2 Read(const RectTransform& rt) { return rt.SizeDelta(); }
+    static void Write(RectTransform& rt, Vector2 v) { rt.SetSizeDelta(v); }
+};
 
-// One axis (0 x, 1 y) of a vector property.
-Tween AxisTween(const Object* target, Property p, int axis, float end, float duration, bool snapping) {
+template <class Access, class Target, class T>
+Tween OnProperty(const Ref<Target>& target, T end, float duration, bool snapping, bool shortestTurn = false) {
     if (!target) return {};
-    auto get = [g = p.get, axis] { return axis == 0 ? g().x : g().y; };
-    auto set = [p, axis](float value) {
-        Vector3 v = p.get();
-        (axis == 0 ? v.x : v.y) = value;
-        p.set(v);
-    };
-    return Tween::To(get, set, end, duration).SetSnapping(snapping).SetTarget(target);
+    return Tween::Launch(std::make_shared<PropertyTween<Target, T, Access>>(target, end, duration, shortestTurn))
+        .SetSnapping(snapping)
+        .SetTarget(target.Get());
 }
 
 Tween Shape(const Object* target, std::shared_ptr<TweenCore> core, bool snapping) {
@@ -151,16 +165,10 @@ Tween Tweens::DOScaleY(const Ref<Transform>& t, float end, float duration) {
 }
 
 Tween Tweens::DORotate(const Ref<Transform>& t, float endDegrees, float duration, RotateMode mode) {
-    if (!t) return {};
-    return Tween::ToAngle([t] { return t->Rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration,
-                          mode)
-        .SetTarget(t);
+    return OnProperty<WorldRotationAccess>(t, endDegrees, duration, false, mode == RotateMode::Fast);
 }
 Tween Tweens::DOLocalRotate(const Ref<Transform>& t, float endDegrees, float duration, RotateMode mode) {
-    if (!t) return {};
-    return Tween::ToAngle([t] { return t->LocalRotation(); }, [t](float d) { t->SetLocalRotation(d); }, endDegrees,
-                          duration, mode)
-        .SetTarget(t);
+    return OnProperty<LocalRotationAccess>(t, endDegrees, duration, false, mode == RotateMode::Fast);
 }
 
 Tween Tweens::DOJump(const Ref<Transform>& t, Vector3 end, float power, int jumps, float duration, bool snapping) {
@@ -214,16 +222,16 @@ Tween Tweens::DOLocalPath(const Ref<Transform>& t, std::vector<Vector3> waypoint
 }
 
 Tween Tweens::DOAnchorPos(const Ref<RectTransform>& rt, Vector2 end, float duration, bool snapping) {
-    return PlaneTween(rt.Get(), AnchoredPosition(rt), end, duration, snapping);
+    return OnProperty<AnchoredPositionAccess>(rt, end, duration, snapping);
 }
 Tween Tweens::DOAnchorPosX(const Ref<RectTransform>& rt, float end, float duration, bool snapping) {
-    return AxisTween(rt.Get(), AnchoredPosition(rt), 0, end, duration, snapping);
+    return OnProperty<AnchoredAxisAccess<0>>(rt, end, duration, snapping);
 }
 Tween Tweens::DOAnchorPosY(const Ref<RectTransform>& rt, float end, float duration, bool snapping) {
-    return AxisTween(rt.Get(), AnchoredPosition(rt), 1, end, duration, snapping);
+    return OnProperty<AnchoredAxisAccess<1>>(rt, end, duration, snapping);
 }
 Tween Tweens::DOSizeDelta(const Ref<RectTransform>& rt, Vector2 end, float duration, bool snapping) {
-    return PlaneTween(rt.Get(), SizeDelta(rt), end, duration, snapping);
+    return OnProperty<SizeDeltaAccess>(rt, end, duration, snapping);
 }
 Tween Tweens::DOShakeAnchorPos(const Ref<RectTransform>& rt, float duration, Vector2 strength, int vibrato,
                                float randomness, bool snapping, bool fadeOut) {
