@@ -46,13 +46,7 @@ void TweenCore::RunOwn(Callback& slot) {
     // itself) on the tween, which the edit count tells; otherwise it goes back in its slot.
     uint32_t edits = callbackEdits;
     Callback running = std::move(slot);
-    try {
-        running();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Tween callback failed: ") + e.what());
-    } catch (...) {
-        Log::Error("Tween callback failed with an unknown error");
-    }
+    Run(running);
     if (callbackEdits == edits && !slot) slot = std::move(running);
 }
 

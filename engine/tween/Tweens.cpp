@@ -8,7 +8,6 @@
 #include "engine/tween/OffsetTween.h"
 #include "engine/tween/PathTween.h"
 #include "engine/tween/PropertyTween.h"
-#include "engine/tween/TransformTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Vibration.h"
 
@@ -36,17 +35,31 @@ Property AnchoredPosition(const Ref<RectTransform>& rt) {
     return {[rt] { return Vector3(rt->AnchoredPosition()); }, [rt](Vector3 v) { rt->SetAnchoredPosition(v); }};
 }
 
-// A transform property written straight by a typed tween; T float tweens one axis.
-template <class T>
-Tween OnTransform(const Ref<Transform>& t, TransformProperty property, T end, float duration, bool snapping,
-                  int axis = 0) {
-    if (!t) return {};
-    return Tween::Launch(std::make_shared<TransformTween<T>>(t, property, end, duration, axis))
-        .SetSnapping(snapping)
-        .SetTarget(t.Get());
-}
-
-// Rotation and rectangle properties written straight by a typed tween.
+// The transform and rectangle properties written straight by typed tweens: a vector property
+// whole or one axis of it (0 x, 1 y), the rotations, the anchored position and the size.
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+struct VectorAccess {
+    static Vector3 Read(const Transform& t) { return (t.*Get)(); }
+    static void Write(Transform& t, Vector3 v) { (t.*Set)(v); }
+};
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3), int Axis>
+struct VectorAxisAccess {
+    static float Read(const Transform& t) { return Axis == 0 ? (t.*Get)().x : (t.*Get)().y; }
+    static void Write(Transform& t, float value) {
+        Vector3 v = (t.*Get)();
+        (Axis == 0 ? v.x : v.y) = value;
+        (t.*Set)(v);
+    }
+};
+template <int Axis>
+using WorldAxisAccess = VectorAxisAccess<&Transform::Position, &Transform::SetPosition, Axis>;
+template <int Axis>
+using LocalAxisAccess = VectorAxisAccess<&Transform::LocalPosition, &Transform::SetLocalPosition, Axis>;
+template <int Axis>
+using ScaleAxisAccess = VectorAxisAccess<&Transform::LocalScale, &Transform::SetLocalScale, Axis>;
+using WorldPositionAccess = VectorAccess<&Transform::Position, &Transform::SetPosition>;
+using LocalPositionAccess = VectorAccess<&Transform::LocalPosition, &Transform::SetLocalPosition>;
+using LocalScaleAccess = VectorAccess<&Transform::LocalScale, &Transform::SetLocalScale>;
 struct WorldRotationAccess {
     static float Read(const Transform& t) { return t.Rotation(); }
     static void Write(Transform& t, float degrees) { t.SetRotation(degrees); }
@@ -133,35 +146,35 @@ std::function<bool(const TweenCore&)> WithTarget(const Object* target) {
 Tween Tweens::Targeted(Tween tween, const Object* target) { return tween.SetTarget(target); }
 
 Tween Tweens::DOMove(const Ref<Transform>& t, Vector3 end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::Position, end, duration, snapping);
+    return OnProperty<WorldPositionAccess>(t, end, duration, snapping);
 }
 Tween Tweens::DOMoveX(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::Position, end, duration, snapping, 0);
+    return OnProperty<WorldAxisAccess<0>>(t, end, duration, snapping);
 }
 Tween Tweens::DOMoveY(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::Position, end, duration, snapping, 1);
+    return OnProperty<WorldAxisAccess<1>>(t, end, duration, snapping);
 }
 Tween Tweens::DOLocalMove(const Ref<Transform>& t, Vector3 end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping);
+    return OnProperty<LocalPositionAccess>(t, end, duration, snapping);
 }
 Tween Tweens::DOLocalMoveX(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping, 0);
+    return OnProperty<LocalAxisAccess<0>>(t, end, duration, snapping);
 }
 Tween Tweens::DOLocalMoveY(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping, 1);
+    return OnProperty<LocalAxisAccess<1>>(t, end, duration, snapping);
 }
 
 Tween Tweens::DOScale(const Ref<Transform>& t, Vector3 end, float duration) {
-    return OnTransform(t, TransformProperty::LocalScale, end, duration, false);
+    return OnProperty<LocalScaleAccess>(t, end, duration, false);
 }
 Tween Tweens::DOScale(const Ref<Transform>& t, float end, float duration) {
     return DOScale(t, Vector3{end, end, end}, duration);
 }
 Tween Tweens::DOScaleX(const Ref<Transform>& t, float end, float duration) {
-    return OnTransform(t, TransformProperty::LocalScale, end, duration, false, 0);
+    return OnProperty<ScaleAxisAccess<0>>(t, end, duration, false);
 }
 Tween Tweens::DOScaleY(const Ref<Transform>& t, float end, float duration) {
-    return OnTransform(t, TransformProperty::LocalScale, end, duration, false, 1);
+    return OnProperty<ScaleAxisAccess<1>>(t, end, duration, false);
 }
 
 Tween Tweens::DORotate(const Ref<Transform>& t, float endDegrees, float duration, RotateMode mode) {
