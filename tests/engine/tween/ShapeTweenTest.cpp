@@ -148,16 +148,16 @@ TEST_F(TweenTest, TypedPropertyTweensWriteWorldRotationAndAnchoredPositionHalfwa
     auto parent = MakeTransform();
     parent->SetLocalRotation(30);
     auto child = MakeTransform();
-    child->SetParent(parent.Get());
-    Tweens::DORotate(child, 90, 0.5f).SetEase(Ease::Linear);  // world 30 -> 90: local 0 -> 60
+    child->SetParent(parent.Get());  // keeps its world rotation 0: local -30
+    Tweens::DORotate(child, 90, 0.5f).SetEase(Ease::Linear);  // world 0 -> 90: local -30 -> 60
     auto ui = GameObject::CreateUI("Badge")->GetRectTransform();
     Tweens::DOAnchorPos(ui, {100, 50}, 0.5f).SetEase(Ease::Linear);
     auto bar = GameObject::CreateUI("Bar")->GetRectTransform();
     bar->SetAnchoredPosition({7, 0});
     Tweens::DOAnchorPosY(bar, -40, 0.5f).SetEase(Ease::Linear);
     Frames(15);
-    EXPECT_NEAR(child->Rotation(), 60, 1e-3);
-    EXPECT_NEAR(child->LocalRotation(), 30, 1e-3);
+    EXPECT_NEAR(child->Rotation(), 45, 1e-3);
+    EXPECT_NEAR(child->LocalRotation(), 15, 1e-3);
     EXPECT_NEAR(ui->AnchoredPosition().x, 50, 1e-3);
     EXPECT_NEAR(ui->AnchoredPosition().y, 25, 1e-3);
     EXPECT_NEAR(bar->AnchoredPosition().x, 7, 1e-6);  // the other axis is left as it is
