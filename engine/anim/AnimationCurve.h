@@ -8,16 +8,8 @@
 namespace engine {
 
 // How a curve moves between two keys: straight, holding the earlier key, or eased in and out.
-enum class CurveInterpolation { Linear, Step, Smooth };
-
-template <>
-struct EnumTable<CurveInterpolation> {
-    static constexpr std::pair<CurveInterpolation, std::string_view> entries[] = {
-        {CurveInterpolation::Linear, "linear"},
-        {CurveInterpolation::Step, "step"},
-        {CurveInterpolation::Smooth, "smooth"},
-    };
-};
+#define NC_CURVE_INTERPOLATION_LIST(X) X(Linear, "linear") X(Step, "step") X(Smooth, "smooth")
+NC_ENUM_CLASS_NAMED(CurveInterpolation, NC_CURVE_INTERPOLATION_LIST);
 
 // A float over time from keys in time order. Before the first key and after the last the
 // curve holds the nearest key's value.
@@ -41,3 +33,5 @@ private:
 };
 
 }  // namespace engine
+
+NC_ENUM_NAMED_NAMES(engine::CurveInterpolation, NC_CURVE_INTERPOLATION_LIST);

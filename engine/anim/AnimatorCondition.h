@@ -8,20 +8,10 @@ namespace engine {
 
 // Set: a trigger is pending. IsTrue/IsFalse: a bool. The comparisons: an int or a float
 // against the threshold.
-enum class AnimatorConditionMode { Set, IsTrue, IsFalse, Greater, Less, Equals, NotEquals };
-
-template <>
-struct EnumTable<AnimatorConditionMode> {
-    static constexpr std::pair<AnimatorConditionMode, std::string_view> entries[] = {
-        {AnimatorConditionMode::Set, "set"},
-        {AnimatorConditionMode::IsTrue, "true"},
-        {AnimatorConditionMode::IsFalse, "false"},
-        {AnimatorConditionMode::Greater, "greater"},
-        {AnimatorConditionMode::Less, "less"},
-        {AnimatorConditionMode::Equals, "equals"},
-        {AnimatorConditionMode::NotEquals, "notEquals"},
-    };
-};
+#define NC_ANIMATOR_CONDITION_MODE_LIST(X)                                                                \
+    X(Set, "set") X(IsTrue, "true") X(IsFalse, "false") X(Greater, "greater") X(Less, "less") \
+    X(Equals, "equals") X(NotEquals, "notEquals")
+NC_ENUM_CLASS_NAMED(AnimatorConditionMode, NC_ANIMATOR_CONDITION_MODE_LIST);
 
 struct AnimatorCondition {
     int parameter = -1;  // index into the controller's parameters
@@ -30,3 +20,5 @@ struct AnimatorCondition {
 };
 
 }  // namespace engine
+
+NC_ENUM_NAMED_NAMES(engine::AnimatorConditionMode, NC_ANIMATOR_CONDITION_MODE_LIST);

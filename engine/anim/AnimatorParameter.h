@@ -7,17 +7,8 @@
 
 namespace engine {
 
-enum class AnimatorParameterType { Trigger, Bool, Int, Float };
-
-template <>
-struct EnumTable<AnimatorParameterType> {
-    static constexpr std::pair<AnimatorParameterType, std::string_view> entries[] = {
-        {AnimatorParameterType::Trigger, "trigger"},
-        {AnimatorParameterType::Bool, "bool"},
-        {AnimatorParameterType::Int, "int"},
-        {AnimatorParameterType::Float, "float"},
-    };
-};
+#define NC_ANIMATOR_PARAMETER_TYPE_LIST(X) X(Trigger, "trigger") X(Bool, "bool") X(Int, "int") X(Float, "float")
+NC_ENUM_CLASS_NAMED(AnimatorParameterType, NC_ANIMATOR_PARAMETER_TYPE_LIST);
 
 // A parameter of an animator controller. In the controller the values are the defaults; an
 // animator keeps its own copy with the current values. A trigger uses boolValue as "pending".
@@ -30,3 +21,5 @@ struct AnimatorParameter {
 };
 
 }  // namespace engine
+
+NC_ENUM_NAMED_NAMES(engine::AnimatorParameterType, NC_ANIMATOR_PARAMETER_TYPE_LIST);

@@ -7,14 +7,9 @@
 namespace engine {
 
 // Which clock drives an animator: scaled game time (stops at time scale 0) or real time.
-enum class AnimatorUpdateMode { Normal, UnscaledTime };
-
-template <>
-struct EnumTable<AnimatorUpdateMode> {
-    static constexpr std::pair<AnimatorUpdateMode, std::string_view> entries[] = {
-        {AnimatorUpdateMode::Normal, "Normal"},
-        {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"},
-    };
-};
+#define NC_ANIMATOR_UPDATE_MODE_LIST(X) X(Normal) X(UnscaledTime)
+NC_ENUM_CLASS(AnimatorUpdateMode, NC_ANIMATOR_UPDATE_MODE_LIST);
 
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::AnimatorUpdateMode, NC_ANIMATOR_UPDATE_MODE_LIST);

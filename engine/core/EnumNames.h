@@ -16,6 +16,14 @@ namespace engine {
 //
 // NC_ENUM_NAMES specialises EnumTable<E> (at global scope) with a static `entries` array of
 // {value, "Name"} pairs in list order, and checks at compile time that no value or name repeats.
+//
+// Where the written name differs from the identifier, each item is X(Name, "text") or
+// X(Name, "text", value), used through NC_ENUM_CLASS_NAMED and NC_ENUM_NAMED_NAMES:
+//
+//   #define NC_MODE_LIST(X) X(IsTrue, "true") X(NotEquals, "notEquals")
+//
+// NC_ENUM_CLASS_COUNTED (and NC_ENUM_CLASS_NAMED_COUNTED) add a last member `Count`, the number
+// of listed values when the list starts at 0 and sets no values; Count itself has no name.
 template <class E>
 struct EnumTable;
 
@@ -59,11 +67,18 @@ constexpr auto& EnumEntries() {
 
 #define NC_ENUM_MEMBER_(name, ...) name __VA_OPT__(= __VA_ARGS__),
 #define NC_ENUM_ENTRY_(name, ...) {E::name, #name},
+#define NC_ENUM_NAMED_MEMBER_(name, text, ...) name __VA_OPT__(= __VA_ARGS__),
+#define NC_ENUM_NAMED_ENTRY_(name, text, ...) {E::name, text},
 #define NC_ENUM_CLASS(Enum, LIST) enum class Enum { LIST(NC_ENUM_MEMBER_) }
-#define NC_ENUM_NAMES(QualifiedEnum, LIST)                                                                \
+#define NC_ENUM_CLASS_COUNTED(Enum, LIST) enum class Enum { LIST(NC_ENUM_MEMBER_) Count }
+#define NC_ENUM_CLASS_NAMED(Enum, LIST) enum class Enum { LIST(NC_ENUM_NAMED_MEMBER_) }
+#define NC_ENUM_CLASS_NAMED_COUNTED(Enum, LIST) enum class Enum { LIST(NC_ENUM_NAMED_MEMBER_) Count }
+#define NC_ENUM_TABLE_(QualifiedEnum, LIST, ENTRY)                                                        \
     template <>                                                                                        \
     struct engine::EnumTable<QualifiedEnum> {                                                          \
         using E = QualifiedEnum;                                                                       \
-        static constexpr std::pair<E, std::string_view> entries[] = {LIST(NC_ENUM_ENTRY_)};            \
+        static constexpr std::pair<E, std::string_view> entries[] = {LIST(ENTRY)};                     \
         static_assert(engine::EnumEntriesDistinct(entries), #QualifiedEnum " repeats a value or a name"); \
     }
+#define NC_ENUM_NAMES(QualifiedEnum, LIST) NC_ENUM_TABLE_(QualifiedEnum, LIST, NC_ENUM_ENTRY_)
+#define NC_ENUM_NAMED_NAMES(QualifiedEnum, LIST) NC_ENUM_TABLE_(QualifiedEnum, LIST, NC_ENUM_NAMED_ENTRY_)

@@ -8,36 +8,26 @@
 namespace engine {
 
 // The keys the game reads. Letters and digits are contiguous so platform codes map by offset.
-enum class KeyCode {
-    None = 0,
-    Escape, Space, Return, Backspace, Tab,
-    LeftArrow, RightArrow, UpArrow, DownArrow,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F3,  // the debug view
-    Count
-};
+// F3 opens the debug view. Count is the number of keys and has no name.
+#define NC_KEY_CODE_LIST(KEY)                                                                  \
+    KEY(None, 0) KEY(Escape) KEY(Space) KEY(Return) KEY(Backspace) KEY(Tab)                    \
+    KEY(LeftArrow) KEY(RightArrow) KEY(UpArrow) KEY(DownArrow)                                 \
+    KEY(A) KEY(B) KEY(C) KEY(D) KEY(E) KEY(F) KEY(G) KEY(H) KEY(I) KEY(J) KEY(K) KEY(L) KEY(M) \
+    KEY(N) KEY(O) KEY(P) KEY(Q) KEY(R) KEY(S) KEY(T) KEY(U) KEY(V) KEY(W) KEY(X) KEY(Y) KEY(Z) \
+    KEY(Alpha0) KEY(Alpha1) KEY(Alpha2) KEY(Alpha3) KEY(Alpha4)                                \
+    KEY(Alpha5) KEY(Alpha6) KEY(Alpha7) KEY(Alpha8) KEY(Alpha9)                                \
+    KEY(F3)
+NC_ENUM_CLASS_COUNTED(KeyCode, NC_KEY_CODE_LIST);
 
 // The phone's back key arrives as Escape.
 inline constexpr KeyCode kBackKey = KeyCode::Escape;
 
-template <>
-struct EnumTable<KeyCode> {
-    using K = KeyCode;
-    static constexpr std::pair<KeyCode, std::string_view> entries[] = {
-        {K::None, "None"}, {K::Escape, "Escape"}, {K::Space, "Space"}, {K::Return, "Return"},
-        {K::Backspace, "Backspace"}, {K::Tab, "Tab"}, {K::LeftArrow, "LeftArrow"},
-        {K::RightArrow, "RightArrow"}, {K::UpArrow, "UpArrow"}, {K::DownArrow, "DownArrow"},
-        {K::A, "A"}, {K::B, "B"}, {K::C, "C"}, {K::D, "D"}, {K::E, "E"}, {K::F, "F"}, {K::G, "G"},
-        {K::H, "H"}, {K::I, "I"}, {K::J, "J"}, {K::K, "K"}, {K::L, "L"}, {K::M, "M"}, {K::N, "N"},
-        {K::O, "O"}, {K::P, "P"}, {K::Q, "Q"}, {K::R, "R"}, {K::S, "S"}, {K::T, "T"}, {K::U, "U"},
-        {K::V, "V"}, {K::W, "W"}, {K::X, "X"}, {K::Y, "Y"}, {K::Z, "Z"},
-        {K::Alpha0, "Alpha0"}, {K::Alpha1, "Alpha1"}, {K::Alpha2, "Alpha2"}, {K::Alpha3, "Alpha3"},
-        {K::Alpha4, "Alpha4"}, {K::Alpha5, "Alpha5"}, {K::Alpha6, "Alpha6"}, {K::Alpha7, "Alpha7"},
-        {K::Alpha8, "Alpha8"}, {K::Alpha9, "Alpha9"},
-        {K::F3, "F3"},
-    };
-};
+}  // namespace engine
+
+NC_ENUM_NAMES(engine::KeyCode, NC_KEY_CODE_LIST);
+static_assert(engine::EnumCount<engine::KeyCode>() == size_t(engine::KeyCode::Count));
+
+namespace engine {
 
 // A key by its exact name ("Escape", "LeftArrow", "W", "Alpha1"); empty for an unknown name or "None".
 inline std::optional<KeyCode> ParseKeyCode(std::string_view name) {

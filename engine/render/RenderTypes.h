@@ -15,21 +15,13 @@ namespace engine {
 enum class FontStyle { Normal, Bold };
 
 // Where the anchor point sits on a block of text.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+#define NC_TEXT_ANCHOR_LIST(X)                                                                   \
+    X(UpperLeft) X(UpperCenter) X(UpperRight) X(MiddleLeft) X(MiddleCenter) X(MiddleRight) \
+    X(LowerLeft) X(LowerCenter) X(LowerRight)
+NC_ENUM_CLASS(TextAnchor, NC_TEXT_ANCHOR_LIST);
 
 // How the lines of a block line up with each other.
 enum class TextAlignment { Left, Center, Right };
-
-template <>
-struct EnumTable<TextAnchor> {
-    static constexpr std::pair<TextAnchor, std::string_view> entries[] = {
-        {TextAnchor::UpperLeft, "UpperLeft"},     {TextAnchor::UpperCenter, "UpperCenter"},
-        {TextAnchor::UpperRight, "UpperRight"},   {TextAnchor::MiddleLeft, "MiddleLeft"},
-        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
-        {TextAnchor::LowerLeft, "LowerLeft"},     {TextAnchor::LowerCenter, "LowerCenter"},
-        {TextAnchor::LowerRight, "LowerRight"},
-    };
-};
 
 // One sprite draw.
 struct SpriteDraw {
@@ -71,3 +63,5 @@ struct Vertex {
 };
 
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::TextAnchor, NC_TEXT_ANCHOR_LIST);

@@ -20,7 +20,8 @@ class Sprite;
 // Flipping mirrors the sprite about its pivot.
 class SpriteRenderer : public RendererComponent {
 public:
-    enum class DrawMode { Simple, Sliced };
+#define NC_SPRITE_DRAW_MODE_LIST(X) X(Simple) X(Sliced)
+    NC_ENUM_CLASS(DrawMode, NC_SPRITE_DRAW_MODE_LIST);
 
     const std::string& SpriteName() const { return spriteName_; }
     // By name; an empty name draws nothing, a name the table lacks draws the placeholder.
@@ -55,10 +56,6 @@ private:
     std::optional<Vector2> size_;
 };
 
-template <>
-struct EnumTable<SpriteRenderer::DrawMode> {
-    static constexpr std::pair<SpriteRenderer::DrawMode, std::string_view> entries[] = {
-        {SpriteRenderer::DrawMode::Simple, "Simple"}, {SpriteRenderer::DrawMode::Sliced, "Sliced"}};
-};
-
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::SpriteRenderer::DrawMode, NC_SPRITE_DRAW_MODE_LIST);

@@ -11,16 +11,8 @@ namespace engine {
 
 // The shapes a sprite can be drawn as, without artwork. Each fills its pixel box; the triangle
 // and the arrow point up.
-enum class SpriteShape { Rectangle, RoundedRectangle, Circle, Triangle, Ring, Arrow };
-
-template <>
-struct EnumTable<SpriteShape> {
-    static constexpr std::pair<SpriteShape, std::string_view> entries[] = {
-        {SpriteShape::Rectangle, "Rectangle"}, {SpriteShape::RoundedRectangle, "RoundedRectangle"},
-        {SpriteShape::Circle, "Circle"},       {SpriteShape::Triangle, "Triangle"},
-        {SpriteShape::Ring, "Ring"},           {SpriteShape::Arrow, "Arrow"},
-    };
-};
+#define NC_SPRITE_SHAPE_LIST(X) X(Rectangle) X(RoundedRectangle) X(Circle) X(Triangle) X(Ring) X(Arrow)
+NC_ENUM_CLASS(SpriteShape, NC_SPRITE_SHAPE_LIST);
 
 // How a sprite's pixels are made: a drawn shape, or an image file under the content folder.
 struct SpriteSource {
@@ -35,3 +27,5 @@ struct SpriteSource {
 };
 
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::SpriteShape, NC_SPRITE_SHAPE_LIST);

@@ -7,58 +7,37 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/json/JsonCodec.h"
+#include "engine/json/ContentNode.h"
+#include "engine/json/ContentReader.h"
 
 namespace engine {
 namespace {
-// The file as the JSON serializer reads it; turned into SkeletonData once every name is checked.
+// The file as read; turned into SkeletonData once every name is checked. Absent members keep
+// these defaults.
 struct BoneRecord {
     std::string name, parent;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("name", &BoneRecord::name), Field("parent", &BoneRecord::parent),
-                               Field("x", &BoneRecord::x), Field("y", &BoneRecord::y),
-                               Field("rotation", &BoneRecord::rotation), Field("scaleX", &BoneRecord::scaleX),
-                               Field("scaleY", &BoneRecord::scaleY));
-    }
 };
 
 struct SlotRecord {
     std::string name, bone, color = "#FFFFFF";
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("name", &SlotRecord::name), Field("bone", &SlotRecord::bone),
-                               Field("color", &SlotRecord::color));
-    }
 };
 
 struct AttachmentRecord {
     std::string slot, sprite;
     float x = 0, y = 0, rotation = 0, width = 0, height = 0;
     std::string color = "#FFFFFF";
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("slot", &AttachmentRecord::slot), Field("sprite", &AttachmentRecord::sprite),
-                               Field("x", &AttachmentRecord::x), Field("y", &AttachmentRecord::y),
-                               Field("rotation", &AttachmentRecord::rotation),
-                               Field("width", &AttachmentRecord::width), Field("height", &AttachmentRecord::height),
-                               Field("color", &AttachmentRecord::color));
-    }
 };
 
 struct SkinRecord {
     std::string name;
     std::vector<AttachmentRecord> attachments;
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("name", &SkinRecord::name), Field("attachments", &SkinRecord::attachments));
-    }
 };
 
 struct TimelineRecord {
     std::string bone, slot, property;
     std::vector<std::vector<float>> keys;
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("bone", &TimelineRecord::bone), Field("slot", &TimelineRecord::slot),
-                               Field("property", &TimelineRecord::property), Field("keys", &TimelineRecord::keys));
-    }
+    std::vector<std::string> keyPaths;  // the path of each key, for the checks after reading
 };
 
 struct EventRecord {
@@ -67,11 +46,6 @@ struct EventRecord {
     int intValue = 0;
     float floatValue = 0;
     std::string stringValue;
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("name", &EventRecord::name), Field("time", &EventRecord::time),
-                               Field("int", &EventRecord::intValue), Field("float", &EventRecord::floatValue),
-                               Field("string", &EventRecord::stringValue));
-    }
 };
 
 struct AnimationRecord {
@@ -80,11 +54,6 @@ struct AnimationRecord {
     bool loop = false;
     std::vector<TimelineRecord> timelines;
     std::vector<EventRecord> events;
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("name", &AnimationRecord::name), Field("duration", &AnimationRecord::duration),
-                               Field("loop", &AnimationRecord::loop), Field("timelines", &AnimationRecord::timelines),
-                               Field("events", &AnimationRecord::events));
-    }
 };
 
 struct SkeletonRecord {
@@ -92,12 +61,100 @@ struct SkeletonRecord {
     std::vector<SlotRecord> slots;
     std::vector<SkinRecord> skins;
     std::vector<AnimationRecord> animations;
-    static constexpr auto JsonFields() {
-        return std::make_tuple(Field("bones", &SkeletonRecord::bones), Field("slots", &SkeletonRecord::slots),
-                               Field("skins", &SkeletonRecord::skins),
-                               Field("animations", &SkeletonRecord::animations));
-    }
 };
+
+// Reads every element of an optional list of objects with `read`.
+template <class Record, class Read>
+std::vector<Record> ReadRows(const ContentNode& node, std::string_view field, Read read) {
+    std::vector<Record> records;
+    if (!node.Has(field)) return records;
+    for (const ContentNode& row : node.Rows(field)) records.push_back(read(row));
+    return records;
+}
+
+BoneRecord ReadBone(const ContentNode& n) {
+    BoneRecord r;
+    r.name = n.TextOr("name", r.name);
+    r.parent = n.TextOr("parent", r.parent);
+    r.x = n.FloatOr("x", r.x);
+    r.y = n.FloatOr("y", r.y);
+    r.rotation = n.FloatOr("rotation", r.rotation);
+    r.scaleX = n.FloatOr("scaleX", r.scaleX);
+    r.scaleY = n.FloatOr("scaleY", r.scaleY);
+    return r;
+}
+
+SlotRecord ReadSlot(const ContentNode& n) {
+    SlotRecord r;
+    r.name = n.TextOr("name", r.name);
+    r.bone = n.TextOr("bone", r.bone);
+    r.color = n.TextOr("color", r.color);
+    return r;
+}
+
+AttachmentRecord ReadAttachment(const ContentNode& n) {
+    AttachmentRecord r;
+    r.slot = n.TextOr("slot", r.slot);
+    r.sprite = n.TextOr("sprite", r.sprite);
+    r.x = n.FloatOr("x", r.x);
+    r.y = n.FloatOr("y", r.y);
+    r.rotation = n.FloatOr("rotation", r.rotation);
+    r.width = n.FloatOr("width", r.width);
+    r.height = n.FloatOr("height", r.height);
+    r.color = n.TextOr("color", r.color);
+    return r;
+}
+
+SkinRecord ReadSkin(const ContentNode& n) {
+    SkinRecord r;
+    r.name = n.TextOr("name", r.name);
+    r.attachments = ReadRows<AttachmentRecord>(n, "attachments", ReadAttachment);
+    return r;
+}
+
+TimelineRecord ReadTimeline(const ContentNode& n) {
+    TimelineRecord r;
+    r.bone = n.TextOr("bone", r.bone);
+    r.slot = n.TextOr("slot", r.slot);
+    r.property = n.TextOr("property", r.property);
+    for (const ContentNode& key : n.ItemsOr("keys")) {
+        std::vector<float> numbers;
+        if (!key.IsArray()) key.Problem("must be [time, value]");
+        for (const ContentNode& number : key.Elements()) numbers.push_back(number.AsFloat().value_or(0));
+        r.keys.push_back(std::move(numbers));
+        r.keyPaths.push_back(key.Path());
+    }
+    return r;
+}
+
+EventRecord ReadEvent(const ContentNode& n) {
+    EventRecord r;
+    r.name = n.TextOr("name", r.name);
+    r.time = n.FloatOr("time", r.time);
+    r.intValue = n.IntOr("int", r.intValue);
+    r.floatValue = n.FloatOr("float", r.floatValue);
+    r.stringValue = n.TextOr("string", r.stringValue);
+    return r;
+}
+
+AnimationRecord ReadAnimation(const ContentNode& n) {
+    AnimationRecord r;
+    r.name = n.TextOr("name", r.name);
+    r.duration = n.FloatOr("duration", r.duration);
+    r.loop = n.BoolOr("loop", r.loop);
+    r.timelines = ReadRows<TimelineRecord>(n, "timelines", ReadTimeline);
+    r.events = ReadRows<EventRecord>(n, "events", ReadEvent);
+    return r;
+}
+
+SkeletonRecord ReadSkeleton(const ContentNode& root) {
+    SkeletonRecord r;
+    r.bones = ReadRows<BoneRecord>(root, "bones", ReadBone);
+    r.slots = ReadRows<SlotRecord>(root, "slots", ReadSlot);
+    r.skins = ReadRows<SkinRecord>(root, "skins", ReadSkin);
+    r.animations = ReadRows<AnimationRecord>(root, "animations", ReadAnimation);
+    return r;
+}
 
 struct FieldError {
     std::string field, message;
@@ -140,7 +197,7 @@ KeyCurve BuildCurve(const TimelineRecord& record, float duration, const std::str
     if (record.keys.empty()) Fail(field + ".keys", "needs at least one key");
     for (size_t k = 0; k < record.keys.size(); ++k) {
         const auto& key = record.keys[k];
-        std::string at = Item(field + ".keys", k);
+        const std::string& at = record.keyPaths[k];
         if (key.size() != 2) Fail(at, "must be [time, value]");
         RequireFinite({key[0], key[1]}, at);
         if (key[0] < 0 || key[0] > duration + 1e-4f) Fail(at, "time must lie within [0, duration]");
@@ -262,8 +319,14 @@ std::map<std::string, SkeletonDataPtr>& Cache() {
 std::string SkeletonDataLoader::PathOf(const std::string& name) { return "skeletons/" + name + ".json"; }
 
 SkeletonDataPtr SkeletonDataLoader::Parse(const std::string& text, const std::string& file, const std::string& name) {
+    // The first fault of any field ends the read and rejects the whole skeleton: later fields
+    // name earlier ones (slots name bones, timelines name both).
+    ContentReader reader(file, [](const std::string&, const std::string& field, const std::string& message) {
+        Fail(field, message);
+    });
     try {
-        auto record = JsonCodec::Parse<SkeletonRecord>(text);
+        if (!reader.Parse(text)) return nullptr;
+        SkeletonRecord record = ReadSkeleton(reader.Root());
         auto data = std::make_shared<SkeletonData>();
         data->name = name;
         BuildBones(*data, record);
@@ -271,10 +334,8 @@ SkeletonDataPtr SkeletonDataLoader::Parse(const std::string& text, const std::st
         BuildSkins(*data, record);
         BuildAnimations(*data, record);
         return data;
-    } catch (const JsonCodec::Error& e) {
-        Log::Error("Skeleton " + file + " rejected: " + e.what());
     } catch (const FieldError& e) {
-        Log::Error("Skeleton " + file + " rejected: " + e.field + ": " + e.message);
+        Log::Error("Skeleton " + file + " rejected: " + (e.field.empty() ? e.message : e.field + ": " + e.message));
     }
     return nullptr;
 }

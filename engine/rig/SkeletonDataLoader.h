@@ -9,7 +9,9 @@ namespace engine {
 // skeletons/Crew/Character.json). Each file is read once and cached until the engine is reset; a
 // malformed file is rejected with one error line naming the file and the field
 // ("Skeleton skeletons/X.json rejected: animations[2].timelines[0].bone: no bone named arm") and
-// stays rejected (null) until then. Unknown members are ignored.
+// stays rejected (null) until then. The file is read through the content reader: a value of the
+// wrong type, a number out of range (1e400) or text that is not JSON rejects it the same way.
+// Absent members take the defaults shown below; unknown members are ignored.
 //
 //   {
 //     "bones": [{"name": "root"},                                  the first bone is the root

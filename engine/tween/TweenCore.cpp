@@ -41,8 +41,7 @@ void TweenCore::Run(const Callback& callback) {
     }
 }
 
-void TweenCore::InvokeOwn(Callback& slot) {
-    if (!slot) return;
+void TweenCore::RunOwn(Callback& slot) {
     // Moved out for the call rather than copied: the callback may replace itself (or clear
     // itself) on the tween, which the edit count tells; otherwise it goes back in its slot.
     uint32_t edits = callbackEdits;
@@ -57,10 +56,52 @@ void TweenCore::InvokeWaypoint(int index) {
     Invoke([&fn, index] { fn(index); });
 }
 
+inline float TweenCore::EaseFraction(float t) const {
+    if (ease == Ease::Custom) return extras_ && extras_->customEase ? extras_->customEase(t) : t;
+    if (!easeParamsSet) return Easing::Evaluate(ease, t);
+    return Easing::Evaluate(ease, t, easeOvershootOrAmplitude, easePeriod);
+}
+
+void TweenCore::RenderLoop(int loop, double position, bool callbacks) { ShowLoop(loop, position, callbacks); }
+
+inline void TweenCore::ShowLoop(int loop, double position, bool callbacks) {
+    float t = duration > 0 ? float(position / duration) : 1.f;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    if (loopType == LoopType::Yoyo && (loop % 2) == 1) t = 1 - t;
+    int increments = loopType == LoopType::Incremental ? loop : 0;
+    try {
+        Render(EaseFraction(t), increments, callbacks);
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Tween stopped: setting its value failed: ") + e.what());
+        KillSilently();
+    }
+}
+
 void TweenCore::Advance(float delta) {
     if (killed_ || paused_ || sequenced_ || completed_) return;
     // The manager holds the tween through its step, so no extra hold is taken here.
-    MoveTo(time_ + double(delta), true);
+    double time = time_ + double(delta);
+    if (!StepInsideLoop(time)) MoveTo(time, true);
+}
+
+// Most steps of a started tween move on inside the loop the last span ended in: no start, no
+// loop boundary to cross, no end to reach. This does exactly what MoveTo and RenderSpan do in
+// that case, with less on the way; anything else is left to them untouched (false).
+bool TweenCore::StepInsideLoop(double time) {
+    if (!started_ || time < 0 || !TargetAlive()) return false;
+    double total = duration <= 0 ? 0 : (loops < 0 ? std::numeric_limits<double>::infinity() : double(duration) * loops);
+    double oldActive = std::min(std::max(0.0, time_ - delay), total);
+    double active = std::min(std::max(0.0, time - delay), total);
+    if (oldActive != lastActive_ || !(active < total)) return false;
+    double progress = active / duration;  // duration > 0 here, as total > 0
+    if (!(progress >= lastLoop_ && progress < lastLoop_ + 1.0)) return false;  // floor(progress) != lastLoop_
+    time_ = time;
+    uint64_t serial = ++serial_;
+    lastActive_ = active;
+    completedLoops_ = lastLoop_;
+    ShowLoop(lastLoop_, active - double(lastLoop_) * duration, true);
+    if (onUpdate && !SerialChanged(serial) && !killed_) RunOwn(onUpdate);
+    return true;
 }
 
 bool TweenCore::CaptureNow() {
@@ -200,24 +241,7 @@ void TweenCore::FinishAtEnd(uint64_t serial, bool callbacks) {
     if (autoKill && !sequenced_) KillSilently();
 }
 
-void TweenCore::RenderLoop(int loop, double position, bool callbacks) {
-    float t = duration > 0 ? float(position / duration) : 1.f;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    if (loopType == LoopType::Yoyo && (loop % 2) == 1) t = 1 - t;
-    int increments = loopType == LoopType::Incremental ? loop : 0;
-    try {
-        Render(EaseFraction(t), increments, callbacks);
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Tween stopped: setting its value failed: ") + e.what());
-        KillSilently();
-    }
-}
 
-float TweenCore::EaseFraction(float t) const {
-    if (ease == Ease::Custom) return extras_ && extras_->customEase ? extras_->customEase(t) : t;
-    if (!easeParamsSet) return Easing::Evaluate(ease, t);
-    return Easing::Evaluate(ease, t, easeOvershootOrAmplitude, easePeriod);
-}
 
 void TweenCore::Complete() {
     if (killed_) return;

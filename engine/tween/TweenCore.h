@@ -112,7 +112,9 @@ public:
     // Runs a callback, logging what it throws.
     static void Invoke(const Callback& callback);
     // Runs one of this tween's own callbacks; setters of the callbacks count their edits.
-    void InvokeOwn(Callback& slot);
+    void InvokeOwn(Callback& slot) {
+        if (slot) RunOwn(slot);
+    }
     uint32_t callbackEdits = 0;
     void InvokeWaypoint(int index);
 
@@ -133,14 +135,17 @@ protected:
 
 private:
     static void Run(const Callback& callback);
+    void RunOwn(Callback& slot);
     void MoveTo(double time, bool callbacks);
+    bool StepInsideLoop(double time);
     bool Capture();
     bool Begin(bool callbacks);
     void RenderSpan(double oldTime, double newTime, bool callbacks);
     void RenderLoop(int loop, double position, bool callbacks);
+    inline void ShowLoop(int loop, double position, bool callbacks);  // RenderLoop, inlined in the step
     void FinishAtEnd(uint64_t serial, bool callbacks);
     int LoopAt(double active) const;
-    float EaseFraction(float t) const;
+    inline float EaseFraction(float t) const;
     void KillSilently();
 
 };

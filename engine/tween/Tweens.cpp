@@ -7,7 +7,7 @@
 #include "engine/tween/JumpTween.h"
 #include "engine/tween/OffsetTween.h"
 #include "engine/tween/PathTween.h"
-#include "engine/tween/TransformTween.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Vibration.h"
 
@@ -34,37 +34,64 @@ Property LocalRotation(const Ref<Transform>& t) {
 Property AnchoredPosition(const Ref<RectTransform>& rt) {
     return {[rt] { return Vector3(rt->AnchoredPosition()); }, [rt](Vector3 v) { rt->SetAnchoredPosition(v); }};
 }
-Property SizeDelta(const Ref<RectTransform>& rt) {
-    return {[rt] { return Vector3(rt->SizeDelta()); }, [rt](Vector3 v) { rt->SetSizeDelta(v); }};
-}
 
-// A transform property written straight by a typed tween; T float tweens one axis.
-template <class T>
-Tween OnTransform(const Ref<Transform>& t, TransformProperty property, T end, float duration, bool snapping,
-                  int axis = 0) {
-    if (!t) return {};
-    return Tween::Launch(std::make_shared<TransformTween<T>>(t, property, end, duration, axis))
+// The transform and rectangle properties written straight by typed tweens: a vector property
+// whole or one axis of it (0 x, 1 y), the rotations, the anchored position and the size.
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3)>
+struct VectorAccess {
+    static Vector3 Read(const Transform& t) { return (t.*Get)(); }
+    static void Write(Transform& t, Vector3 v) { (t.*Set)(v); }
+};
+template <Vector3 (Transform::*Get)() const, void (Transform::*Set)(Vector3), int Axis>
+struct VectorAxisAccess {
+    static float Read(const Transform& t) { return Axis == 0 ? (t.*Get)().x : (t.*Get)().y; }
+    static void Write(Transform& t, float value) {
+        Vector3 v = (t.*Get)();
+        (Axis == 0 ? v.x : v.y) = value;
+        (t.*Set)(v);
+    }
+};
+template <int Axis>
+using WorldAxisAccess = VectorAxisAccess<&Transform::Position, &Transform::SetPosition, Axis>;
+template <int Axis>
+using LocalAxisAccess = VectorAxisAccess<&Transform::LocalPosition, &Transform::SetLocalPosition, Axis>;
+template <int Axis>
+using ScaleAxisAccess = VectorAxisAccess<&Transform::LocalScale, &Transform::SetLocalScale, Axis>;
+using WorldPositionAccess = VectorAccess<&Transform::Position, &Transform::SetPosition>;
+using LocalPositionAccess = VectorAccess<&Transform::LocalPosition, &Transform::SetLocalPosition>;
+using LocalScaleAccess = VectorAccess<&Transform::LocalScale, &Transform::SetLocalScale>;
+struct WorldRotationAccess {
+    static float Read(const Transform& t) { return t.Rotation(); }
+    static void Write(Transform& t, float degrees) { t.SetRotation(degrees); }
+};
+struct LocalRotationAccess {
+    static float Read(const Transform& t) { return t.LocalRotation(); }
+    static void Write(Transform& t, float degrees) { t.SetLocalRotation(degrees); }
+};
+struct AnchoredPositionAccess {
+    static Vector2 Read(const RectTransform& rt) { return rt.AnchoredPosition(); }
+    static void Write(RectTransform& rt, Vector2 v) { rt.SetAnchoredPosition(v); }
+};
+template <int Axis>  // 0 x, 1 y
+struct AnchoredAxisAccess {
+    static float Read(const RectTransform& rt) { return Axis == 0 ? rt.AnchoredPosition().x : rt.AnchoredPosition().y; }
+    static void Write(RectTransform& rt, float value) {
+        Vector2 v = rt.AnchoredPosition();
+        (Axis == 0 ? v.x : v.y) = value;
+        rt.SetAnchoredPosition(v);
+    }
+};
+struct SizeDeltaAccess {
+    static Vector2 Read(const RectTransform& rt) { return rt.SizeDelta(); }
+    static void Write(RectTransform& rt, Vector2 v) { rt.SetSizeDelta(v); }
+};
+
+template <class Access, class Target, class T>
+Tween OnProperty(const Ref<Target>& target, T end, float duration, bool snapping, bool shortestTurn = false) {
+    if (!target) return {};
+    return Tween::Launch(std::make_shared<PropertyTween<Target, T, Access>>(target, end, duration, shortestTurn))
         .SetSnapping(snapping)
-        .SetTarget(t.Get());
-}
-
-Tween PlaneTween(const Object* target, Property p, Vector2 end, float duration, bool snapping) {
-    if (!target) return {};
-    auto get = [g = p.get] { return Vector2(g()); };
-    auto set = [s = p.set](Vector2 v) { s(Vector3(v)); };
-    return Tween::To(get, set, end, duration).SetSnapping(snapping).SetTarget(target);
-}
-
-// One axis (0 x, 1 y) of a vector property.
-Tween AxisTween(const Object* target, Property p, int axis, float end, float duration, bool snapping) {
-    if (!target) return {};
-    auto get = [g = p.get, axis] { return axis == 0 ? g().x : g().y; };
-    auto set = [p, axis](float value) {
-        Vector3 v = p.get();
-        (axis == 0 ? v.x : v.y) = value;
-        p.set(v);
-    };
-    return Tween::To(get, set, end, duration).SetSnapping(snapping).SetTarget(target);
+        .SetTarget(target.Get());
 }
 
 Tween Shape(const Object* target, std::shared_ptr<TweenCore> core, bool snapping) {
@@ -119,48 +146,42 @@ std::function<bool(const TweenCore&)> WithTarget(const Object* target) {
 Tween Tweens::Targeted(Tween tween, const Object* target) { return tween.SetTarget(target); }
 
 Tween Tweens::DOMove(const Ref<Transform>& t, Vector3 end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::Position, end, duration, snapping);
+    return OnProperty<WorldPositionAccess>(t, end, duration, snapping);
 }
 Tween Tweens::DOMoveX(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::Position, end, duration, snapping, 0);
+    return OnProperty<WorldAxisAccess<0>>(t, end, duration, snapping);
 }
 Tween Tweens::DOMoveY(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::Position, end, duration, snapping, 1);
+    return OnProperty<WorldAxisAccess<1>>(t, end, duration, snapping);
 }
 Tween Tweens::DOLocalMove(const Ref<Transform>& t, Vector3 end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping);
+    return OnProperty<LocalPositionAccess>(t, end, duration, snapping);
 }
 Tween Tweens::DOLocalMoveX(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping, 0);
+    return OnProperty<LocalAxisAccess<0>>(t, end, duration, snapping);
 }
 Tween Tweens::DOLocalMoveY(const Ref<Transform>& t, float end, float duration, bool snapping) {
-    return OnTransform(t, TransformProperty::LocalPosition, end, duration, snapping, 1);
+    return OnProperty<LocalAxisAccess<1>>(t, end, duration, snapping);
 }
 
 Tween Tweens::DOScale(const Ref<Transform>& t, Vector3 end, float duration) {
-    return OnTransform(t, TransformProperty::LocalScale, end, duration, false);
+    return OnProperty<LocalScaleAccess>(t, end, duration, false);
 }
 Tween Tweens::DOScale(const Ref<Transform>& t, float end, float duration) {
     return DOScale(t, Vector3{end, end, end}, duration);
 }
 Tween Tweens::DOScaleX(const Ref<Transform>& t, float end, float duration) {
-    return OnTransform(t, TransformProperty::LocalScale, end, duration, false, 0);
+    return OnProperty<ScaleAxisAccess<0>>(t, end, duration, false);
 }
 Tween Tweens::DOScaleY(const Ref<Transform>& t, float end, float duration) {
-    return OnTransform(t, TransformProperty::LocalScale, end, duration, false, 1);
+    return OnProperty<ScaleAxisAccess<1>>(t, end, duration, false);
 }
 
 Tween Tweens::DORotate(const Ref<Transform>& t, float endDegrees, float duration, RotateMode mode) {
-    if (!t) return {};
-    return Tween::ToAngle([t] { return t->Rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration,
-                          mode)
-        .SetTarget(t);
+    return OnProperty<WorldRotationAccess>(t, endDegrees, duration, false, mode == RotateMode::Fast);
 }
 Tween Tweens::DOLocalRotate(const Ref<Transform>& t, float endDegrees, float duration, RotateMode mode) {
-    if (!t) return {};
-    return Tween::ToAngle([t] { return t->LocalRotation(); }, [t](float d) { t->SetLocalRotation(d); }, endDegrees,
-                          duration, mode)
-        .SetTarget(t);
+    return OnProperty<LocalRotationAccess>(t, endDegrees, duration, false, mode == RotateMode::Fast);
 }
 
 Tween Tweens::DOJump(const Ref<Transform>& t, Vector3 end, float power, int jumps, float duration, bool snapping) {
@@ -214,16 +235,16 @@ Tween Tweens::DOLocalPath(const Ref<Transform>& t, std::vector<Vector3> waypoint
 }
 
 Tween Tweens::DOAnchorPos(const Ref<RectTransform>& rt, Vector2 end, float duration, bool snapping) {
-    return PlaneTween(rt.Get(), AnchoredPosition(rt), end, duration, snapping);
+    return OnProperty<AnchoredPositionAccess>(rt, end, duration, snapping);
 }
 Tween Tweens::DOAnchorPosX(const Ref<RectTransform>& rt, float end, float duration, bool snapping) {
-    return AxisTween(rt.Get(), AnchoredPosition(rt), 0, end, duration, snapping);
+    return OnProperty<AnchoredAxisAccess<0>>(rt, end, duration, snapping);
 }
 Tween Tweens::DOAnchorPosY(const Ref<RectTransform>& rt, float end, float duration, bool snapping) {
-    return AxisTween(rt.Get(), AnchoredPosition(rt), 1, end, duration, snapping);
+    return OnProperty<AnchoredAxisAccess<1>>(rt, end, duration, snapping);
 }
 Tween Tweens::DOSizeDelta(const Ref<RectTransform>& rt, Vector2 end, float duration, bool snapping) {
-    return PlaneTween(rt.Get(), SizeDelta(rt), end, duration, snapping);
+    return OnProperty<SizeDeltaAccess>(rt, end, duration, snapping);
 }
 Tween Tweens::DOShakeAnchorPos(const Ref<RectTransform>& rt, float duration, Vector2 strength, int vibrato,
                                float randomness, bool snapping, bool fadeOut) {

@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
@@ -153,29 +154,44 @@ private:
     static Tween Targeted(Tween tween, const Object* target);
 };
 
+// The colour, alpha and fill properties the typed tweens of DOColor, DOFade and DOFillAmount write.
+template <Colored T>
+struct ColorAccess {
+    static Color Read(const T& t) { return Color(t.GetColor()); }
+    static void Write(T& t, Color c) { t.SetColor(c); }
+};
+template <Colored T>
+struct AlphaAccess {
+    static float Read(const T& t) { return Color(t.GetColor()).a; }
+    static void Write(T& t, float a) { t.SetColor(Color(t.GetColor()).WithAlpha(a)); }
+};
+template <Fillable T>
+struct FillAmountAccess {
+    static float Read(const T& t) { return float(t.GetFillAmount()); }
+    static void Write(T& t, float v) { t.SetFillAmount(v); }
+};
+
 template <Colored T>
 Tween Tweens::DOColor(const Ref<T>& target, Color end, float duration) {
     if (!target) return {};
-    return Targeted(Tween::To([target] { return Color(target->GetColor()); }, [target](Color c) { target->SetColor(c); },
-                              end, duration),
+    return Targeted(Tween::Launch(std::make_shared<PropertyTween<T, Color, ColorAccess<T>>>(target, end, duration)),
                     target.Get());
 }
 
 template <Colored T>
 Tween Tweens::DOFade(const Ref<T>& target, float endAlpha, float duration) {
     if (!target) return {};
-    return Targeted(Tween::To([target] { return Color(target->GetColor()).a; },
-                              [target](float a) { target->SetColor(Color(target->GetColor()).WithAlpha(a)); },
-                              endAlpha, duration),
-                    target.Get());
+    return Targeted(
+        Tween::Launch(std::make_shared<PropertyTween<T, float, AlphaAccess<T>>>(target, endAlpha, duration)),
+        target.Get());
 }
 
 template <Fillable T>
 Tween Tweens::DOFillAmount(const Ref<T>& target, float end, float duration) {
     if (!target) return {};
-    return Targeted(Tween::To([target] { return float(target->GetFillAmount()); },
-                              [target](float v) { target->SetFillAmount(v); }, end, duration),
-                    target.Get());
+    return Targeted(
+        Tween::Launch(std::make_shared<PropertyTween<T, float, FillAmountAccess<T>>>(target, end, duration)),
+        target.Get());
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ public:
     using EndRule = typename TweenValues<T>::EndRule;
 
     ValueTween(Getter getter, Setter setter, T end, float seconds)
-        : getter_(std::move(getter)), setter_(std::move(setter)) {
+        : setter_(std::move(setter)), getter_(std::move(getter)) {
         values_.endSetting = end;
         duration = seconds;
     }
@@ -36,9 +36,10 @@ protected:
     }
 
 private:
+    // What each step reads first, next to the core's hot fields; the start-time ones after.
     TweenValues<T> values_;
-    Getter getter_;
     Setter setter_;
+    Getter getter_;
     EndRule endRule_;
 };
 

@@ -25,7 +25,8 @@ class Canvas : public Behaviour {
 public:
     // ScreenSpaceCamera canvases belong to the camera's picture and draw before the overlays;
     // both cover the whole picture.
-    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+#define NC_CANVAS_RENDER_MODE_LIST(X) X(ScreenSpaceOverlay) X(ScreenSpaceCamera)
+    NC_ENUM_CLASS(RenderMode, NC_CANVAS_RENDER_MODE_LIST);
 
     Canvas();
     ~Canvas() override;
@@ -82,11 +83,6 @@ private:
     bool warnedNoRect_ = false;
 };
 
-template <>
-struct EnumTable<Canvas::RenderMode> {
-    static constexpr std::pair<Canvas::RenderMode, std::string_view> entries[] = {
-        {Canvas::RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
-        {Canvas::RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"}};
-};
-
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::Canvas::RenderMode, NC_CANVAS_RENDER_MODE_LIST);

@@ -19,7 +19,10 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, InitializePotentialDrag, BeginDrag, Drag, EndDrag };
+#define NC_EVENT_TRIGGER_TYPE_LIST(X)                                                      \
+    X(PointerEnter) X(PointerExit) X(PointerDown) X(PointerUp) X(PointerClick) \
+    X(InitializePotentialDrag) X(BeginDrag) X(Drag) X(EndDrag)
+NC_ENUM_CLASS(EventTriggerType, NC_EVENT_TRIGGER_TYPE_LIST);
 
 // Calls listeners for chosen pointer events of its object: a list of entries, each an event type
 // and its callbacks. It handles every kind of event, so on an object it also takes the press and
@@ -59,14 +62,6 @@ private:
     void Fire(EventTriggerType type, PointerEventData& e);
 };
 
-template <>
-struct EnumTable<EventTriggerType> {
-    using T = EventTriggerType;
-    static constexpr std::pair<T, std::string_view> entries[] = {
-        {T::PointerEnter, "PointerEnter"}, {T::PointerExit, "PointerExit"}, {T::PointerDown, "PointerDown"},
-        {T::PointerUp, "PointerUp"},       {T::PointerClick, "PointerClick"},
-        {T::InitializePotentialDrag, "InitializePotentialDrag"}, {T::BeginDrag, "BeginDrag"},
-        {T::Drag, "Drag"},                 {T::EndDrag, "EndDrag"}};
-};
-
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::EventTriggerType, NC_EVENT_TRIGGER_TYPE_LIST);

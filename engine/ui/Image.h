@@ -27,8 +27,10 @@ class Sprite;
 // rectangle. Animatable as "Image.color.r/g/b/a" and "Image.fillAmount".
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Sliced, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+#define NC_IMAGE_TYPE_LIST(X) X(Simple) X(Sliced) X(Filled)
+#define NC_IMAGE_FILL_METHOD_LIST(X) X(Horizontal) X(Vertical) X(Radial360)
+    NC_ENUM_CLASS(Type, NC_IMAGE_TYPE_LIST);
+    NC_ENUM_CLASS(FillMethod, NC_IMAGE_FILL_METHOD_LIST);
     // Values of FillOrigin() by fill method.
     enum OriginHorizontal { Left = 0, Right = 1 };
     enum OriginVertical { Bottom = 0, Top = 1 };
@@ -83,18 +85,7 @@ private:
     float ppuMultiplier_ = 1;
 };
 
-template <>
-struct EnumTable<Image::Type> {
-    static constexpr std::pair<Image::Type, std::string_view> entries[] = {
-        {Image::Type::Simple, "Simple"}, {Image::Type::Sliced, "Sliced"}, {Image::Type::Filled, "Filled"}};
-};
-
-template <>
-struct EnumTable<Image::FillMethod> {
-    static constexpr std::pair<Image::FillMethod, std::string_view> entries[] = {
-        {Image::FillMethod::Horizontal, "Horizontal"},
-        {Image::FillMethod::Vertical, "Vertical"},
-        {Image::FillMethod::Radial360, "Radial360"}};
-};
-
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::Image::Type, NC_IMAGE_TYPE_LIST);
+NC_ENUM_NAMES(engine::Image::FillMethod, NC_IMAGE_FILL_METHOD_LIST);

@@ -28,7 +28,8 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    enum class MovementType { Unrestricted, Elastic, Clamped };
+#define NC_SCROLL_MOVEMENT_TYPE_LIST(X) X(Unrestricted) X(Elastic) X(Clamped)
+    NC_ENUM_CLASS(MovementType, NC_SCROLL_MOVEMENT_TYPE_LIST);
 
     UiEvent<Vector2> onValueChanged;
 
@@ -96,12 +97,6 @@ private:
     bool hasPrevious_ = false;
 };
 
-template <>
-struct EnumTable<ScrollRect::MovementType> {
-    static constexpr std::pair<ScrollRect::MovementType, std::string_view> entries[] = {
-        {ScrollRect::MovementType::Unrestricted, "Unrestricted"},
-        {ScrollRect::MovementType::Elastic, "Elastic"},
-        {ScrollRect::MovementType::Clamped, "Clamped"}};
-};
-
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::ScrollRect::MovementType, NC_SCROLL_MOVEMENT_TYPE_LIST);

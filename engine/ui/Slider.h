@@ -21,7 +21,8 @@ class RectTransform;
 // fill's parent, else the slider's own rectangle).
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+#define NC_SLIDER_DIRECTION_LIST(X) X(LeftToRight) X(RightToLeft) X(BottomToTop) X(TopToBottom)
+    NC_ENUM_CLASS(Direction, NC_SLIDER_DIRECTION_LIST);
 
     UiEvent<float> onValueChanged;
 
@@ -70,11 +71,6 @@ private:
     Vector2 offset_;
 };
 
-template <>
-struct EnumTable<Slider::Direction> {
-    static constexpr std::pair<Slider::Direction, std::string_view> entries[] = {
-        {Slider::Direction::LeftToRight, "LeftToRight"}, {Slider::Direction::RightToLeft, "RightToLeft"},
-        {Slider::Direction::BottomToTop, "BottomToTop"}, {Slider::Direction::TopToBottom, "TopToBottom"}};
-};
-
 }  // namespace engine
+
+NC_ENUM_NAMES(engine::Slider::Direction, NC_SLIDER_DIRECTION_LIST);

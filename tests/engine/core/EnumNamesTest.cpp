@@ -23,3 +23,24 @@ TEST(EnumNames, OneListGivesTheValuesAndTheirNamesInOrder) {
     EXPECT_EQ(engine::EnumName(static_cast<Shade>(7)), "7");
     EXPECT_FALSE(engine::EnumParse<Shade>("Noon"));
 }
+
+namespace {
+#define NC_TEST_TIDE_LIST(ENTRY) ENTRY(Low, "low") ENTRY(High, "high", 5) ENTRY(Spring, "springTide")
+NC_ENUM_CLASS_NAMED_COUNTED(Tide, NC_TEST_TIDE_LIST);
+#define NC_TEST_WIND_LIST(ENTRY) ENTRY(Calm) ENTRY(Gale)
+NC_ENUM_CLASS_COUNTED(Wind, NC_TEST_WIND_LIST);
+}  // namespace
+NC_ENUM_NAMED_NAMES(Tide, NC_TEST_TIDE_LIST);
+NC_ENUM_NAMES(Wind, NC_TEST_WIND_LIST);
+
+TEST(EnumNames, NamedListsKeepTheirWrittenNamesAndCountIsLeftUnnamed) {
+    EXPECT_EQ(static_cast<int>(Tide::High), 5);
+    EXPECT_EQ(static_cast<int>(Tide::Spring), 6);
+    ASSERT_EQ(engine::EnumCount<Tide>(), 3u);
+    EXPECT_EQ(engine::EnumName(Tide::Spring), "springTide");
+    EXPECT_EQ(engine::EnumParse<Tide>("low"), Tide::Low);
+    EXPECT_FALSE(engine::EnumParse<Tide>("Low"));
+    EXPECT_FALSE(engine::EnumParse<Tide>("Count"));
+    EXPECT_EQ(engine::EnumCount<Wind>(), size_t(Wind::Count));
+    EXPECT_EQ(engine::EnumName(Wind::Count), "2");
+}

@@ -41,7 +41,22 @@ TEST_F(SkeletonDataLoaderTest, RejectsAMalformedFileNamingTheField) {
          "animations[0].events[0].time"},
         {R"({"bones": [{"name": "root"}], "animations": [{"name": "a", "duration": 1,
             "timelines": [{"bone": "root", "property": "x", "keys": [[0.5, 1], [0.2, 0]]}]}]})", "keys must be in time order"},
-        {R"({"bones": "root"})", "bones: expected an array"},
+        {R"({"bones": "root"})", "bones: expected a list"},
+        {R"({"bones": ["root"]})", "bones[0]: expected a row object"},
+        {R"({"bones": [{"name": "root", "x": 1e400}]})", "bones[0].x: number out of range"},
+        {R"({"bones": [{"name": "root", "scaleX": "big"}]})", "bones[0].scaleX: expected a number"},
+        {R"({"bones": [{"name": "root"}], "animations": [{"name": "a", "duration": 1, "loop": 1}]})",
+         "animations[0].loop: expected true or false"},
+        {R"({"bones": [{"name": "root"}], "animations": [{"name": "a", "duration": 1,
+            "timelines": [{"bone": "root", "property": "x", "keys": [[0, "up"]]}]}]})",
+         "animations[0].timelines[0].keys[0][1]: expected a number"},
+        {R"({"bones": [{"name": "root"}], "animations": [{"name": "a", "duration": 1,
+            "timelines": [{"bone": "root", "property": "x", "keys": [0.5]}]}]})",
+         "animations[0].timelines[0].keys[0]: must be [time, value]"},
+        {R"({"bones": [{"name": "root"}], "animations": [{"name": "a", "duration": 1, "events": [{"name": "e", "int": 1.5}]}]})",
+         "animations[0].events[0].int: expected a whole number"},
+        {R"({"bones": [{"name": "root"}]})" "trailing", "not valid JSON"},
+        {R"([1, 2])", "expected a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -144,6 +144,30 @@ TEST_F(TweenTest, AnchoredPositionAxesAndSizeDelta) {
     EXPECT_EQ(ui->AnchoredPosition(), (Vector2{-500, 0}));
 }
 
+TEST_F(TweenTest, TypedPropertyTweensWriteWorldRotationAndAnchoredPositionHalfway) {
+    auto parent = MakeTransform();
+    parent->SetLocalRotation(30);
+    auto child = MakeTransform();
+    child->SetParent(parent.Get());  // keeps its world rotation 0: local -30
+    Tweens::DORotate(child, 90, 0.5f).SetEase(Ease::Linear);  // world 0 -> 90: local -30 -> 60
+    auto ui = GameObject::CreateUI("Badge")->GetRectTransform();
+    Tweens::DOAnchorPos(ui, {100, 50}, 0.5f).SetEase(Ease::Linear);
+    auto bar = GameObject::CreateUI("Bar")->GetRectTransform();
+    bar->SetAnchoredPosition({7, 0});
+    Tweens::DOAnchorPosY(bar, -40, 0.5f).SetEase(Ease::Linear);
+    Frames(15);
+    EXPECT_NEAR(child->Rotation(), 45, 1e-3);
+    EXPECT_NEAR(child->LocalRotation(), 15, 1e-3);
+    EXPECT_NEAR(ui->AnchoredPosition().x, 50, 1e-3);
+    EXPECT_NEAR(ui->AnchoredPosition().y, 25, 1e-3);
+    EXPECT_NEAR(bar->AnchoredPosition().x, 7, 1e-6);  // the other axis is left as it is
+    EXPECT_NEAR(bar->AnchoredPosition().y, -20, 1e-3);
+    Object::Destroy(child->GetGameObject());
+    EXPECT_EQ(Tweens::ActiveCount(), 3);
+    Frames(2);  // a destroyed target ends its tween silently
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+}
+
 TEST_F(TweenTest, TweenAnimationPlaysPausesAndRestartsById) {
     auto go = GameObject::Create("Badge");
     auto anim = go->AddComponent<TweenAnimation>();
