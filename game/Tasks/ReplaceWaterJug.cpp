@@ -21,7 +21,7 @@ Ref<Image> MakeJug(UiNode parent, const std::string& name, Vector2 at, bool upsi
     auto image = water.Get<Image>();
     image->SetType(Image::Type::Filled);
     image->SetFillMethod(Image::FillMethod::Vertical);
-    image->SetFillOrigin(Image::Bottom);
+    image->SetFillOrigin(upsideDown ? Image::Top : Image::Bottom);  // the water sits at the neck
     image->SetFillAmount(amount);
     return image;
 }
@@ -36,13 +36,13 @@ void ReplaceWaterJug::BuildTask(UiNode content) {
     mission = GameTool::MissionIngameName::ReplaceWaterJug;
     MakeTitle(content, "REPLACE THE WATER JUG");
     // The cooler with the old jug upside down on top, the new jug on the floor beside it.
-    auto cooler = Shape(content, "Cooler", {300, 520}, {-170, -120}, "Task/Box", Art::Grey);
+    auto cooler = Shape(content, "Cooler", {300, 480}, {-170, -170}, "Task/Box", Art::Grey);
     Shape(cooler, "Tap", {70, 50}, {0, 120}, "Task/Box", Art::Blue);
     Shape(cooler, "Panel", {200, 160}, {0, -110}, "Task/Box", Art::Steel);
-    fill2 = MakeJug(content, "OldJug", {-170, 320}, true, 1);
-    fill1 = MakeJug(content, "NewJug", {200, -210}, false, 0);
-    ui::Label(content, "OldLabel", "OLD", 36, Art::White).Anchor(UiAnchors::Center()).Size({200, 60}).At({-170, 520});
-    ui::Label(content, "NewLabel", "NEW", 36, Art::White).Anchor(UiAnchors::Center()).Size({200, 60}).At({200, -20});
+    fill2 = MakeJug(content, "OldJug", {-170, 260}, true, 1);
+    fill1 = MakeJug(content, "NewJug", {200, -240}, false, 0);
+    ui::Label(content, "OldLabel", "OLD", 36, Art::White).Anchor(UiAnchors::Center()).Size({160, 60}).At({60, 300});
+    ui::Label(content, "NewLabel", "NEW", 36, Art::White).Anchor(UiAnchors::Center()).Size({160, 60}).At({200, -30});
 
     Ref<ReplaceWaterJug> self(this);
     auto button = ui::MakeButton(content, "ReplaceButton", "REPLACE", "ButtonGreen", [self] {

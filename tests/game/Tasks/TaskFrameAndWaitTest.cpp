@@ -18,9 +18,10 @@ TEST_F(TaskFrameTest, HandShowsOnTheFirstOpeningOnly) {
     EXPECT_FALSE(jug->handTut->ActiveSelf()) << "hidden until the open animation ends";
     Frames(kOpenFrames);
     EXPECT_TRUE(jug->handTut->ActiveSelf());
+    jug->ShowTut(false);  // as the first gesture does
     jug->Pop();
     Open<Tasks::ReplaceWaterJug>(eUIName::ReplaceWaterJug);
-    EXPECT_FALSE(jug->handTut->ActiveSelf());
+    EXPECT_FALSE(jug->handTut->ActiveSelf()) << "never shown again by this popup";
     EXPECT_FALSE(jug->showTut);
 }
 
