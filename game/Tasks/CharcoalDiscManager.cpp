@@ -36,14 +36,8 @@ void CharcoalDiscManager::BuildTask(UiNode content) {
     // The play button: press and hold.
     auto button = ui::Panel(content, "PlayButton", UiAnchors::Center(), {420, 180}, "ButtonGreen").At({0, -430});
     ui::Label(button, "Text", "HOLD PLAY", 52, Art::White);
-    auto trigger = button.Add<EventTrigger>();
-    Ref<CharcoalDiscManager> self(this);
-    trigger->AddListener(EventTriggerType::PointerDown, [self](PointerEventData&) {
-        if (self != nullptr) self->MouseDown();
-    }, Ref<Object>(self));
-    trigger->AddListener(EventTriggerType::PointerUp, [self](PointerEventData&) {
-        if (self != nullptr) self->MouseUp();
-    }, Ref<Object>(self));
+    BindPress(button, [](TaskPopup& p) { static_cast<CharcoalDiscManager&>(p).MouseDown(); },
+              [](TaskPopup& p) { static_cast<CharcoalDiscManager&>(p).MouseUp(); });
     hand = MakeHand(content, {150, -500});
 }
 
@@ -93,23 +87,6 @@ void CharcoalDiscManager::MouseUp() {
     StopRoutine("TimeUp");
 }
 
-void CharcoalDiscManager::OnOpened() { HandOn(); }
-
-void CharcoalDiscManager::HandOn() {
-    Ref<CharcoalDiscManager> self(this);
-    PlayHand(hand, "hand_on", false, [self] {
-        if (self == nullptr || !self->GetGameObject()->ActiveInHierarchy()) return;
-        PlayHand(self->hand, "hand_loop", true);
-        self->RestartRoutine("HandLoopWait", self->HandLoopWait());
-    });
-}
-
-Routine CharcoalDiscManager::HandLoopWait() {
-    co_await Wait(0.5);
-    Ref<CharcoalDiscManager> self(this);
-    PlayHand(hand, "hand_off", false, [self] {
-        if (self != nullptr && self->GetGameObject()->ActiveInHierarchy()) self->HandOn();
-    });
-}
+void CharcoalDiscManager::OnOpened() { RunHandCycle(); }
 
 }  // namespace Tasks

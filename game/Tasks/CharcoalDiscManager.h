@@ -32,8 +32,6 @@ protected:
 
 private:
     engine::Routine TimeUp();
-    engine::Routine HandLoopWait();
-    void HandOn();
     static void StopSfx();
 
     engine::Tween discTween_;

@@ -7,6 +7,7 @@
 #include "Tasks/MissionPopupController.h"
 #include "Tasks/TaskNight.h"
 #include "engine/core/Log.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace Tasks {
@@ -141,6 +142,34 @@ Ref<SkeletonGraphic> TaskPopup::MakeHand(UiNode parent, Vector2 at, float rotati
     handGraphic_ = hand;
     tut.Active(false);
     return hand;
+}
+
+void TaskPopup::RunHandCycle() {
+    Ref<TaskPopup> self(this);
+    PlayHand(handGraphic_, "hand_on", false, [self] {
+        if (self == nullptr || !self->GetGameObject()->ActiveInHierarchy()) return;
+        PlayHand(self->handGraphic_, "hand_loop", true);
+        self->RestartRoutine("HandLoopWait", self->HandLoopWait());
+    });
+}
+
+Routine TaskPopup::HandLoopWait() {
+    co_await Wait(0.5);
+    Ref<TaskPopup> self(this);
+    PlayHand(handGraphic_, "hand_off", false, [self] {
+        if (self != nullptr && self->GetGameObject()->ActiveInHierarchy()) self->RunHandCycle();
+    });
+}
+
+void TaskPopup::BindPress(UiNode button, void (*down)(TaskPopup&), void (*up)(TaskPopup&)) {
+    auto trigger = button.Add<EventTrigger>();
+    Ref<TaskPopup> self(this);
+    trigger->AddListener(EventTriggerType::PointerDown, [self, down](PointerEventData&) {
+        if (self != nullptr) down(*self);
+    }, Ref<Object>(self));
+    trigger->AddListener(EventTriggerType::PointerUp, [self, up](PointerEventData&) {
+        if (self != nullptr) up(*self);
+    }, Ref<Object>(self));
 }
 
 void TaskPopup::PlayHand(const Ref<SkeletonGraphic>& hand, const std::string& clip, bool loop,

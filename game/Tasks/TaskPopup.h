@@ -6,6 +6,7 @@
 #include "GameTool/BasePopup.h"
 #include "GameTool/eSoundName.h"
 #include "engine/rig/SkeletonGraphic.h"
+#include "engine/time/Routine.h"
 
 namespace Tasks {
 
@@ -69,11 +70,16 @@ protected:
     // The tutorial hand at `at` (centre anchored); hidden until the frame shows it.
     engine::Ref<engine::SkeletonGraphic> MakeHand(engine::UiNode parent, engine::Vector2 at, float rotation = 0);
     const engine::Ref<engine::SkeletonGraphic>& HandGraphic() const { return handGraphic_; }
+    // The skeleton hand's endless cycle: "hand_on", then "hand_loop" for 0.5 s, then "hand_off".
+    void RunHandCycle();
+    // Binds a press and a release of the button (its pointer-down and pointer-up).
+    void BindPress(engine::UiNode button, void (*down)(TaskPopup&), void (*up)(TaskPopup&));
     // Plays a clip of the hand skeleton, through the skeleton manager when there is one.
     static void PlayHand(const engine::Ref<engine::SkeletonGraphic>& hand, const std::string& clip, bool loop,
                          std::function<void()> onComplete = nullptr);
 
 private:
+    engine::Routine HandLoopWait();
     void FirstShow();
     void OnLoseEvent();
 

@@ -43,14 +43,8 @@ void WifiManager::BuildTask(UiNode content) {
     auto button = ui::Panel(content, "PowerButton", UiAnchors::Center(), {300, 300}, buttonOff).At({0, -370});
     ui::Label(button, "Text", "HOLD", 56, Art::White);
     buttonImage = button.Get<Image>();
-    auto trigger = button.Add<EventTrigger>();
-    Ref<WifiManager> self(this);
-    trigger->AddListener(EventTriggerType::PointerDown, [self](PointerEventData&) {
-        if (self != nullptr) self->MouseDown();
-    }, Ref<Object>(self));
-    trigger->AddListener(EventTriggerType::PointerUp, [self](PointerEventData&) {
-        if (self != nullptr) self->MouseUp();
-    }, Ref<Object>(self));
+    BindPress(button, [](TaskPopup& p) { static_cast<WifiManager&>(p).MouseDown(); },
+              [](TaskPopup& p) { static_cast<WifiManager&>(p).MouseUp(); });
     hand = MakeHand(content, {110, -450});
 }
 
@@ -138,23 +132,6 @@ void WifiManager::MouseUp() {
 }
 
 // The hand cycle: on, a looped press for 0.5 s, off, and again.
-void WifiManager::OnOpened() { HandOn(); }
-
-void WifiManager::HandOn() {
-    Ref<WifiManager> self(this);
-    PlayHand(hand, "hand_on", false, [self] {
-        if (self == nullptr || !self->GetGameObject()->ActiveInHierarchy()) return;
-        PlayHand(self->hand, "hand_loop", true);
-        self->RestartRoutine("HandLoopWait", self->HandLoopWait());
-    });
-}
-
-Routine WifiManager::HandLoopWait() {
-    co_await Wait(0.5);
-    Ref<WifiManager> self(this);
-    PlayHand(hand, "hand_off", false, [self] {
-        if (self != nullptr && self->GetGameObject()->ActiveInHierarchy()) self->HandOn();
-    });
-}
+void WifiManager::OnOpened() { RunHandCycle(); }
 
 }  // namespace Tasks

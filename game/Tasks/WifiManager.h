@@ -40,8 +40,6 @@ private:
     engine::Routine TimeUp();
     engine::Routine ChangeColorGreenInfoMissionText();
     engine::Routine ChangeColorWhiteInfoMissionText();
-    engine::Routine HandLoopWait();
-    void HandOn();
     void ResetColorVach();
     void SetBarWidth(float width);
     void Light(const engine::Ref<engine::Image>& segment);

@@ -62,7 +62,7 @@ TEST_F(HoldTasksTest, WifiEarlyReleaseShowsErrorAndNeedsAFullHoldAgain) {
 
 TEST_F(HoldTasksTest, WifiPressedThroughThePointerAndReshownWithItsInstruction) {
     auto wifi = Open<Tasks::WifiManager>(eUIName::RebootWifiPopup);
-    const Vector2 button{540, 960 - 370};
+    const Vector2 button = kWifiButton;
     PointerDown(button);
     EXPECT_EQ(wifi->buttonImage->SpriteName(), wifi->buttonOn);
     Seconds(1.5);

@@ -111,15 +111,12 @@ TEST_F(WaitTasksTest, UploadShownAgainAfterALostNightStartsOver) {
 
 TEST_F(WaitTasksTest, JugFillsInItsTimeAndASecondTapIsBlocked) {
     auto jug = Open<Tasks::ReplaceWaterJug>(eUIName::ReplaceWaterJug);
-    const Vector2 button{540, 960 - 500};
-    PointerDown(button);
-    PointerUp(button);
+    Tap(kJugButton);
     EXPECT_TRUE(jug->blockClick->ActiveSelf());
     Seconds(1.5);
     EXPECT_NEAR(jug->fill1->GetFillAmount(), 0.5f, 0.03f);
     EXPECT_NEAR(jug->fill2->GetFillAmount(), 0.5f, 0.03f);
-    PointerDown(button);
-    PointerUp(button);
+    Tap(kJugButton);
     Seconds(1.4);
     EXPECT_TRUE(recorder->posts.empty());
     Seconds(0.2);
@@ -137,9 +134,7 @@ TEST_F(WaitTasksTest, JugShownAgainAfterAnInterruptedFillIsUsable) {
     EXPECT_EQ(jug->fill2->GetFillAmount(), 1);
     Seconds(3);
     EXPECT_TRUE(recorder->posts.empty()) << "the interrupted fill was thrown away";
-    const Vector2 button{540, 960 - 500};
-    PointerDown(button);
-    PointerUp(button);
+    Tap(kJugButton);
     Seconds(3.1);
     EXPECT_EQ(Posts(MissionIngameName::ReplaceWaterJug), 1u);
 }

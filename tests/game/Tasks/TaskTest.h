@@ -77,6 +77,14 @@ protected:
         Frames(1);
     }
 
+    static void Tap(engine::Vector2 at) {
+        PointerDown(at);
+        PointerUp(at);
+    }
+    // The jug's replace button and the wifi's power button, at canvas units.
+    static constexpr engine::Vector2 kJugButton{540, 960 - 500};
+    static constexpr engine::Vector2 kWifiButton{540, 960 - 370};
+
     engine::Ref<MissionRecorder> recorder;
     bool lost = false;
 };
