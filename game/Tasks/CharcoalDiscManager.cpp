@@ -19,7 +19,7 @@ void CharcoalDiscManager::BuildTask(UiNode content) {
     mission = GameTool::MissionIngameName::CharcoalDisc;
     MakeTitle(content, "PLAY THE RECORD");
     // The turntable: a plinth, the disc with its grooves and label, and the tone arm.
-    auto deck = Shape(content, "Deck", {820, 720}, {0, 110}, "Task/Box", Art::Wood);
+    auto deck = Shape(content, "Deck", {820, 680}, {0, 80}, "Task/Box", Art::Wood);
     auto disc = Shape(deck, "Disc", {600, 600}, {-60, 0}, "Task/Round", Art::Ink);
     for (float size : {500.f, 400.f, 300.f}) Shape(disc, "Groove", {size, size}, {0, 0}, "Ring", Art::Steel);
     auto label = Shape(disc, "Label", {190, 190}, {0, 0}, "Task/Round", Art::Red);

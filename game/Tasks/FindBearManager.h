@@ -23,6 +23,8 @@ public:
     std::vector<std::string> listButtonOff, listCabinetDontHaveBear, listCabinetHaveBear;
 
     void OnClickButton(int id);
+    // Places the bears in distinct cabinets (all of them when there are fewer than three; logged).
+    void HideBears();
 
     static void RegisterTemplate();
 
@@ -32,7 +34,6 @@ protected:
     void OnShow() override;
 
 private:
-    void HideBears();
     void SetCabinet(size_t i, const std::string& sprite, engine::Vector2 size, bool open);
     void CloseOthers(size_t id);
     std::string Pick(const std::vector<std::string>& sprites, size_t i) const;

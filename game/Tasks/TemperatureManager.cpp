@@ -52,7 +52,7 @@ void TemperatureManager::BuildTask(UiNode content) {
     mission = GameTool::MissionIngameName::ChangeTemperature;
     MakeTitle(content, "SET THE TEMPERATURE");
     // The thermostat: a wall box with a display of the target and the current reading.
-    auto box = Shape(content, "Thermostat", {760, 760}, {0, 90}, "Task/Box", Art::Grey);
+    auto box = Shape(content, "Thermostat", {760, 720}, {0, 60}, "Task/Box", Art::Grey);
     auto display = Shape(box, "Display", {640, 560}, {0, 40}, "Task/Box", Art::Night);
     timeText = ui::Label(display, "Time", "", 36, Art::Pale).Anchor(UiAnchors::Center()).Size({560, 60}).At({0, 220})
                    .Get<Text>();
@@ -86,7 +86,7 @@ void TemperatureManager::BuildTask(UiNode content) {
         }, Ref<Object>(self));
         if (auto label = button.Find("Text").Get<Text>()) label->SetFontSize(110);
     };
-    makeButton("DownButton", "-", "Task/ButtonCold", -220, -1);
+    makeButton("DownButton", "\u2212", "Task/ButtonCold", -220, -1);
     makeButton("UpButton", "+", "ButtonRed", 220, +1);
     MakeHand(content, {300, -520});
 }

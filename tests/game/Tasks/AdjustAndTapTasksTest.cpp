@@ -158,3 +158,13 @@ TEST_F(TapTasksTest, BearsStayInTheirCabinetsAcrossShowings) {
     EXPECT_EQ(bears->listButtonHaveBear, placed);
     EXPECT_EQ(bears->listIDCabinet.size(), bears->listButton.size());
 }
+
+TEST_F(TapTasksTest, FewerCabinetsThanBearsAreLoggedAndEachHoldsOne) {
+    auto bears = Show<Tasks::FindBearManager>(eUIName::FindBear);
+    bears->listButton.resize(2);
+    bears->listButtonHaveBear.assign(2, false);
+    LogCapture log;
+    bears->HideBears();
+    EXPECT_EQ(bears->listButtonHaveBear, (std::vector<bool>{true, true}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
