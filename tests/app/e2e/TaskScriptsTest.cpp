@@ -8,11 +8,14 @@
 
 namespace {
 
-// The task scripts live beside this test (tests/app/e2e/tasks); the content folder is its sibling.
+// The task scripts live beside this test, in tests/app/e2e/tasks.
 std::string ScriptPath(const std::string& task) {
-    const char* content = std::getenv("NC_CONTENT_DIR");
-    std::filesystem::path root = content ? std::filesystem::path(content).parent_path() : std::filesystem::path(".");
-    return (root / "tests" / "app" / "e2e" / "tasks" / (task + ".script")).string();
+    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    if (!std::filesystem::exists(here / "tasks")) {
+        const char* content = std::getenv("NC_CONTENT_DIR");
+        if (content) here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
+    }
+    return (here / "tasks" / (task + ".script")).string();
 }
 
 class TaskScripts : public ::testing::TestWithParam<const char*> {};
