@@ -12,6 +12,7 @@
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
 #include "Services/ServicesObject.h"
+#include "Tasks/TaskScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +22,7 @@ namespace GameTool {
 void RegisterGameScreens() {
     // One call per subsystem that has screens.
     GameTool::RegisterScreens();
+    Tasks::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -29,6 +31,7 @@ void RegisterGameScenes() {
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
+    Tasks::RegisterScenes();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();

@@ -1,0 +1,91 @@
+#include "Tasks/TaskDemoScene.h"
+
+#include "Data/MissionIngameName.h"
+#include "GameTool/ArgReader.h"
+#include "GameTool/CanvasManager.h"
+#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/GameScenes.h"
+#include "Presentation/MixSkinManager.h"
+#include "Tasks/TaskArt.h"
+#include "Tasks/TaskNight.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace Tasks {
+
+using namespace engine;
+using GameTool::eUIName;
+
+namespace {
+
+constexpr eUIName kTasks[] = {eUIName::RebootWifiPopup, eUIName::CharcoalDisc,     eUIName::UploadFilePopup,
+                              eUIName::ReplaceWaterJug, eUIName::ChangeTemperaturePopup, eUIName::MonitorTreePopup,
+                              eUIName::CameraTivi,      eUIName::FindBear};
+
+}  // namespace
+
+void TaskDemoScene::RegisterScene() {
+    SceneManager::RegisterScene("TaskDemoScene", [](Scene&) {
+        GameTool::EnsurePersistentRoot();
+        auto camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(43, 49, 71));
+        if (!GameTool::MixSkinManager::IsInstanceValid())
+            GameObject::Create("MixSkinManager")->AddComponent<GameTool::MixSkinManager>();
+        auto canvas = ui::MakeCanvas("Canvas");
+        canvas.Add<GameTool::CanvasPrefManager>();
+        canvas.Add<GameTool::CanvasManager>();
+        ui::Group(canvas, "TaskDemo").Add<TaskDemoScene>();
+    });
+}
+
+void TaskDemoScene::Awake() {
+    Build();
+    Ref<TaskDemoScene> self(this);
+    TaskNight::SetLostQuery([self] { return self != nullptr && self->nightLost; });
+    GameTool::RegisterListener(this, GameTool::EventID::MissionCompleled, &TaskDemoScene::OnMissionCompleted);
+}
+
+void TaskDemoScene::OnDestroy() { TaskNight::SetLostQuery(nullptr); }
+
+void TaskDemoScene::Build() {
+    auto menu = ui::Group(GetTransform(), "Menu");
+    ui::Label(menu, "Title", "TASKS", 88, Art::Gold).Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -110});
+    Ref<TaskDemoScene> self(this);
+    int row = 0;
+    for (eUIName name : kTasks) {
+        std::string label = EnumName(name);
+        float x = row % 2 == 0 ? -255.f : 255.f;
+        float y = 620 - 170.f * (row / 2);
+        ui::MakeButton(menu, "Open" + label, label, "ButtonGreen", [name] {
+            if (auto screens = GameTool::CanvasManager::Instance()) screens->Push(name);
+        }, Ref<Object>(self)).Size({480, 140}).At({x, y});
+        ++row;
+    }
+    ui::MakeButton(menu, "LoseNight", "LOSE NIGHT", "ButtonRed", [self] {
+        if (self == nullptr) return;
+        self->nightLost = true;
+        Log::Info("TaskDemo: the night is lost");
+        GameTool::PostEvent(self.Get(), GameTool::EventID::Lose);
+    }, Ref<Object>(self)).Size({480, 140}).At({-255, -200});
+    ui::MakeButton(menu, "Revive", "REVIVE", "Button", [self] {
+        if (self == nullptr) return;
+        self->nightLost = false;
+        Log::Info("TaskDemo: the night goes on");
+    }, Ref<Object>(self)).Size({480, 140}).At({255, -200});
+    status = ui::Label(menu, "Status", "Tasks done: 0", 44, Art::White)
+                 .Anchor(UiAnchors::Bottom()).Size({900, 100}).At({0, 200}).Get<Text>();
+}
+
+void TaskDemoScene::OnMissionCompleted(const std::any& param) {
+    auto mission = GameTool::ArgReader::Read(param, GameTool::MissionIngameName::None, "MissionCompleled");
+    ++completed;
+    Log::Info("TaskDemo: MissionCompleled " + EnumName(mission));
+    if (status != nullptr) status->SetText("Tasks done: " + std::to_string(completed) + " (last " + EnumName(mission) + ")");
+}
+
+}  // namespace Tasks

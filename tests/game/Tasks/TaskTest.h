@@ -1,0 +1,90 @@
+#pragma once
+#include <any>
+#include <vector>
+
+#include "Data/MissionIngameName.h"
+#include "GameTool/ArgReader.h"
+#include "GameTool/EventDispatcherExtension.h"
+#include "Tasks/TaskNight.h"
+#include "Tasks/TaskPopup.h"
+#include "Tasks/TaskScreens.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputFeed.h"
+#include "support/ScreenTest.h"
+
+// Hears every MissionCompleled post.
+class MissionRecorder : public engine::Behaviour {
+public:
+    std::vector<GameTool::MissionIngameName> posts;
+
+protected:
+    void Awake() override {
+        GameTool::RegisterListener(this, GameTool::EventID::MissionCompleled, &MissionRecorder::OnPost);
+    }
+
+private:
+    void OnPost(const std::any& param) {
+        posts.push_back(GameTool::ArgReader::Read(param, GameTool::MissionIngameName::None, "MissionCompleled"));
+    }
+};
+
+// The task popups on the fixed clock, with a switchable lost night.
+class TaskTest : public ScreenTest {
+protected:
+    static constexpr int kOpenFrames = 24;  // past the 0.3 s open animation
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        Tasks::RegisterScreens();
+        Rows rows;
+        for (const char* name : {"RebootWifiPopup", "CharcoalDisc", "UploadFilePopup", "ReplaceWaterJug",
+                                 "ChangeTemperaturePopup", "MonitorTreePopup", "CameraTivi", "FindBear"})
+            rows.push_back({name, {GameTool::eUIType::Popup, std::string("Screens/") + name}});
+        MakeScreens(rows);
+        recorder = engine::GameObject::Create("Recorder")->AddComponent<MissionRecorder>();
+        Tasks::TaskNight::SetLostQuery([this] { return lost; });
+    }
+    void TearDown() override {
+        Tasks::TaskNight::SetLostQuery(nullptr);
+        ScreenTest::TearDown();
+    }
+
+    template <class T>
+    engine::Ref<T> Open(GameTool::eUIName name) {
+        auto popup = Show<T>(name);
+        Frames(kOpenFrames);
+        return popup;
+    }
+    static int FramesFor(double seconds) { return int(seconds * 60 + 0.5); }
+    static void Seconds(double s) { Frames(FramesFor(s)); }
+    void LoseNight() {
+        lost = true;
+        GameTool::PostEvent(nullptr, GameTool::EventID::Lose);
+    }
+    bool Showing(GameTool::eUIName name) const { return screens->IsShowing(name); }
+    size_t Posts(GameTool::MissionIngameName m) const {
+        size_t n = 0;
+        for (auto p : recorder->posts) n += p == m;
+        return n;
+    }
+    // A press and a release through the event system, at canvas units.
+    static void PointerDown(engine::Vector2 at) {
+        engine::InputFeed::PointerDown(at);
+        Frames(1);
+    }
+    static void PointerUp(engine::Vector2 at) {
+        engine::InputFeed::PointerUp(at);
+        Frames(1);
+    }
+
+    static void Tap(engine::Vector2 at) {
+        PointerDown(at);
+        PointerUp(at);
+    }
+    // The jug's replace button and the wifi's power button, at canvas units.
+    static constexpr engine::Vector2 kJugButton{540, 960 - 500};
+    static constexpr engine::Vector2 kWifiButton{540, 960 - 370};
+
+    engine::Ref<MissionRecorder> recorder;
+    bool lost = false;
+};
