@@ -9,6 +9,7 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
+#include "Home/Wheel/WheelDemoScene.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
 #include "Services/ServicesObject.h"
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
     CanvasManager::RegisterDumpSection();
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();
+    WheelDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
