@@ -9,6 +9,7 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
+#include "Home/Wheel/WheelDemoScene.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
 #include "Services/ServicesObject.h"
@@ -30,6 +31,7 @@ void RegisterGameScenes() {
     CanvasManager::RegisterDumpSection();
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();
+    WheelDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
     Tasks::RegisterScenes();
     // The start-up scene.

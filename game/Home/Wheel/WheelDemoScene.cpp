@@ -1,0 +1,63 @@
+#include "Home/Wheel/WheelDemoScene.h"
+
+#include "GameTool/GameScenes.h"
+#include "Home/Wheel/PickerWheel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace GameTool {
+
+namespace {
+RewardConfig Row(RewardType type, ItemResourceType item, int value, float rate) {
+    RewardConfig row;
+    row.rewardType = type;
+    row.itemResourceType = item;
+    row.listRewardValue = {value};
+    row.rate = rate;
+    return row;
+}
+}  // namespace
+
+// The rows go in once the profile is up (the icons and the saved angle come from it).
+void WheelDemoScene::Start() {
+    if (wheel == nullptr) return;
+    wheel->SetData({Row(RewardType::Item, ItemResourceType::Coin, 100, 20),
+                   Row(RewardType::Item, ItemResourceType::Diamond, 5, 15),
+                   Row(RewardType::Item, ItemResourceType::Coin, 200, 15),
+                   Row(RewardType::Item, ItemResourceType::Diamond, 3, 10),
+                   Row(RewardType::Item, ItemResourceType::Coin, 300, 15),
+                   Row(RewardType::Item, ItemResourceType::Diamond, 10, 10),
+                   Row(RewardType::Item, ItemResourceType::Coin, 500, 10),
+                   Row(RewardType::Item, ItemResourceType::Diamond, 7, 5)});
+    wheel->StartFX();
+}
+
+void WheelDemoScene::RegisterScene() {
+    engine::SceneManager::RegisterScene("WheelDemoScene", [](engine::Scene&) {
+        EnsurePersistentRoot();
+        auto camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(20, 24, 38));
+        namespace ui = engine::ui;
+        auto canvas = ui::MakeCanvas("Canvas");
+        ui::Label(canvas, "Title", "Lucky wheel", 84, engine::Color::FromBytes(246, 196, 69))
+            .Anchor(engine::UiAnchors::Top()).Size({1000, 160}).At({0, -200});
+        auto wheel = PickerWheel::Build(canvas);
+        auto demo = engine::GameObject::Create("WheelDemo")->AddComponent<WheelDemoScene>();
+        demo->wheel = wheel;
+        engine::Ref<PickerWheel> ref = wheel;
+        ui::MakeButton(canvas, "Spin", "Spin", "ButtonGreen", [ref] {
+            if (ref == nullptr || ref->IsSpinning()) return;
+            ref->SetNotifText("Good luck!");
+            ref->OnSpinEnd([ref](const WheelPiece& piece) {
+                if (ref != nullptr) ref->SetNotifText("Piece " + std::to_string(piece.Index + 1));
+            });
+            ref->Spin();
+        }).Anchor(engine::UiAnchors::Bottom()).Size({600, 160}).At({0, 260});
+    });
+}
+
+}  // namespace GameTool
