@@ -4,6 +4,7 @@
 
 #include "Data/ContentTables.h"
 #include "GameTool/FrameworkContentChecks.h"
+#include "Night/Level/LevelContentChecks.h"
 #include "Presentation/RigContentChecks.h"
 #include "engine/core/Resources.h"
 
@@ -44,6 +45,7 @@ ContentCheck ContentCheck::ForGame() {
     ContentTables::AddChecks(check);
     FrameworkContentChecks::AddChecks(check);
     RigContentChecks::AddChecks(check);
+    Night::LevelContentChecks::AddChecks(check);
     return check;
 }
 

@@ -9,6 +9,7 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
+#include "Night/NightScenes.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
 #include "Services/ServicesObject.h"
@@ -21,6 +22,7 @@ namespace GameTool {
 void RegisterGameScreens() {
     // One call per subsystem that has screens.
     GameTool::RegisterScreens();
+    Night::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -29,6 +31,7 @@ void RegisterGameScenes() {
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
+    Night::RegisterScenes();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();
