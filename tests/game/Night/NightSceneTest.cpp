@@ -185,6 +185,7 @@ TEST_F(NightSceneTest, CooldownShowsWholeSecondsAndButtonsWithoutOverlayIgnoreIt
     auto skill = Hud()->skillDrop->GetGameObject()->GetComponent<ControlButtonPlayer>();
     auto attack = Hud()->attackHandBtn->GetGameObject()->GetComponent<ControlButtonPlayer>();
     Hud()->ActiveSkillDropButton(true);
+    Frames(1);  // a button shown starts listening at its first frame
     GameTool::EventDispatcher::PostEvent(GameTool::EventID::SkillDummy, nullptr);
     EXPECT_EQ(skill->txtTimeCountdown->GetText(), "10");
     EXPECT_TRUE(skill->CoolingDown());
