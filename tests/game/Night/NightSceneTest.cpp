@@ -9,6 +9,7 @@
 #include "Night/Level/LevelController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
+#include "engine/render/DarknessOverlay.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/GameTool/SaveFixture.h"
 
@@ -45,6 +46,12 @@ TEST_F(NightSceneTest, KeyNightStartsWithSixCrewAndTheCountdownFromFifty) {
     EXPECT_EQ(night["keyCells"], 6);
     EXPECT_TRUE(night["startGame"]);
     EXPECT_EQ(Hud()->slotItemList.size(), 6u);
+    // The player stands in its light; the far corners of the level stay dark.
+    auto dark = engine::Object::FindObjectOfType<engine::DarknessOverlay>(true);
+    ASSERT_TRUE(dark != nullptr);
+    engine::Vector3 p = Game()->_charControl->GetTransform()->Position();
+    EXPECT_LT(dark->OpacityAt({p.x, p.y}), 0.1f);
+    EXPECT_GT(dark->OpacityAt({p.x + 6, p.y + 6}), 0.8f);
     std::set<std::string> names;
     for (auto& c : night["crew"]) names.insert(c["name"].get<std::string>());
     EXPECT_EQ(names.size(), 6u);
@@ -107,6 +114,12 @@ TEST_F(NightSceneTest, TimeUpAfterFiftyOneTicksThenTheMoreTimeOffer) {
 TEST_F(NightSceneTest, WinRuleCountsEveryObjectiveAndWinsOnlyAtTheTarget) {
     Start(1);  // the task night: target 5, no camera move
     Seconds(1);
+    ASSERT_EQ(Hud()->slotItemList.size(), 5u);  // one slot per station, waiting at 0.8
+    EXPECT_FLOAT_EQ(Hud()->slotItemList[0]->Alpha(), 0.8f);
+    // A night never won pays every bonus diamond, at most two.
+    EXPECT_EQ(Game()->percentHaveDiamondCollect, 1.0f);
+    for (int i = 0; i < 5; ++i) Game()->TryBonusDiamond();
+    EXPECT_EQ(Game()->DiamondValueIngame, 2);
     engine::LogCapture log;
     int victories = 0;
     auto listener = GameTool::EventCallback::Of(nullptr, [&](engine::Component*, const std::any&) { ++victories; });
@@ -158,6 +171,8 @@ TEST_F(NightSceneTest, ASecondDeathOrOneWithTenSecondsLeftShowsTheDefeat) {
 TEST_F(NightSceneTest, MoreTimeBoosterAddsToTheNightAndTheRunningCountdown) {
     Start(2);
     Seconds(1.5f + 10);
+    EXPECT_EQ(Hud()->txtItemDisplay->GetText(), "0/6");  // the blood counter
+    EXPECT_TRUE(Hud()->itemDisplayIngame->ActiveSelf());
     EXPECT_EQ(Hud()->currentTimeCountdown, 40);
     Game()->CheckSkillAdded(GameTool::SkillNameType::MoreTime);  // 15 s in the remote defaults
     EXPECT_EQ(Hud()->currentTimeCountdown, 55);
