@@ -57,6 +57,8 @@ void BuildNightScene() {
     auto dark = night->AddComponent<DarknessOverlay>();
     dark->color = Color::FromBytes(0x05, 0x07, 0x0D);
     dark->darkness = 0.85f;
+    dark->columns = 45;  // cells of about 0.16 units: a soft edge to the light
+    dark->rows = 80;
     dark->SetSortingLayerName("Effect");
     dark->SetSortingOrder(100);
 
