@@ -44,8 +44,8 @@ ContentCheck ContentCheck::ForGame() {
     ContentCheck check;
     ContentTables::AddChecks(check);
     FrameworkContentChecks::AddChecks(check);
-    RigContentChecks::AddChecks(check);
     Night::LevelContentChecks::AddChecks(check);
+    RigContentChecks::AddChecks(check);
     return check;
 }
 

@@ -229,3 +229,21 @@ TEST_F(NightSceneTest, TheControllerRemovesOnlyItsOwnReviveListener) {
     EXPECT_EQ(calls, 1);
     GameTool::EventDispatcher::RemoveListener(GameTool::EventID::PlayerRevive, other);
 }
+
+TEST_F(NightSceneTest, KeyNightWinMovesTheCameraFirstAndShowsTheVictoryThreeSecondsLater) {
+    Start(0);
+    Seconds(1);
+    int victories = 0;
+    auto listener = GameTool::EventCallback::Of(nullptr, [&](engine::Component*, const std::any&) { ++victories; });
+    GameTool::EventDispatcher::RegisterListener(GameTool::EventID::Victory, listener);
+    Game()->CheckWin(1, 6);
+    EXPECT_TRUE(Game()->isWin);
+    EXPECT_EQ(victories, 0);  // the camera travels to the delivery point first
+    Seconds(0.5f);            // 3 units at 10 units per second
+    EXPECT_EQ(victories, 1);
+    Seconds(2.4f);  // the popup comes 3 s after the arrival
+    EXPECT_EQ(Night()["resultPopup"], "");
+    Seconds(0.7f);
+    EXPECT_EQ(Night()["resultPopup"], "VictoryPopup");
+    GameTool::EventDispatcher::RemoveListener(GameTool::EventID::Victory, listener);
+}
