@@ -82,6 +82,10 @@ void GamePlayMenu::RegisterTemplate() {
         hud->txtItemDisplay = ui::Label(badge, "Value", "0/6", 56, Color::FromBytes(0xF6, 0xC4, 0x45)).Get<Text>();
         badge.Active(false);
 
+        // The task panel, under the objective panel (rows only when a caller asks for them).
+        auto tasks = ui::Group(root, "TaskPanel").Anchor(UiAnchors::TopLeft()).Size({340, 300}).At({kMargin, -kMargin - 460});
+        hud->scrollTask = Ref<Transform>(static_cast<Transform*>(tasks));
+
         // Settings, top right; the alive panel below it.
         hud->settingButton = ui::MakeButton(root, "SettingButton", "II", "Button", [] {
             if (GamePlayMenu::IsInstanceValid()) GamePlayMenu::Instance()->OpenSettingPopup();
@@ -349,6 +353,31 @@ void GamePlayMenu::UpgradeRanking(int id, int room) {
         }
     }
     for (int p = 0; p < int(listRanking.size()); ++p) PlaceRankRow(listRanking[size_t(p)], p);
+}
+
+void GamePlayMenu::LoadTaskMiniGames(int count) {
+    const auto* stations = LevelController::IsInstanceValid() ? &LevelController::Instance()->listMissionIngame : nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (stations == nullptr || size_t(i) >= stations->size()) {
+            engine::Log::Error("GamePlayMenu: task row " + std::to_string(i) + " has no station");
+            return;
+        }
+        auto row = TaskSlot::Create(scrollTask.Get(), int(taskSlotlist.size()));
+        row->LoadDataMiniGame(static_cast<GameTool::MissionIngameName>((*stations)[size_t(i)].mission), 1);
+        taskSlotlist.push_back(row);
+    }
+}
+
+void GamePlayMenu::LoadTaskMachine(int n) {
+    auto row = TaskSlot::Create(scrollTask.Get(), int(taskSlotlist.size()));
+    row->LoadDataTaskMachine(n);
+    taskSlotlist.push_back(row);
+}
+
+void GamePlayMenu::LoadTaskCharMonster(int n) {
+    auto row = TaskSlot::Create(scrollTask.Get(), int(taskSlotlist.size()));
+    row->LoadDataCharMonster(n);
+    taskSlotlist.push_back(row);
 }
 
 void GamePlayMenu::OpenSettingPopup() {

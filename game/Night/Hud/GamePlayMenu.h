@@ -7,6 +7,7 @@
 #include "Night/Hud/AvatarSlotController.h"
 #include "Night/Hud/RankSlot.h"
 #include "Night/Hud/SlotItemsIngame.h"
+#include "Night/Hud/TaskSlot.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,8 @@ public:
     std::vector<engine::Ref<AvatarSlotController>> avatarSloList;
     std::vector<engine::Ref<SlotItemsIngame>> slotItemList;
     std::vector<engine::Ref<RankSlot>> listRanking;
+    std::vector<engine::Ref<TaskSlot>> taskSlotlist;
+    engine::Ref<engine::Transform> scrollTask;
     engine::Ref<RankSlot> rankPlayer;
     std::vector<int> dataRank;
     int currentCollect = 0;
@@ -47,6 +50,10 @@ public:
     void CheckStateAlive(bool death, int id, int value);
     void LoadDataRanking();
     void UpgradeRanking(int id, int room);
+    // Task panel rows: one per task station of the level, one machine count, one kill count.
+    void LoadTaskMiniGames(int count);
+    void LoadTaskMachine(int n);
+    void LoadTaskCharMonster(int n);
     void OpenSettingPopup();
     void BoosterShopButtonClick();
 

@@ -4,6 +4,8 @@
 
 #include "Night/GameController.h"
 #include "Night/Hud/RankSlot.h"
+#include "Night/Hud/TaskSlot.h"
+#include "engine/ui/UiBuilder.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/NightNames.h"
 #include "support/EngineTest.h"
@@ -104,4 +106,23 @@ TEST_F(NightRulesTest, RankColoursFollowTheRankAndThePlayerStaysGreen) {
     EXPECT_EQ(RankSlot::RankColor(3, 2), engine::Color::FromBytes(203, 85, 255));
     EXPECT_EQ(RankSlot::RankColor(3, 3), engine::Color::FromBytes(51, 186, 250));
     EXPECT_EQ(RankSlot::RankColor(3, 4), engine::Color::White());
+}
+
+TEST_F(NightRulesTest, TaskLinesCountToTheirTotalAndIgnoreFurtherUpdates) {
+    auto canvas = engine::ui::MakeCanvas("Canvas");
+    auto first = TaskSlot::Create(canvas, 0);
+    auto slot = TaskSlot::Create(canvas, 1);
+    slot->LoadDataTaskMachine(2);
+    EXPECT_EQ(slot->txtTaskDes->GetText(), "Touch to machine (0/2)");
+    slot->UpdateTaskMachine();
+    EXPECT_EQ(slot->txtTaskDes->GetText(), "Touch to machine (1/2)");
+    EXPECT_EQ(slot->txtTaskDes->GetColor(), engine::Color::White());
+    slot->UpdateTaskMachine();
+    EXPECT_EQ(slot->txtTaskDes->GetText(), "Touch to machine (2/2)");
+    EXPECT_EQ(slot->txtTaskDes->GetColor(), engine::Color(1, 0.922f, 0.016f, 1));
+    EXPECT_EQ(slot->GetTransform()->GetSiblingIndex(), 0);  // a finished line moves to the top
+    slot->UpdateTaskMachine();
+    EXPECT_EQ(slot->txtTaskDes->GetText(), "Touch to machine (2/2)");
+    first->LoadDataCharMonster(3);
+    EXPECT_EQ(first->txtTaskDes->GetText(), "Kill all characters (0/3)");
 }
