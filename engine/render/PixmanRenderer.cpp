@@ -527,8 +527,23 @@ void PixmanRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex
     for (const Vertex& q : vertices) points.push_back(q.position);
     if (!Near(points)) return;
     if (!sprite) {
-        ImageRef solid(Solid(colour));
-        return DrawTriangles(solid.image, points, idx);
+        bool uniform = std::all_of(idx.begin(), idx.end(), [&](int i) { return vertices[size_t(i)].color == vertices[size_t(idx[0])].color; });
+        if (uniform) {
+            ImageRef solid(Solid(colour));
+            return DrawTriangles(solid.image, points, idx);
+        }
+        // Vertex colours that differ (a darkness mesh): each triangle takes its corners' average.
+        for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+            Color c{0, 0, 0, 0};
+            for (size_t k = 0; k < 3; ++k) {
+                const Color& v = vertices[size_t(idx[t + k])].color;
+                c = {c.r + v.r / 3, c.g + v.g / 3, c.b + v.b / 3, c.a + v.a / 3};
+            }
+            if (c.a <= 0.002f) continue;
+            ImageRef solid(Solid(c));
+            DrawTriangles(solid.image, points, {idx[t], idx[t + 1], idx[t + 2]});
+        }
+        return;
     }
     pixman_image_t* picture = Picture(*sprite, sprite->Width(), sprite->Height(), colour, 0);
     if (!picture) return;

@@ -4,6 +4,7 @@
 
 #include "Data/ContentTables.h"
 #include "GameTool/FrameworkContentChecks.h"
+#include "Night/Level/LevelContentChecks.h"
 #include "Presentation/RigContentChecks.h"
 #include "engine/core/Resources.h"
 
@@ -43,6 +44,7 @@ ContentCheck ContentCheck::ForGame() {
     ContentCheck check;
     ContentTables::AddChecks(check);
     FrameworkContentChecks::AddChecks(check);
+    Night::LevelContentChecks::AddChecks(check);
     RigContentChecks::AddChecks(check);
     return check;
 }

@@ -10,6 +10,7 @@
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Night/NightScenes.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
 #include "Services/ServicesObject.h"
@@ -24,6 +25,7 @@ void RegisterGameScreens() {
     // One call per subsystem that has screens.
     GameTool::RegisterScreens();
     Tasks::RegisterScreens();
+    Night::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -34,6 +36,7 @@ void RegisterGameScenes() {
     WheelDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
     Tasks::RegisterScenes();
+    Night::RegisterScenes();
     // The start-up scene.
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
         BuildSplashView();

@@ -1,0 +1,95 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "Data/LevelPlayInfoData.h"
+#include "Data/MissionIngameName.h"
+#include "Data/SkillNameType.h"
+#include "Data/TypeCharacter.h"
+#include "GameTool/EventCallback.h"
+#include "GameTool/SingleJoystick.h"
+#include "GameTool/SingletonComponent.h"
+#include "GameTool/UINames.h"
+#include "Night/Crew/CharacterManager.h"
+
+namespace Night {
+
+// The night scene's controller: opens the night (HUD, level template, music, analytics), owns
+// the win and lose rules and stages the result popups. Nights by the saved CurrentNight: 0 keys,
+// 1 tasks, 2 blood, 3 race.
+class GameController : public GameTool::SingletonComponent<GameController> {
+public:
+    engine::Ref<CharacterManager> _charControl;
+    engine::Ref<engine::GameObject> canvasScreenSpace;
+    engine::Ref<GameTool::SingleJoystick> _joystick;
+    bool isLose = false;
+    bool isMoreTime = true;
+    bool isWin = false;
+    bool startGame = false;
+    int currentCollectObject = 0;
+    int currentKillEnemy = 0;
+    GameTool::TypeCharacter typeCharacter = GameTool::TypeCharacter::None;
+    GameTool::MissionIngameName activeMission = GameTool::MissionIngameName::None;
+    bool isRevive = false;
+    bool isTargetEnd = false;
+    std::shared_ptr<GameTool::LevelPlayInfoData> levelPlayInfoData;
+    int coinValue = 0;
+    int DiamondValueIngame = 0;
+    int maxDiamondCollectInLevel = 2;
+    float percentHaveDiamondCollect = 0.2f;
+    bool isCheckShowMoreTime = false;
+    int levelNumber = 0;                                 // the template instantiated
+    GameTool::eUIName resultPopup = GameTool::eUIName::None;  // the last result popup pushed
+
+    // Statics shared with the home and mode scenes for the whole run.
+    static inline std::vector<GameTool::SkillNameType> listSkillAdded;
+    static inline int previousMapMode2 = 1;
+    static inline bool isPlayChallenge = false;
+    static inline int currentIndexModeChallenge = -1;
+    static inline std::vector<int> listIdModeChallenge;
+
+    int CoinValueIngame() const { return coinValue; }
+    void SetCoinValueIngame(int v) { coinValue = v; }
+
+    void CheckWin(int typeValue, int count);
+    void CheckLose(bool isEndTime);
+    void ShowMission();
+    void CheckSkillAdded(GameTool::SkillNameType skill);
+    bool CheckShowMoreTime();
+    void GetCharacterControl(engine::Ref<CharacterManager> player) { _charControl = std::move(player); }
+    void MoveCameraToKeyPosWin();
+    void CheckCharRevive();
+    bool HaveCollectDiamond() const { return DiamondValueIngame < maxDiamondCollectInLevel; }
+    void CollectDiamond(int value) { DiamondValueIngame += value; }
+    // A bonus diamond for a key pickup or a task the player finished.
+    void TryBonusDiamond();
+    void Replay();
+
+    // The saved night, checked against the playable nights (0..3); outside them logged, night 0.
+    static int CurrentNight();
+    // The night's objective target.
+    static int NightTarget();
+    // The template for the night (updates previousMapMode2 on normal nights).
+    static int InitRandomLevel(int night);
+    // The task popup of a task; None for none.
+    static GameTool::eUIName MissionPopup(GameTool::MissionIngameName mission);
+
+    // The "night" section of the state dump.
+    static void RegisterDumpSection();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine DelayShowWin();
+    engine::Routine DelayShowLose();
+    void WinCharacters();
+    void LoseMonsters();
+    void TrackPlaying(int state);
+    GameTool::EventCallback reviveListener_;
+    bool listening_ = false;
+};
+
+}  // namespace Night

@@ -1,0 +1,69 @@
+#include "Night/Hud/ControlButtonPlayer.h"
+
+#include <cmath>
+
+#include "GameTool/EventDispatcher.h"
+#include "Night/GameController.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+
+namespace Night {
+
+void ControlButtonPlayer::Start() {
+    GameTool::EventDispatcher::RegisterListener(GameTool::EventID::SkillDummy,
+                                                GameTool::EventCallback::Bind(this, &ControlButtonPlayer::OnSkillDummy));
+    listening_ = true;
+}
+
+void ControlButtonPlayer::OnDestroy() {
+    if (listening_)
+        GameTool::EventDispatcher::RemoveListener(GameTool::EventID::SkillDummy,
+                                                  GameTool::EventCallback::Bind(this, &ControlButtonPlayer::OnSkillDummy));
+}
+
+bool ControlButtonPlayer::CoolingDown() const {
+    return countdownPanel != nullptr && countdownPanel->GetGameObject()->ActiveSelf() && currentCountDown > 0;
+}
+
+void ControlButtonPlayer::OnPointerDown() {
+    if (!GameController::IsInstanceValid()) return;
+    auto game = GameController::Instance();
+    switch (type_buttoncontrol) {
+        case TYPE_BUTTONCONTROL::MISSION:
+            ++presses;
+            game->ShowMission();
+            break;
+        case TYPE_BUTTONCONTROL::USESKILL:
+            if (CoolingDown()) return;
+            if (game->_charControl == nullptr) return;
+            ++presses;
+            engine::Log::Warning("ControlButtonPlayer: the straw doll comes with the crew figures (DropStraw_Skill)");
+            break;
+        case TYPE_BUTTONCONTROL::HANDSHOOT:
+        case TYPE_BUTTONCONTROL::CABINET:
+            if (game->_charControl == nullptr) return;
+            ++presses;
+            engine::Log::Warning("ControlButtonPlayer: HandAttack and CabinetHide come with the crew figures");
+            break;
+        case TYPE_BUTTONCONTROL::NONE: break;
+    }
+}
+
+void ControlButtonPlayer::StartCooldown() {
+    // A button without an overlay or a cooldown length has no cooldown to show.
+    if (coundownOriginal <= 0 || countdownPanel == nullptr) return;
+    currentCountDown = coundownOriginal;
+    if (txtTimeCountdown != nullptr) txtTimeCountdown->SetText(std::to_string(int(coundownOriginal)));
+    countdownPanel->SetFillAmount(1);
+    countdownPanel->GetGameObject()->SetActive(true);
+}
+
+void ControlButtonPlayer::Update() {
+    if (currentCountDown <= 0 || coundownOriginal <= 0 || countdownPanel == nullptr) return;
+    currentCountDown -= engine::Time::DeltaTime();
+    countdownPanel->SetFillAmount(std::max(currentCountDown, 0.f) / coundownOriginal);
+    if (txtTimeCountdown != nullptr) txtTimeCountdown->SetText(std::to_string(int(std::trunc(std::max(currentCountDown, 0.f)))));
+    if (currentCountDown <= 0) countdownPanel->GetGameObject()->SetActive(false);
+}
+
+}  // namespace Night

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "GameTool/SingleJoystick.h"
+#include "GameTool/SingletonUI.h"
+#include "Night/Hud/AvatarSlotController.h"
+#include "Night/Hud/RankSlot.h"
+#include "Night/Hud/SlotItemsIngame.h"
+#include "Night/Hud/TaskSlot.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Night {
+
+// The night's heads-up display: the countdown, the objective panels, the alive panel, the race
+// ranking, the action buttons and the crew-mates' names. It starts the night.
+class GamePlayMenu : public GameTool::SingletonUI<GamePlayMenu> {
+public:
+    engine::Ref<engine::Button> settingButton, cabinetHideBtn, attackHandBtn, skillDrop, boosterShopButton, missionButton;
+    engine::Ref<GameTool::SingleJoystick> joystick;
+    engine::Ref<engine::Text> txtTimeGame, txtItemDisplay;
+    engine::Ref<engine::GameObject> itemDisplayIngame, rankPanel, alivePanel, ItemCollectPanel;
+    engine::Ref<engine::Transform> contentRanking, alivePanelContent, itemPanelContent;
+    float timeGamePlay = 45;
+    float currentTimeCountdown = 45;
+    static inline std::vector<std::string> listNamePlayer;
+    int numberDisplaytask = 0;
+    std::vector<engine::Ref<AvatarSlotController>> avatarSloList;
+    std::vector<engine::Ref<SlotItemsIngame>> slotItemList;
+    std::vector<engine::Ref<RankSlot>> listRanking;
+    std::vector<engine::Ref<TaskSlot>> taskSlotlist;
+    engine::Ref<engine::Transform> scrollTask;
+    engine::Ref<RankSlot> rankPlayer;
+    std::vector<int> dataRank;
+    int currentCollect = 0;
+    int ticks = 0;  // countdown ticks so far (state dump, tests)
+
+    void StartCountdown();
+    void ContinueCountdown();
+    void ContinueCountDownTime() { ContinueCountdown(); }
+    void MoreTime();
+    void SetMoreTimeCountdown();
+    void ActiveSkillDropButton(bool active);
+    void SetActiveShopBoosterButton(bool active);
+    void SetActiveMissionButton(bool active);
+    void SetItemDisplayIngame(int current, int total);
+    void LoadItemsCollectIngame(int count);
+    void LoadAlivePanel(int idChar, int idSkin, bool bothasskin);
+    void CheckStateAlive(bool death, int id, int value);
+    void LoadDataRanking();
+    void UpgradeRanking(int id, int room);
+    // Task panel rows: one per task station of the level, one machine count, one kill count.
+    void LoadTaskMiniGames(int count);
+    void LoadTaskMachine(int n);
+    void LoadTaskCharMonster(int n);
+    void OpenSettingPopup();
+    void BoosterShopButtonClick();
+
+    // Registers the template "Screens/GamePlayMenu".
+    static void RegisterTemplate();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine OpeningWait();
+    engine::Routine CooldownTimeGame();
+    void ShowTime();
+    void EffectCountdownTimeUp();
+};
+
+}  // namespace Night

@@ -1,0 +1,48 @@
+#include "Night/Hud/SlotItemsIngame.h"
+
+#include "Night/GameController.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace Night {
+
+void SlotItemsIngame::InitData(int, int value) {
+    idSlot = value;
+    int night = GameController::CurrentNight();
+    if (night == 0 || night == 2) {
+        if (icon != nullptr) icon->SetColor(night == 0 ? engine::Color::FromBytes(0xFF, 0xD5, 0x4A) : engine::Color::FromBytes(0xD2, 0x3B, 0x3B));
+        SetAlpha(0.35f);
+    } else if (night == 1) {
+        if (icon != nullptr) icon->SetColor(engine::Color::FromBytes(0x3F, 0xA7, 0xD6));
+        SetAlpha(0.8f);
+    }
+}
+
+void SlotItemsIngame::UpdateStateItemCollect() { SetAlpha(1); }
+
+void SlotItemsIngame::UpdateStateMission() {
+    SetAlpha(0.5f);
+    if (checkDone != nullptr) checkDone->SetActive(true);
+}
+
+float SlotItemsIngame::Alpha() const { return icon != nullptr ? icon->GetColor().a : 0; }
+
+void SlotItemsIngame::SetAlpha(float alpha) {
+    if (icon == nullptr) return;
+    engine::Color c = icon->GetColor();
+    c.a = alpha;
+    icon->SetColor(c);
+}
+
+engine::Ref<SlotItemsIngame> SlotItemsIngame::Create(engine::Transform* parent, int index) {
+    using namespace engine;
+    auto node = ui::Panel(parent, "ItemSlot" + std::to_string(index), UiAnchors::TopLeft(), {75, 75}, "Circle")
+                    .At({12 + float(index % 4) * 80, -12 - float(index / 4) * 88}).RaycastTarget(false);
+    auto slot = node.Add<SlotItemsIngame>();
+    slot->icon = node.Get<Image>();
+    auto check = ui::Label(node, "Check", "v", 48, Color::FromBytes(0x5C, 0xC4, 0x6A));
+    slot->checkDone = check.Handle();
+    check.Active(false);
+    return slot;
+}
+
+}  // namespace Night

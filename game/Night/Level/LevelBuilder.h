@@ -1,0 +1,21 @@
+#pragma once
+#include "Night/Level/LevelData.h"
+#include "engine/core/GameObject.h"
+
+namespace Night {
+
+// Draws a level in the night palette and gives its walls their colliders: floor runs, walls
+// with a lighter top edge, doors, vent pipes, cabinets, task stations, the delivery ring, race
+// room plates, the chequered finish and pickups.
+class LevelBuilder {
+public:
+    static constexpr int kWallLayer = 8;       // "Obstacle"
+    static constexpr int kCharacterLayer = 9;  // "Character"
+
+    // Names the layers the night uses (once).
+    static void NameLayers();
+    // Builds the level's look and walls under `root`.
+    static void Build(const LevelData& level, engine::Transform* root);
+};
+
+}  // namespace Night

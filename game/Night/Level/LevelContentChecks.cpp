@@ -1,0 +1,98 @@
+#include "Night/Level/LevelContentChecks.h"
+
+#include <algorithm>
+
+#include "Data/GameData.h"
+#include "Night/Level/KeyCellDraw.h"
+#include "Night/Level/LevelGeometry.h"
+
+namespace Night {
+namespace {
+std::string Where(const LevelMarker& m, size_t index) {
+    return "markers[" + std::to_string(index) + "] (" + m.kind + ")";
+}
+
+// How many cells a strict draw can place: greedy over the free cells, farthest rules first.
+int StrictKeyCells(const LevelData& level, const LevelGeometry& geometry, engine::Vector2 start) {
+    std::vector<engine::Vector2> chosen;
+    KeyCellRules rules = KeyCellDraw::kStages[0];
+    for (engine::Vector2 cell : geometry.FreeCells(0.5f))
+        if (geometry.Reachable(cell) && engine::Vector2::Distance(cell, start) > rules.minStartDistance &&
+            KeyCellDraw::FarFromChosen(cell, chosen, rules.minSpacing))
+            chosen.push_back(cell);
+    (void)level;
+    return int(chosen.size());
+}
+}  // namespace
+
+void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& report) {
+    const std::string& file = level.file;
+    const LevelMarker* start = level.First("start");
+    if (start == nullptr) {
+        report.Add(file, "markers", "the level has no start point");
+        return;
+    }
+    LevelGeometry geometry(level);
+    for (size_t i = 0; i < level.markers.size(); ++i) {
+        const LevelMarker& m = level.markers[i];
+        std::string at = "[" + std::to_string(m.col) + ", " + std::to_string(m.row) + "]";
+        if (m.col < 0 || m.row < 0 || m.col >= level.width || m.row >= level.height)
+            report.Add(file, Where(m, i), "lies outside the level at " + at);
+        else if (level.IsWall(m.col, m.row))
+            report.Add(file, Where(m, i), "stands in a wall at " + at);
+        else if (!geometry.Reachable(m.col, m.row))
+            report.Add(file, Where(m, i), "cannot be reached from the start point at " + at);
+        if ((m.kind == "room" || m.kind == "checkpoint") && (m.room < 1 || m.room > 4))
+            report.Add(file, Where(m, i), "race room " + std::to_string(m.room) + " is not 1 to 4");
+    }
+    std::vector<int> nights = level.IsRace() ? std::vector<int>{3} : std::vector<int>{0, 1, 2};
+    int target = 0;
+    for (int night : nights) target = std::max(target, GameTool::GameData::NightTargetObject(night));
+    int keyCells = StrictKeyCells(level, geometry, start->at);
+    if (keyCells < target)
+        report.Add(file, "rows", "only " + std::to_string(keyCells) + " key cells farther than 8 from the start and 2 apart; " +
+                                     std::to_string(target) + " needed");
+    for (int night : nights) {
+        auto row = level.spawn.find(night);
+        size_t want = night == 3 ? 3 : 1;
+        if (row == level.spawn.end() || row->second.size() < want)
+            report.Add(file, "spawn." + std::to_string(night), "needs " + std::to_string(want) + " monster pool keys");
+    }
+    size_t monsters = level.All("monster").size();
+    if (monsters < (level.IsRace() ? 3u : 1u)) report.Add(file, "markers", "too few monster spawn points");
+    if (level.IsRace()) {
+        for (int room = 1; room <= 4; ++room)
+            for (const char* kind : {"room", "checkpoint"}) {
+                auto all = level.All(kind);
+                if (std::none_of(all.begin(), all.end(), [room](const LevelMarker* m) { return m->room == room; }))
+                    report.Add(file, "markers", std::string("race room ") + std::to_string(room) + " has no " + kind);
+            }
+        if (level.First("finish") == nullptr) report.Add(file, "markers", "the race has no finish");
+    } else {
+        auto stations = level.All("station");
+        if (int(stations.size()) < GameTool::GameData::NightTargetObject(1))
+            report.Add(file, "markers", "fewer task stations than the task night's target");
+        for (size_t i = 0; i < stations.size(); ++i)
+            if (stations[i]->random && i >= GameTool::GameData::MissionRandom.size())
+                report.Add(file, "markers", "random station " + std::to_string(i) + " has no random task");
+        if (int(level.All("captain").size()) < GameTool::GameData::NightTargetObject(2))
+            report.Add(file, "markers", "fewer captain points than the blood night's target");
+    }
+}
+
+void LevelContentChecks::AddChecks(GameTool::ContentCheck& check) {
+    check.Add("levels", [](GameTool::ContentReport& report) {
+        for (int number : kLevels) {
+            auto level = LevelData::Load(number, [&report](const std::string& f, const std::string& field, const std::string& m) {
+                report.Add(f, field, m);
+            });
+            if (!level) {
+                report.Add(LevelData::FileName(number), "", "the level cannot be read");
+                continue;
+            }
+            Check(*level, report);
+        }
+    });
+}
+
+}  // namespace Night

@@ -1,0 +1,19 @@
+#pragma once
+#include "GameTool/ContentCheck.h"
+#include "Night/Level/LevelData.h"
+
+namespace Night {
+
+// The `--check-content` checks of the night levels: every marker inside the level and off the
+// walls, everything the night walks to reachable from the start point, enough key cells under
+// the draw's distance rules, the race rooms complete and the spawn table complete.
+class LevelContentChecks {
+public:
+    static constexpr int kLevels[] = {1, 2, 4, 5, 8, 9};
+
+    static void AddChecks(GameTool::ContentCheck& check);
+    // The problems of one level.
+    static void Check(const LevelData& level, GameTool::ContentReport& report);
+};
+
+}  // namespace Night

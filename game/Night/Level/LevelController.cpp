@@ -1,0 +1,256 @@
+#include "Night/Level/LevelController.h"
+
+#include "Data/GameData.h"
+#include "Night/Crew/CrewStandIn.h"
+#include "Night/GameController.h"
+#include "Night/Hud/GamePlayMenu.h"
+#include "Night/Level/KeyCellDraw.h"
+#include "Night/Level/LevelBuilder.h"
+#include "Presentation/CameraController.h"
+#include "Services/APIExtention.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Night {
+namespace {
+// The random task list keeps its shuffled order from level to level.
+std::vector<int>& MissionRandom() {
+    static std::vector<int> list(GameTool::GameData::MissionRandom.begin(), GameTool::GameData::MissionRandom.end());
+    return list;
+}
+
+// The night's monsters when the level's spawn table has no row for it.
+std::vector<std::string> DefaultMonsters(int night) {
+    switch (night) {
+        case 0: return {"BossQuilloBirdAI"};
+        case 1: return {"BossSivvyAI"};
+        case 3: return {"BossQuilloBirdAI", "BossKrondoBrontAI", "BossSivvyAI"};
+        default: return {"BossKrondoBrontAI"};
+    }
+}
+}  // namespace
+
+engine::Ref<engine::GameObject> LevelController::Instantiate(int number, engine::Transform* parent) {
+    std::string name = "Levels/Level_" + std::to_string(number);
+    if (!engine::Templates::Has(name)) {
+        engine::Log::Error("LevelController: no level template " + name);
+        return {};
+    }
+    return engine::Templates::Instantiate(name, parent);
+}
+
+void LevelController::RegisterTemplates() {
+    for (int number : {1, 2, 4, 5, 8, 9}) {
+        engine::Templates::Register("Levels/Level_" + std::to_string(number), [number](engine::Transform* parent) {
+            auto data = LevelData::Load(number);
+            if (!data) return engine::Ref<engine::GameObject>();
+            auto root = engine::GameObject::Create("Level_" + std::to_string(number), parent);
+            LevelBuilder::Build(*data, root->GetTransform());
+            auto level = root->AddComponent<LevelController>();
+            level->level = *data;
+            auto point = [&](const char* n) { return engine::GameObject::Create(n, root->GetTransform())->GetTransform(); };
+            level->key_point = engine::Ref<engine::Transform>(point("key_point"));
+            level->character_point = engine::Ref<engine::Transform>(point("character_point"));
+            level->targetchar_point = engine::Ref<engine::Transform>(point("targetchar_point"));
+            level->boss_point = engine::Ref<engine::Transform>(point("boss_point"));
+            if (const LevelMarker* start = data->First("start")) level->startPoint = {start->at.x, start->at.y, 0};
+            for (const LevelMarker* m : data->All("monster")) level->posInstanceBossWobbo.push_back(m->at);
+            for (const LevelMarker* m : data->All("station"))
+                level->listMissionIngame.push_back({m->mission, m->random, m->at});
+            engine::GridGraphDef def;
+            def.width = data->width;
+            def.depth = data->height;
+            def.nodeSize = 1;
+            def.collisionDiameter = 0.9f;
+            def.obstacleMask = engine::LayerMask::Bit(LevelBuilder::kWallLayer);
+            def.scanOnStart = false;
+            level->pathGrid = root->AddComponent<engine::GridGraph>();
+            level->pathGrid->Apply(def);
+            return root;
+        });
+    }
+}
+
+void LevelController::Start() {
+    engine::Physics2D::SyncTransforms();
+    if (pathGrid != nullptr) pathGrid->Scan();
+    GridCheck();
+    RandomMission();
+    ScanMap();
+}
+
+engine::Vector2 LevelController::GetWorldPos(int x, int y) const {
+    int width = pathGrid != nullptr ? pathGrid->Width() : level.width;
+    int depth = pathGrid != nullptr ? pathGrid->Depth() : level.height;
+    return {float(x * cellSize - width / 2), float(y * cellSize - depth / 2)};
+}
+
+bool LevelController::GetRadiusPos(engine::Vector2 pos) const {
+    std::vector<engine::Ref<engine::Collider2D>>& results = overlapBuffer_;
+    int n = engine::Physics2D::OverlapCircleNonAlloc(pos, viewRadius, results, 5);
+    for (int i = 0; i < n && i < int(results.size()); ++i)
+        if (results[size_t(i)] != nullptr && !results[size_t(i)]->IsTrigger()) return true;
+    return false;
+}
+
+void LevelController::GridCheck() {
+    listPosGrid.clear();
+    int width = pathGrid != nullptr ? pathGrid->Width() : level.width;
+    int depth = pathGrid != nullptr ? pathGrid->Depth() : level.height;
+    for (int i = 0; i < width / cellSize; ++i)
+        for (int j = 0; j < depth / cellSize; ++j) {
+            engine::Vector2 p = GetWorldPos(i, j);
+            if (!GetRadiusPos(p)) listPosGrid.push_back(p);
+        }
+}
+
+void LevelController::RandomMission() {
+    if (listMissionIngame.empty()) return;
+    std::vector<int>& list = MissionRandom();
+    Tollvar::FirebaseService::APIExtention::Shuffle(list);
+    for (size_t a = 0; a < listMissionIngame.size(); ++a) {
+        if (!listMissionIngame[a].randomMission) continue;
+        if (a >= list.size()) {
+            engine::Log::Error("LevelController: random station " + std::to_string(a) +
+                               " has no entry in the random task list; it keeps its own task");
+            continue;
+        }
+        listMissionIngame[a].mission = list[a];
+    }
+}
+
+void LevelController::ScanMap() { RestartRoutine("DelayScanMap", DelayScanMap()); }
+
+engine::Routine LevelController::DelayScanMap() {
+    co_await engine::Wait(0.2);
+    if (pathGrid != nullptr) pathGrid->Rescan();
+    co_await engine::Wait(0.2);
+    GetPosInstanceKey();
+}
+
+engine::Vector2 LevelController::GetPosInstanceKey() {
+    return KeyCellDraw::Draw(listPosGrid, {startPoint.x, startPoint.y}, GameController::NightTarget(), lstPosKey);
+}
+
+bool LevelController::IsCheckPosInstanceKey(engine::Vector2 pos) const {
+    return KeyCellDraw::FarFromChosen(pos, lstPosKey, 2);
+}
+
+engine::Vector2 LevelController::GetPosRoamingGrid() const {
+    if (listPosGrid.empty()) return {startPoint.x, startPoint.y};
+    return listPosGrid[size_t(engine::Random::Range(0, int(listPosGrid.size())))];
+}
+
+void LevelController::LoadAllDataMap() {
+    if (spawned) return;
+    if (!GameController::IsInstanceValid() || !GameTool::CameraController::IsInstanceValid() ||
+        !GamePlayMenu::IsInstanceValid()) {
+        engine::Log::Warning("LevelController: the spawn needs the night controller, the camera and the HUD");
+        return;
+    }
+    spawned = true;
+    int night = GameController::CurrentNight();
+    Instance_CharacterControl();
+    Instance_CharAI(night == 3 ? 14 : 5);
+    std::vector<std::string> monsters = level.spawn.count(night) ? level.spawn.at(night) : DefaultMonsters(night);
+    if (monsters.empty()) monsters = DefaultMonsters(night);
+    for (size_t i = 0; i < monsters.size(); ++i) {
+        size_t point = night == 3 ? i
+                                  : size_t(engine::Random::Range(0, std::max(1, int(posInstanceBossWobbo.size()))));
+        SpawnMonster(monsters[i], point);
+    }
+    auto hud = GamePlayMenu::Instance();
+    switch (night) {
+        case 0:
+            hud->LoadItemsCollectIngame(GameController::NightTarget());
+            LoadKeyLevel(GameController::NightTarget());
+            break;
+        case 1: hud->LoadItemsCollectIngame(int(listMissionIngame.size())); break;
+        case 2:
+            LoadBossCaptainZelmo(GameController::NightTarget());
+            hud->SetItemDisplayIngame(0, GameController::NightTarget());
+            break;
+        case 3: hud->LoadDataRanking(); break;
+        default: break;
+    }
+    if (night == 1 && !listMissionIngame.empty())
+        engine::Log::Warning("LevelController: the task stations' behaviour comes with the level objects (MissionInGameController)");
+}
+
+void LevelController::Instance_CharacterControl() {
+    listCharacter.clear();
+    auto game = GameController::Instance();
+    if (GameController::CurrentNight() == 3) game->typeCharacter = GameTool::TypeCharacter::Crewling;
+    int skin = 0;
+    std::string name = "Player";
+    if (GameTool::GameData::IsInstanceValid()) {
+        skin = GameTool::GameData::Instance()->SkinSelectedID();
+        name = GameTool::GameData::Instance()->PlayerName();
+    }
+    auto player = CrewStandIn::Create(character_point.Get(), startPoint + engine::Vector3{0, -3, 0}, true);
+    player->SetDataInit(0, skin, name, true);
+    game->GetCharacterControl(player);
+    GameTool::CameraController::Instance()->SetFollow(player->GetTransform(), 0, 0, 1, 1);
+    GamePlayMenu::Instance()->LoadAlivePanel(0, skin, false);
+    listCharacter.push_back(player);
+}
+
+void LevelController::Instance_CharAI(int n) {
+    bool race = GameController::CurrentNight() == 3;
+    maxAIaccelation = race ? engine::Random::Range(2, 5) : engine::Random::Range(1, 3);
+    maxAIDummy = race ? engine::Random::Range(2, 6) : engine::Random::Range(1, 3);
+    const auto& names = GamePlayMenu::listNamePlayer;
+    auto markers = level.All("bot");
+    for (int i = 0; i < n; ++i) {
+        float x = engine::Random::Range(-1.5f, 1.5f);
+        engine::Vector3 at = startPoint + engine::Vector3{x, -2.5f, 0};
+        // The level's stand points keep the crowd off the walls on narrow starts.
+        if (size_t(i) < markers.size()) at = {markers[size_t(i)]->at.x, markers[size_t(i)]->at.y, 0};
+        auto bot = CrewStandIn::Create(character_point.Get(), at, false);
+        std::string name = size_t(i) < names.size() ? names[size_t(i)] : "Crew " + std::to_string(i + 1);
+        int skin = i < n / 2 ? engine::Random::Range(0, 9) : engine::Random::Range(0, 27);
+        if (i < n / 2) engine::Random::Range(0, 4);  // the pet draw; pets come with the crew figures
+        bot->SetDataInit(i + 1, skin, name, true);
+        GamePlayMenu::Instance()->LoadAlivePanel(i + 1, skin, true);
+        if (engine::Random::Value() < 0.25f && maxAIaccelation > 0) --maxAIaccelation;
+        if (engine::Random::Value() < 0.8f && maxAIDummy > 0) --maxAIDummy;
+        listCharacter.push_back(bot);
+    }
+}
+
+void LevelController::SpawnMonster(const std::string& poolKey, size_t point) {
+    spawnedMonsterKeys.push_back(poolKey);
+    engine::Vector2 at = point < posInstanceBossWobbo.size() ? posInstanceBossWobbo[point] : engine::Vector2{};
+    engine::Log::Warning("LevelController: monster " + poolKey + " at spawn point " + std::to_string(point) + " (" +
+                         std::to_string(at.x) + ", " + std::to_string(at.y) + ") comes with the monsters");
+}
+
+void LevelController::LoadKeyLevel(int n) {
+    int placed = std::min(n, int(lstPosKey.size()));
+    if (placed < n)
+        engine::Log::Error("LevelController: " + std::to_string(lstPosKey.size()) + " key cells for " +
+                           std::to_string(n) + " keys; placing " + std::to_string(placed));
+    // The key cells glow where the keys will lie; the keys themselves come with the level objects.
+    for (int i = 0; i < placed; ++i) {
+        auto go = engine::GameObject::Create("KeyCell" + std::to_string(i), key_point.Get());
+        go->GetTransform()->SetPosition({lstPosKey[size_t(i)].x, lstPosKey[size_t(i)].y, 0});
+        auto glow = go->AddComponent<engine::SpriteRenderer>();
+        glow->SetSprite("Circle");
+        glow->SetColor(engine::Color::FromBytes(0xFF, 0xD5, 0x4A));
+        glow->SetSortingLayerName("Object");
+        go->GetTransform()->SetLocalScale({0.45f, 0.45f, 1});
+    }
+    engine::Log::Warning("LevelController: " + std::to_string(placed) + " keys (KeyLevel) come with the level objects");
+}
+
+void LevelController::LoadBossCaptainZelmo(int n) {
+    GetPosInstanceKey();
+    int placed = std::min(n, int(lstPosKey.size()));
+    engine::Log::Warning("LevelController: " + std::to_string(placed) + " captains (BossCaptainZelmoAI) come with the monsters");
+}
+
+}  // namespace Night

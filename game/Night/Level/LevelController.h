@@ -1,0 +1,76 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameTool/SingletonComponent.h"
+#include "Night/Crew/CharacterManager.h"
+#include "Night/Level/LevelData.h"
+#include "engine/nav/GridGraph.h"
+#include "engine/physics/Collider2D.h"
+
+namespace Night {
+
+// A task station of the level, as the level knows it (the stations' own behaviour comes with
+// the level objects).
+struct MissionStation {
+    int mission = 0;  // MissionIngameName value
+    bool randomMission = false;
+    engine::Vector2 at;
+};
+
+// The level of a night: the template's content, its path grid and free cells, the chosen key
+// cells, and the lists of everything spawned in it. Lives on the object built from
+// "Levels/Level_<number>".
+class LevelController : public GameTool::SingletonComponent<LevelController> {
+public:
+    LevelData level;
+    engine::Ref<engine::GridGraph> pathGrid;
+    engine::Ref<engine::Transform> key_point, character_point, targetchar_point, boss_point;
+    std::vector<engine::Ref<CharacterManager>> listCharacter;
+    std::vector<engine::Ref<engine::GameObject>> listMonster;  // monsters, once they exist
+    std::vector<MissionStation> listMissionIngame;
+    std::vector<engine::Vector2> listPosGrid;
+    std::vector<engine::Vector2> lstPosKey;
+    std::vector<engine::Vector2> posInstanceBossWobbo;
+    std::vector<std::string> spawnedMonsterKeys;  // pool keys asked for by the spawn
+    engine::Vector3 startPoint;
+    int cellSize = 2;
+    float viewRadius = 0.5f;
+    int maxAIaccelation = 0, maxAIDummy = 0;
+    bool spawned = false;
+
+private:
+    mutable std::vector<engine::Ref<engine::Collider2D>> overlapBuffer_;  // the free-cell test's result buffer
+
+public:
+
+    // Builds "Levels/Level_<number>" from its content file; null when the file is missing.
+    static engine::Ref<engine::GameObject> Instantiate(int number, engine::Transform* parent = nullptr);
+    // Registers the six templates.
+    static void RegisterTemplates();
+
+    void LoadAllDataMap();
+    engine::Vector2 GetPosRoamingGrid() const;
+    engine::Vector2 GetPosInstanceKey();
+    bool IsCheckPosInstanceKey(engine::Vector2 pos) const;
+    engine::Vector2 GetWorldPos(int x, int y) const;
+    bool GetRadiusPos(engine::Vector2 pos) const;
+    void ScanMap();
+    void SetStateHolepipe() {}
+    void GridCheck();
+    void RandomMission();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine DelayScanMap();
+    void Instance_CharacterControl();
+    void Instance_CharAI(int n);
+    void SpawnMonster(const std::string& poolKey, size_t point);
+    void LoadKeyLevel(int n);
+    void LoadBossCaptainZelmo(int n);
+};
+
+}  // namespace Night

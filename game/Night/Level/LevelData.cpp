@@ -1,0 +1,100 @@
+#include "Night/Level/LevelData.h"
+
+#include <cmath>
+
+#include "engine/json/ContentNode.h"
+
+namespace Night {
+
+char LevelData::Cell(int col, int row) const {
+    if (row < 0 || row >= height || col < 0 || col >= width) return '#';
+    const std::string& line = rows[size_t(row)];
+    return col < int(line.size()) ? line[size_t(col)] : '#';
+}
+
+engine::Vector2 LevelData::CellCenter(int col, int row) const {
+    return {float(col) - float(width) / 2 + 0.5f, float(height) / 2 - float(row) - 0.5f};
+}
+
+void LevelData::CellAt(engine::Vector2 world, int& col, int& row) const {
+    col = int(std::floor(world.x + float(width) / 2));
+    row = int(std::floor(float(height) / 2 - world.y));
+}
+
+const LevelMarker* LevelData::First(const std::string& k) const {
+    for (const LevelMarker& m : markers)
+        if (m.kind == k) return &m;
+    return nullptr;
+}
+
+std::vector<const LevelMarker*> LevelData::All(const std::string& k) const {
+    std::vector<const LevelMarker*> out;
+    for (const LevelMarker& m : markers)
+        if (m.kind == k) out.push_back(&m);
+    return out;
+}
+
+std::string LevelData::FileName(int number) { return "levels/Level_" + std::to_string(number) + ".json"; }
+
+std::optional<LevelData> LevelData::Load(int number, engine::ContentReader::ProblemSink sink) {
+    engine::ContentReader reader(FileName(number), std::move(sink));
+    if (!reader.Open()) return std::nullopt;
+    return Read(reader);
+}
+
+std::optional<LevelData> LevelData::Parse(const std::string& file, const std::string& text,
+                                          engine::ContentReader::ProblemSink sink) {
+    engine::ContentReader reader(file, std::move(sink));
+    if (!reader.Parse(text)) return std::nullopt;
+    return Read(reader);
+}
+
+std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
+    engine::ContentNode root = reader.Root();
+    LevelData level;
+    level.file = reader.File();
+    level.number = root.Int("number");
+    level.kind = root.TextOr("kind", "normal");
+    if (level.kind != "normal" && level.kind != "race") {
+        root.Problem("kind", "is neither \"normal\" nor \"race\"");
+        level.kind = "normal";
+    }
+    level.rows = root.Texts("rows");
+    level.height = int(level.rows.size());
+    for (const std::string& line : level.rows) level.width = std::max(level.width, int(line.size()));
+    if (level.height == 0 || level.width == 0) {
+        root.Problem("rows", "the level has no cells");
+        return std::nullopt;
+    }
+    auto markers = root.Items("markers");
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const engine::ContentNode& node = markers[i];
+        LevelMarker m;
+        m.kind = node.Text("kind");
+        auto at = node.Items("at");
+        if (m.kind.empty() || at.size() != 2) {
+            node.Problem("", "a marker needs a kind and \"at\": [col, row]");
+            continue;
+        }
+        m.col = at[0].AsInt().value_or(0);
+        m.row = at[1].AsInt().value_or(0);
+        m.at = level.CellCenter(m.col, m.row);
+        m.room = node.IntOr("room", 0);
+        m.mission = node.IntOr("mission", 0);
+        m.random = node.BoolOr("random", false);
+        m.item = node.TextOr("item", "");
+        level.markers.push_back(std::move(m));
+    }
+    for (const auto& [night, list] : root.Member("spawn").Members()) {
+        try {
+            std::vector<std::string>& keys = level.spawn[std::stoi(night)];
+            for (const engine::ContentNode& key : list.Elements())
+                if (auto text = key.AsText()) keys.push_back(*text);
+        } catch (const std::exception&) {
+            root.Problem("spawn." + night, "is not a night number");
+        }
+    }
+    return level;
+}
+
+}  // namespace Night

@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/json/ContentReader.h"
+
+namespace Night {
+
+// One object or marker of a level, read from its file.
+struct LevelMarker {
+    std::string kind;     // see LevelData for the kinds
+    int col = 0, row = 0;  // the cell it stands on
+    engine::Vector2 at;   // its world position (the cell's centre)
+    int room = 0;         // "room" and "checkpoint": the race room number 1..4
+    int mission = 0;      // "station": the editor task (MissionIngameName); random stations ignore it
+    bool random = false;  // "station": takes a task from the shuffled random list
+    std::string item;     // "pickup": "coin" or "diamond"
+};
+
+// A night level template, content/levels/Level_<number>.json:
+//
+//   {
+//     "number": 1, "kind": "normal" | "race",
+//     "rows": ["#####", "#..D.", ...],   top row first, one character per 1 x 1 unit cell:
+//                                        '#' wall, '.' floor, 'D' floor with a door
+//     "markers": [{"kind": "start", "at": [col, row]}, ...],
+//     "spawn": {"0": ["BossQuilloBirdAI"], ...}   monster pool keys by night number
+//   }
+//
+// The level is centred on the origin: cell (col, row) has its centre at
+// (col - width / 2 + 0.5, height / 2 - row - 0.5). Marker kinds: "start" (start and delivery
+// point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
+// spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
+// "mission", "random"), "captain" (blood-night captain points), "room" and "checkpoint" (race
+// rooms 1..4, "room"), "finish" (race finish), "pickup" ("item"). Key cells are drawn at run time
+// from the free cells of the level's grid.
+struct LevelData {
+    int number = 0;
+    std::string kind = "normal";
+    std::string file;
+    int width = 0, height = 0;
+    std::vector<std::string> rows;
+    std::vector<LevelMarker> markers;
+    std::map<int, std::vector<std::string>> spawn;
+
+    bool IsRace() const { return kind == "race"; }
+    char Cell(int col, int row) const;  // '#' outside the rows
+    bool IsWall(int col, int row) const { return Cell(col, row) == '#'; }
+    engine::Vector2 CellCenter(int col, int row) const;
+    // The cell under a world point (may lie outside the level).
+    void CellAt(engine::Vector2 world, int& col, int& row) const;
+    const LevelMarker* First(const std::string& kind) const;
+    std::vector<const LevelMarker*> All(const std::string& kind) const;
+
+    // "levels/Level_<number>.json"
+    static std::string FileName(int number);
+    // Reads a level; problems go to the sink (the log by default). Empty when the file is missing
+    // or has no rows.
+    static std::optional<LevelData> Load(int number, engine::ContentReader::ProblemSink sink = {});
+    static std::optional<LevelData> Parse(const std::string& file, const std::string& text,
+                                          engine::ContentReader::ProblemSink sink = {});
+
+private:
+    static std::optional<LevelData> Read(engine::ContentReader& reader);
+};
+
+}  // namespace Night

@@ -1,0 +1,82 @@
+#include "Night/NightScenes.h"
+
+#include "Data/GameData.h"
+#include "GameTool/CanvasManager.h"
+#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/GameScenes.h"
+#include "GameTool/PoolingManager.h"
+#include "Night/GameController.h"
+#include "Night/Hud/GamePlayMenu.h"
+#include "Night/Level/LevelBuilder.h"
+#include "Night/Level/LevelController.h"
+#include "Presentation/CameraController.h"
+#include "Presentation/MixSkinManager.h"
+#include "Services/FirebaseRemote.h"
+#include "engine/camera/CameraFollow.h"
+#include "engine/camera/CameraShake.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DarknessOverlay.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace Night {
+namespace {
+float CameraHalfHeight() {
+    if (Tollvar::FirebaseService::FirebaseRemote::IsInstanceValid())
+        if (auto remote = Tollvar::FirebaseService::FirebaseRemote::Instance()->GetGameRemote())
+            if (remote->SizeCameraGameplay > 0) return remote->SizeCameraGameplay;
+    return 6.5f;
+}
+
+void BuildNightScene() {
+    using namespace engine;
+    GameTool::EnsurePersistentRoot();
+    LevelBuilder::NameLayers();
+    Physics2D::SetGravity({0, 0});
+    auto managers = GameObject::Create("NightManagers");
+    if (!GameTool::MixSkinManager::IsInstanceValid())
+        GameObject::Create("MixSkinManager", managers->GetTransform())->AddComponent<GameTool::MixSkinManager>();
+    if (!GameTool::PoolingManager::IsInstanceValid())
+        GameObject::Create("PoolingManager", managers->GetTransform())->AddComponent<GameTool::PoolingManager>();
+
+    auto camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->GetTransform()->SetPosition({0, 0, -10});
+    auto view = camera->AddComponent<Camera>();
+    view->SetBackgroundColor(Color::FromBytes(0x14, 0x18, 0x26));
+    view->SetOrthographicSize(CameraHalfHeight());
+    camera->AddComponent<CameraFollow>();
+    camera->AddComponent<CameraShake>();
+    camera->AddComponent<GameTool::CameraController>();
+
+    // The night's darkness over the world, under the HUD; the player's light opens it.
+    auto night = GameObject::Create("Darkness", camera->GetTransform());
+    auto dark = night->AddComponent<DarknessOverlay>();
+    dark->color = Color::FromBytes(0x05, 0x07, 0x0D);
+    dark->darkness = 0.85f;
+    dark->columns = 45;  // cells of about 0.16 units: a soft edge to the light
+    dark->rows = 80;
+    dark->SetSortingLayerName("Effect");
+    dark->SetSortingOrder(100);
+
+    auto canvas = ui::MakeCanvas("Canvas");
+    canvas.Add<GameTool::CanvasPrefManager>();
+    canvas.Add<GameTool::CanvasManager>();
+    GameObject::Create("GameController")->AddComponent<GameController>();
+}
+}  // namespace
+
+void RegisterScreens() {
+    GamePlayMenu::RegisterTemplate();
+    LevelController::RegisterTemplates();
+}
+
+void RegisterScenes() {
+    GameController::RegisterDumpSection();
+    engine::SceneManager::RegisterScene("GamePlayMenu", [](engine::Scene&) { BuildNightScene(); });
+}
+
+}  // namespace Night
