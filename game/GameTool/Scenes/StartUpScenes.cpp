@@ -43,7 +43,7 @@ constexpr const char* kTermsLink = "https://nightcrew.invalid/terms";
 UiNode Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size, const std::string& title,
               const std::string& body) {
     auto layer = engine::ui::Blocker(parent, name, kDim);
-    auto panel = engine::ui::Panel(layer, "Panel", UiAnchors::Center(), size, "Panel", kPanel);
+    auto panel = engine::ui::Panel(layer, "Panel", UiAnchors::Center(), size, "Panel");
     engine::ui::Label(engine::ui::Group(panel, "TitleBox").Anchor(UiAnchors::Top()).Size({size.x - 80, 140}).At({0, -60}),
                       "Title", title, 80, kTitle);
     engine::ui::Label(engine::ui::Group(panel, "BodyBox").Anchor(UiAnchors::Center()).Size({size.x - 120, size.y - 520}).At({0, 40}),
