@@ -21,6 +21,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace GameTool {
@@ -38,14 +39,19 @@ const Color kWall = Color::FromBytes(0x14, 0x18, 0x26);
 constexpr const char* kPrivacyLink = "https://nightcrew.invalid/privacy";
 constexpr const char* kTermsLink = "https://nightcrew.invalid/terms";
 
+// Titles are set in the bold face.
+void Bold(const UiNode& label) {
+    if (auto text = label.Get<engine::Text>()) text->SetFontStyle(engine::FontStyle::Bold);
+}
+
 // A hidden full-screen dim layer with a centred panel, its title and body text. Returns the
 // panel; the layer is its parent.
 UiNode Dialog(engine::Transform* parent, const std::string& name, engine::Vector2 size, const std::string& title,
               const std::string& body) {
     auto layer = engine::ui::Blocker(parent, name, kDim);
     auto panel = engine::ui::Panel(layer, "Panel", UiAnchors::Center(), size, "Panel");
-    engine::ui::Label(engine::ui::Group(panel, "TitleBox").Anchor(UiAnchors::Top()).Size({size.x - 80, 140}).At({0, -60}),
-                      "Title", title, 80, kTitle);
+    Bold(engine::ui::Label(engine::ui::Group(panel, "TitleBox").Anchor(UiAnchors::Top()).Size({size.x - 80, 140}).At({0, -60}),
+                           "Title", title, 80, kTitle));
     engine::ui::Label(engine::ui::Group(panel, "BodyBox").Anchor(UiAnchors::Center()).Size({size.x - 120, size.y - 520}).At({0, 40}),
                       "Body", body, 40, kBody);
     layer.Active(false);
@@ -161,8 +167,8 @@ void StartUpScenes::BuildHomeScene() {
     screen->screenID = Tollvar::Analytics::AnalyticID::ScreenID::home;
     screen->trackingType = Tollvar::Analytics::AnalyticID::TrackingType::Screen;
     engine::ui::Panel(background, "Moon", UiAnchors::Top(), {220, 220}, "Moon").At({220, -300});
-    engine::ui::Label(engine::ui::Group(background, "TitleBox").Anchor(UiAnchors::Top()).Size({1000, 160}).At({0, -520}),
-                      "Title", "Night Crew", 96, kTitle);
+    Bold(engine::ui::Label(engine::ui::Group(background, "TitleBox").Anchor(UiAnchors::Top()).Size({1000, 160}).At({0, -520}),
+                           "Title", "Night Crew", 96, kTitle));
     auto canvas = ScreenCanvas();
     NoInternetPopup(engine::ui::MakeCanvas("NoInternetCanvas", 120));
     engine::GameObject::Create("HomeSceneManager")->AddComponent<HomeSceneManager>();

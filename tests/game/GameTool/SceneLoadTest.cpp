@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Data/GameData.h"
+#include "GameTool/Scenes/LoadSceneGame.h"
 #include "Presentation/MixSkinManager.h"
 #include "StartUpFlowFixture.h"
 #include "engine/rig/SkeletonAnimation.h"
+#include "engine/ui/UiBuilder.h"
 
 using namespace GameTool;
 
@@ -90,5 +92,18 @@ TEST_F(SceneLoadTest, AnUnknownSceneLetsTheCurtainGoOutOverTheOldScene) {
     Seconds(2.5);
     EXPECT_EQ(Active(), "TutorialScene");
     EXPECT_FALSE(loader->isLoading);
+    EXPECT_FALSE(CurtainShowing());
+}
+
+TEST_F(SceneLoadTest, TheDirectPlayButtonTidiesUpAndAsksForTheNightSceneAtOnce) {
+    auto canvas = engine::ui::MakeCanvas("Canvas");
+    auto button = engine::ui::MakeButton(canvas, "PlayNow", "Play", "ButtonGreen");
+    button.Add<LoadSceneGame>();
+    GameData::Instance()->CoinFake = 77;
+    Frames(1);
+    ASSERT_EQ(Click("PlayNow"), "");
+    Frames(3);
+    EXPECT_EQ(GameData::Instance()->CoinFake, GameData::Instance()->Coin());
+    EXPECT_TRUE(log.Contains("GamePlayMenu"));  // the night scene is registered by the night code
     EXPECT_FALSE(CurtainShowing());
 }
