@@ -52,7 +52,7 @@ UiNode Dialog(engine::Transform* parent, const std::string& name, engine::Vector
     auto panel = engine::ui::Panel(layer, "Panel", UiAnchors::Center(), size, "Panel");
     Bold(engine::ui::Label(engine::ui::Group(panel, "TitleBox").Anchor(UiAnchors::Top()).Size({size.x - 80, 140}).At({0, -60}),
                            "Title", title, 80, kTitle));
-    engine::ui::Label(engine::ui::Group(panel, "BodyBox").Anchor(UiAnchors::Center()).Size({size.x - 120, size.y - 520}).At({0, 40}),
+    engine::ui::Label(engine::ui::Group(panel, "BodyBox").Anchor(UiAnchors::Top()).Size({size.x - 120, 300}).At({0, -220}),
                       "Body", body, 40, kBody);
     layer.Active(false);
     return panel;
@@ -96,10 +96,10 @@ engine::Ref<engine::GameObject> ConsentScreen(engine::Transform* parent) {
     auto owner = engine::Ref<engine::Object>(consent);
     engine::ui::MakeButton(panel, "PrivacyButton", "Privacy Policy", "ButtonGrey",
                            [self] { if (self != nullptr) self->OpenLink(kPrivacyLink); }, owner)
-        .Anchor(UiAnchors::Bottom()).Size({400, 120}).At({-210, 440});
+        .Anchor(UiAnchors::Bottom()).Size({430, 120}).At({-222, 440});
     engine::ui::MakeButton(panel, "TermsButton", "Terms", "ButtonGrey",
                            [self] { if (self != nullptr) self->OpenLink(kTermsLink); }, owner)
-        .Anchor(UiAnchors::Bottom()).Size({400, 120}).At({210, 440});
+        .Anchor(UiAnchors::Bottom()).Size({430, 120}).At({222, 440});
     engine::ui::MakeButton(panel, "AcceptButton", "Accept", "ButtonGreen",
                            [self] { if (self != nullptr) self->ButtonGDPR(true); }, owner)
         .Anchor(UiAnchors::Bottom()).Size({800, 140}).At({0, 260});
