@@ -15,6 +15,7 @@
 #include "Services/Connectivity/InternetPopUp.h"
 #include "Services/Connectivity/NetworkManager.h"
 #include "Services/MoreGame/MoreGameFullManager.h"
+#include "Services/MoreGame/MoregameScrollSlotController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -137,6 +138,7 @@ void NoInternetPopup(engine::Transform* parent) {
 void StartUpScenes::Register() {
     LoadingTransitionFX::RegisterTemplate();
     Tollvar::MoreGameFullManager::RegisterTemplate();
+    Tollvar::MoregameScrollSlotController::RegisterTemplate();
     engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) { BuildSplashScene(); });
     engine::SceneManager::RegisterScene("HomeScene", [](engine::Scene&) { BuildHomeScene(); });
     for (const char* name : kShellScenes)

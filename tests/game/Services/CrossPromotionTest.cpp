@@ -4,6 +4,8 @@
 #include "Services/Connectivity/ATTPopup.h"
 #include "Services/MoreGame/MoreGameFullManager.h"
 #include "Services/MoreGame/MoregameManager.h"
+#include "Services/MoreGame/MoregameScrollController.h"
+#include "engine/ui/UiBuilder.h"
 #include "ServicesFixture.h"
 #include "engine/net/UrlOpener.h"
 #include "engine/storage/Preferences.h"
@@ -120,4 +122,29 @@ TEST_F(CrossPromotionTest, TheTrackingPrePromptNeverShowsWithoutTheSystemPrompt)
     EXPECT_TRUE(ATT::isChecked);
     att->NextClick();
     EXPECT_EQ(ran, 1);  // the continuation was left as it was
+}
+
+TEST_F(CrossPromotionTest, TheVictoryListHasSlotsOnlyForArrivedIconsAndASlotPrefersTheAttributionLink) {
+    MoregameScrollSlotController::RegisterTemplate();
+    auto manager = Manager(false);
+    const std::string prefix = MoregameManager::StoreLinkPrefix;
+    manager->_moregameCanUse = {
+        MoregameInfor{.GameName = "Moon", .GameLink = prefix + "com.nc.moon", .AdjustLink = "https://track.invalid/moon"},
+        MoregameInfor{.GameName = "Tower", .GameLink = prefix + "com.nc.tower"},
+        MoregameInfor{.GameName = "NoIcon", .GameLink = prefix + "com.nc.none"},
+    };
+    manager->MoregameLoaded["com.nc.moon"] = engine::DecodedImage{1, 1, std::vector<uint8_t>(4, 255)};
+    manager->MoregameLoaded["com.nc.tower"] = engine::DecodedImage{1, 1, std::vector<uint8_t>(4, 255)};
+    auto view = engine::ui::MakeScrollView(engine::ui::MakeCanvas("Canvas"), "List", true, false);
+    auto list = view.Add<MoregameScrollController>();
+    list->scrollRect = view.Get<engine::ScrollRect>();
+    list->contentRect = view.Find("Viewport/Content").Get<engine::RectTransform>();
+    list->Init();
+    ASSERT_EQ(list->listMoregameScrollSlotControl.size(), 2u);
+    EXPECT_EQ(Count("Moregame_Icon_Impr"), 2);
+    list->listMoregameScrollSlotControl[0]->SlotButtonClick();
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), "https://track.invalid/moon");
+    list->listMoregameScrollSlotControl[1]->SlotButtonClick();
+    EXPECT_EQ(engine::UrlOpener::LastOpened(), prefix + "com.nc.tower");
+    EXPECT_EQ(Count("Moregame_Icon_Click"), 2);
 }
