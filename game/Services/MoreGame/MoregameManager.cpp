@@ -20,13 +20,13 @@ using FirebaseService::APIExtention;
 using FirebaseService::FirebaseRemote;
 
 std::string Corrected(const std::string& text) { return APIExtention::CorrectString(text).value_or(""); }
+}  // namespace
 
-void Track(const char* event, const std::string& gameName) {
+void MoregameManager::TrackGame(const char* event, const std::string& gameName) {
     if (!Analytics::TrackingManager::IsInstanceValid()) return;
     Analytics::AnalyticMap map{{"GameName", gameName}};
     Analytics::TrackingManager::Instance()->TrackEvent(event, &map);
 }
-}  // namespace
 
 void MoregameManager::Awake() {
     openFirstTime = engine::Preferences::GetInt(kFirstOpenKey, 0) == 0;
@@ -194,13 +194,13 @@ void MoregameManager::ShowMoregameFull(std::function<void(bool)> callBack, bool 
     full->Infor = *featureItem;
     full->ShowMoregame(*featureImage, std::move(callBack), forceFirstTime, featureItem->Portrait);
     FullMoregameShowed = true;
-    Track("Moregame_Impression", featureItem->GameName);
+    TrackGame("Moregame_Impression", featureItem->GameName);
 }
 
 void MoregameManager::OnClick(MoreGameFullManager& item) {
     std::string link = StoreLink(item.Infor.GameLink);
     if (!link.empty()) engine::UrlOpener::Open(link);
-    Track("Moregame_Click", item.Infor.GameName);
+    TrackGame("Moregame_Click", item.Infor.GameName);
 }
 
 }  // namespace Tollvar

@@ -64,6 +64,8 @@ public:
     void LoadMoregame();
     // Parses a list text; empty (logged) when it is not a list of applications.
     static std::optional<MoregameInfors> ParseList(const std::string& text);
+    // Sends a cross-promotion event with the application's name ("GameName").
+    static void TrackGame(const char* event, const std::string& gameName);
     // Downloads that have not ended yet.
     int PendingDownloads() const { return pending_; }
 

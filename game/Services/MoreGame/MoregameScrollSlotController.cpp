@@ -1,6 +1,5 @@
 #include "Services/MoreGame/MoregameScrollSlotController.h"
 
-#include "Services/Analytics/TrackingManager.h"
 #include "Services/MoreGame/MoregameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -8,14 +7,6 @@
 #include "engine/ui/UiBuilder.h"
 
 namespace Tollvar {
-namespace {
-void Track(const char* event, const std::string& gameName) {
-    if (!Analytics::TrackingManager::IsInstanceValid()) return;
-    Analytics::AnalyticMap map{{"GameName", gameName}};
-    Analytics::TrackingManager::Instance()->TrackEvent(event, &map);
-}
-}  // namespace
-
 void MoregameScrollSlotController::Start() {
     if (slotButton != nullptr)
         slotButton->onClick.AddListener([this] { SlotButtonClick(); }, engine::Ref<engine::Object>(this));
@@ -24,7 +15,7 @@ void MoregameScrollSlotController::Start() {
 void MoregameScrollSlotController::Init(const MoregameInfor& value) {
     info = value;
     UpdateUI();
-    Track("Moregame_Icon_Impr", info.GameName);
+    MoregameManager::TrackGame("Moregame_Icon_Impr", info.GameName);
 }
 
 void MoregameScrollSlotController::UpdateUI() {
@@ -42,7 +33,7 @@ std::string MoregameScrollSlotController::LinkToOpen() const {
 void MoregameScrollSlotController::SlotButtonClick() {
     std::string link = LinkToOpen();
     if (!link.empty()) engine::UrlOpener::Open(link);
-    Track("Moregame_Icon_Click", info.GameName);
+    MoregameManager::TrackGame("Moregame_Icon_Click", info.GameName);
 }
 
 void MoregameScrollSlotController::RegisterTemplate() {
