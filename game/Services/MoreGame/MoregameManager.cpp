@@ -123,16 +123,12 @@ void MoregameManager::LoadMoregameFull() {
     if (!link.empty()) StartRoutine(DownloadFull(link));
 }
 
-engine::Routine MoregameManager::Fetch(std::shared_ptr<engine::WebRequest> request) {
-    while (!request->Poll()) co_await engine::NextFrame();
-}
-
 engine::Routine MoregameManager::DownloadIcon(MoregameInfor info) {
     ++pending_;
     auto def = downloads.icon;
     def.url = info.IconLink;
     auto request = engine::WebRequest::Get(def);
-    co_await Fetch(request);
+    while (!request->Poll()) co_await engine::NextFrame();
     --pending_;
     if (!request->Succeeded()) co_return;
     auto image = engine::ImageDecoder::Decode(request->Body(), downloads.iconImage);
@@ -145,7 +141,7 @@ engine::Routine MoregameManager::DownloadFull(std::string url) {
     auto def = downloads.full;
     def.url = url;
     auto request = engine::WebRequest::Get(def);
-    co_await Fetch(request);
+    while (!request->Poll()) co_await engine::NextFrame();
     --pending_;
     if (!request->Succeeded()) co_return;
     featureImage = engine::ImageDecoder::Decode(request->Body(), downloads.fullImage);

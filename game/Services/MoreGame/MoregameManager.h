@@ -79,8 +79,6 @@ private:
     engine::Routine WaitRemoteData();
     engine::Routine DownloadIcon(MoregameInfor info);
     engine::Routine DownloadFull(std::string url);
-    // Polls the request once a frame until it ends.
-    static engine::Routine Fetch(std::shared_ptr<engine::WebRequest> request);
 
     int defaultsHandler_ = -1;
     int pending_ = 0;
