@@ -7,6 +7,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/KeyCode.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiAutomation.h"
@@ -81,6 +82,13 @@ std::string Click(const Args& a) {
 // Before the first frame the screens have no layout yet, so nothing would be where it is drawn.
 bool AfterFirstFrame(const Args&) { return engine::Time::FrameCount() > 0; }
 
+// `network on|off`: what the game's reachability test answers from now on.
+std::string Network(const Args& a) {
+    if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "needs on or off";
+    engine::Reachability::SetOverride(a[0] == "on");
+    return {};
+}
+
 std::string Dump(const Args& a) {
     if (a.size() != 1) return "needs one file name";
     return engine::StateDump::WriteTo(a[0]) ? std::string() : "cannot write " + a[0];
@@ -99,6 +107,7 @@ void ScriptCommands::Install(ScriptRunner& runner) {
         "pointer", [track](const Args& a) { return Pointer(*track, a); },
         [track](const Args& a) { return PointerReady(*track, a); });
     runner.SetHandler("click", Click, AfterFirstFrame);
+    runner.SetHandler("network", Network);
     runner.SetHandler("dump", Dump);
     runner.SetHandler("screenshot", Screenshot);
 }

@@ -14,6 +14,7 @@ namespace app {
 //   event system at its centre as a real pointer would; a covered button fails the line. Waits for
 //   the first frame, when the screens have their layout; allow a frame or two with `wait` before
 //   reading what the click did;
+// - `network on|off`: the device's reachability from now on (overrides --offline);
 // - `screenshot FILE`, `dump FILE`.
 // Every number must be finite; a word too many fails the line.
 class ScriptCommands {

@@ -7,17 +7,23 @@
 #include "GameTool/DemoSceneManager.h"
 #include "GameTool/GameToolScreens.h"
 #include "GameTool/PersistentRoot.h"
-#include "GameTool/SplashView.h"
+#include "GameTool/PoolingManager.h"
+#include "GameTool/Scenes/SceneLoadManager.h"
+#include "GameTool/Scenes/StartUpScenes.h"
 #include "GameTool/VibrationManager.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Night/NightScenes.h"
+#include "Presentation/AddItemEffectManager.h"
+#include "Presentation/MixSkinManager.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
+#include "Services/MoreGame/MoregameManager.h"
 #include "Services/ServicesObject.h"
 #include "Tasks/TaskScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 
 namespace GameTool {
 
@@ -37,11 +43,8 @@ void RegisterGameScenes() {
     RigDemoScene::RegisterScene();
     Tasks::RegisterScenes();
     Night::RegisterScenes();
-    // The start-up scene.
-    engine::SceneManager::RegisterScene("SplashScene", [](engine::Scene&) {
-        BuildSplashView();
-        EnsurePersistentRoot();
-    });
+    // The start-up and home scenes and the shells of the loader's other scenes.
+    StartUpScenes::Register();
 }
 
 void EnsurePersistentRoot() {
@@ -55,6 +58,12 @@ void EnsurePersistentRoot() {
     engine::GameObject::Create("FirebaseRemote", root->GetTransform())
         ->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
     Tollvar::BuildServicesObject(root->GetTransform());
+    engine::GameObject::Create("PoolingManager", root->GetTransform())->AddComponent<PoolingManager>();
+    engine::GameObject::Create("MixSkinManager", root->GetTransform())->AddComponent<MixSkinManager>();
+    engine::GameObject::Create("AddItemEffectManager", root->GetTransform())->AddComponent<AddItemEffectManager>();
+    engine::GameObject::Create("MoregameManager", root->GetTransform())->AddComponent<Tollvar::MoregameManager>();
+    engine::GameObject::Create("SceneLoadManager", root->GetTransform())->AddComponent<SceneLoadManager>();
+    engine::Templates::Instantiate("LoadingTransition", root->GetTransform());
 }
 
 }  // namespace GameTool

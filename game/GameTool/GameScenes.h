@@ -7,7 +7,8 @@ void RegisterGameScreens();
 // Registers every scene of the game with the engine's scene manager, and the screens first.
 void RegisterGameScenes();
 // Builds the persistent root with the long-lived managers (profile, audio, haptics, remote
-// configuration, services) unless it exists: the start-up scene does, and so do the demo scenes
+// configuration, services, pools, skins, reward effects, cross-promotion, the scene loader and its
+// curtain) unless it exists: the start-up scene does, and so do the demo scenes
 // started directly with --scene.
 void EnsurePersistentRoot();
 

@@ -7,7 +7,7 @@
 
 namespace GameTool {
 
-void BuildSplashView() {
+engine::Ref<engine::GameObject> BuildSplashView() {
     auto camera = engine::GameObject::Create("Main Camera");
     camera->SetTag(engine::Camera::kMainCameraTag);
     camera->GetTransform()->SetPosition({0, 0, -10});
@@ -29,6 +29,7 @@ void BuildSplashView() {
     text->SetFontStyle(engine::FontStyle::Bold);
     text->SetColor(engine::Color::FromBytes(246, 196, 69));
     text->SetSortingLayerName("UI");
+    return title;
 }
 
 }  // namespace GameTool

@@ -101,7 +101,8 @@ TEST(StartUp, TheStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
         ++keyLines;
         EXPECT_LT(line.size(), 200u) << line;
     }
-    EXPECT_EQ(keyLines, 16) << run.output;  // the 15 records and the services' "api_infor"
+    // The 15 records, the services' "api_infor" and the cross-promotion's "moregameInfor".
+    EXPECT_EQ(keyLines, 17) << run.output;
     EXPECT_NE(run.output.find("key GameRemote:{ \"CoinGetInReward\": 999,"), std::string::npos) << run.output;
     auto dump = ReadJson(dir / "out.json");
     EXPECT_EQ(dump["remote"]["GameRemote"]["CoinWinMode"].size(), 16u);

@@ -1,0 +1,137 @@
+#include "GameTool/Scenes/SceneLoadManager.h"
+
+#include "Data/GameData.h"
+#include "GameTool/PoolingManager.h"
+#include "GameTool/Scenes/LoadingTransitionFX.h"
+#include "Presentation/AddItemEffectManager.h"
+#include "Presentation/MixSkinManager.h"
+#include "Services/Api/API.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace GameTool {
+
+void SceneLoadManager::HideBanner() {
+    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->HideBanner();
+}
+
+void SceneLoadManager::LoadSceneHome() { LoadAsyncScene(nameSceneHome); }
+void SceneLoadManager::LoadSceneGamePlay() {
+    LoadAsyncScene(nameScencePlay);
+    HideBanner();
+}
+void SceneLoadManager::LoadSceneTutorial() {
+    HideBanner();
+    LoadAsyncScene(nameScenceTutorial);
+}
+void SceneLoadManager::LoadSceneRunMode() {
+    HideBanner();
+    LoadAsyncScene(nameSceneRunMode);
+}
+void SceneLoadManager::LoadSceneRedGreenLight() {
+    HideBanner();
+    LoadAsyncScene(nameSceneRedGreenLight);
+}
+void SceneLoadManager::LoadSceneWatingRoom() {
+    HideBanner();
+    LoadAsyncScene(nameSceneWatingRoom);
+}
+void SceneLoadManager::LoadSceneLevel(int level) { LoadAsyncScene(nameSceneLevel + std::to_string(level)); }
+void SceneLoadManager::LoadSceneChallenge() {
+    int current = GameData::IsInstanceValid() ? GameData::Instance()->LevelCurrentChallenge() : 0;
+    LoadAsyncScene(nameSceneLevel + std::to_string(current + 1));
+}
+void SceneLoadManager::LoadSceneWithName(const std::string& name) { LoadAsyncScene(name); }
+void SceneLoadManager::LoadCurrentScene() {
+    if (auto* scene = engine::SceneManager::GetActiveScene()) LoadAsyncScene(scene->Name());
+}
+void SceneLoadManager::LoadSceneBattle() { LoadAsyncScene(nameSceneBattle); }
+
+void SceneLoadManager::LoadAsyncScene(const std::string& name) {
+    if (pastFill_) {
+        engine::Log::Warning("SceneLoadManager: " + name + " asked for while a load is under way; ignored");
+        return;
+    }
+    isLoading = true;
+    if (MixSkinManager::IsInstanceValid()) MixSkinManager::Instance()->StopAllPending();
+    if (!LoadingTransitionFX::IsInstanceValid()) {
+        engine::Log::Error("SceneLoadManager: no loading curtain; " + name + " is not loaded");
+        isLoading = false;
+        return;
+    }
+    engine::Ref<SceneLoadManager> self(this);
+    LoadingTransitionFX::Instance()->TransitionType2(
+        1, 2,
+        [self, name] {
+            if (self == nullptr) return;
+            self->pastFill_ = true;
+            self->StartRoutine("WaitLoadAsyncScene", self->WaitLoadAsyncScene(name));
+        },
+        nullptr);
+}
+
+void SceneLoadManager::TidyBeforeLoad() {
+    if (MixSkinManager::IsInstanceValid()) MixSkinManager::Instance()->StopAllPending();
+    ResetSharedState();
+}
+
+void SceneLoadManager::ResetSharedState() {
+    if (PoolingManager::IsInstanceValid()) PoolingManager::Instance()->DisableAllObject();
+    if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->EndAllEffects();
+    if (GameData::IsInstanceValid()) GameData::Instance()->SetDataFake();
+}
+
+engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name) {
+    engine::Log::Info("Scene " + name + " is loading...");
+    co_await engine::WaitRealtime(0.5);
+    ResetSharedState();
+    auto operation = engine::SceneManager::LoadSceneAsync(name);
+    if (operation == nullptr) {
+        // An unknown name (the scene manager logs it): the curtain goes out over the old scene.
+        isLoading = false;
+        pastFill_ = false;
+        if (LoadingTransitionFX::IsInstanceValid()) LoadingTransitionFX::Instance()->DisableLoading(nullptr);
+        co_return;
+    }
+    while (!operation->isDone) co_await engine::NextFrame();
+    pastFill_ = false;
+    if (!isLoading) co_return;
+    isLoading = false;
+    if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->SetupFollowScene();
+    co_await engine::WaitRealtime(0.1);
+    if (LoadingTransitionFX::IsInstanceValid()) LoadingTransitionFX::Instance()->DisableLoading(nullptr);
+}
+
+bool SceneLoadManager::LoadSceneImmediate(const std::string& name) {
+    TidyBeforeLoad();
+    if (IsInstanceValid()) {
+        auto self = Instance();
+        self->StopRoutine("WaitLoadAsyncScene");
+        self->isLoading = false;
+        self->pastFill_ = false;
+    }
+    bool loaded = engine::SceneManager::LoadScene(name);
+    if (loaded && AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->SetupFollowScene();
+    return loaded;
+}
+
+void SceneLoadManager::UnloadSceneWithName(const std::string& name, std::function<void()> callBack) {
+    UnloadAsyncScene(name, std::move(callBack));
+}
+
+void SceneLoadManager::UnloadAsyncScene(const std::string& name, std::function<void()> callBack) {
+    isUnloading = true;
+    StartRoutine("WaitUnload", WaitUnload(name, std::move(callBack)));
+}
+
+engine::Routine SceneLoadManager::WaitUnload(std::string name, std::function<void()> callBack) {
+    // Scenes here are never loaded beside another, so there is nothing to wait for: the check
+    // in the same frame finds the unload done.
+    if (!isUnloading) co_return;
+    isUnloading = false;
+    if (callBack) callBack();
+    engine::Log::Info("Scene " + name + " is unloaded!!!");
+}
+
+}  // namespace GameTool

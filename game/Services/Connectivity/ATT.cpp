@@ -1,0 +1,10 @@
+#include "Services/Connectivity/ATT.h"
+
+namespace Tollvar {
+
+bool ATT::IsOSReady() {
+    isChecked = true;
+    return _isOSready;
+}
+
+}  // namespace Tollvar

@@ -1,0 +1,22 @@
+#pragma once
+#include "GameTool/SingletonComponent.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace Tollvar {
+
+// The splash scene's no-internet panel: the splash shows it when the device is offline, and its
+// retry button hands back to the splash, which tests the connection again.
+class NetworkManager : public GameTool::SingletonComponent<NetworkManager> {
+public:
+    engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::Button> retryButton;
+
+    void ShowPanel();
+    void RetryButtonClick();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Tollvar

@@ -1,0 +1,54 @@
+#include "Services/MoreGame/MoregameScrollSlotController.h"
+
+#include "Services/MoreGame/MoregameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/net/UrlOpener.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace Tollvar {
+void MoregameScrollSlotController::Start() {
+    if (slotButton != nullptr)
+        slotButton->onClick.AddListener([this] { SlotButtonClick(); }, engine::Ref<engine::Object>(this));
+}
+
+void MoregameScrollSlotController::Init(const MoregameInfor& value) {
+    info = value;
+    UpdateUI();
+    MoregameManager::TrackGame("Moregame_Icon_Impr", info.GameName);
+}
+
+void MoregameScrollSlotController::UpdateUI() {
+    if (nameText != nullptr) nameText->SetText(info.GameName);
+}
+
+std::string MoregameScrollSlotController::LinkToOpen() const {
+    if (!info.AdjustLink.empty()) {
+        if (engine::UrlOpener::IsAllowed(info.AdjustLink)) return info.AdjustLink;
+        return {};
+    }
+    return MoregameManager::StoreLink(info.GameLink);
+}
+
+void MoregameScrollSlotController::SlotButtonClick() {
+    std::string link = LinkToOpen();
+    if (!link.empty()) engine::UrlOpener::Open(link);
+    MoregameManager::TrackGame("Moregame_Icon_Click", info.GameName);
+}
+
+void MoregameScrollSlotController::RegisterTemplate() {
+    engine::Templates::Register(kTemplate, [](engine::Transform* parent) {
+        using engine::UiAnchors;
+        auto slot = engine::ui::MakeButton(parent, "MoregameSlot", "", "Panel").Size({240, 300});
+        auto icon = engine::ui::Panel(slot, "Icon", UiAnchors::Top(), {200, 200}, "Panel").At({0, -20}).RaycastTarget(false);
+        auto name = engine::ui::Label(engine::ui::Group(slot, "NameBox").Anchor(UiAnchors::Bottom()).Size({220, 70}).At({0, 45}),
+                                      "Name", "", 28, engine::Color::White());
+        auto controller = slot.Add<MoregameScrollSlotController>();
+        controller->iconImage = icon.Get<engine::Image>();
+        controller->slotButton = slot.Get<engine::Button>();
+        controller->nameText = name.Get<engine::Text>();
+        return slot.Handle();
+    });
+}
+
+}  // namespace Tollvar

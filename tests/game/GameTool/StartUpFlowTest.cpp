@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "Data/GameData.h"
+#include "Services/Connectivity/InternetChecker.h"
+#include "Services/Connectivity/NetworkManager.h"
+#include "StartUpFlowFixture.h"
+
+using namespace GameTool;
+
+namespace {
+engine::Ref<engine::GameObject> Panel() {
+    return Tollvar::NetworkManager::IsInstanceValid() ? Tollvar::NetworkManager::Instance()->panel
+                                                      : engine::Ref<engine::GameObject>();
+}
+engine::Ref<engine::GameObject> Consent() {
+    return SplashSceneManager::IsInstanceValid() ? SplashSceneManager::Instance()->gdpr : engine::Ref<engine::GameObject>();
+}
+}  // namespace
+
+TEST_F(StartUpFlowFixture, AFirstStartReachesHomeBehindTheCurtainAndAsksForTheProfilePopup) {
+    Start();
+    Seconds(4.9);
+    EXPECT_EQ(Active(), "SplashScene");
+    EXPECT_FALSE(CurtainShowing());
+    Seconds(0.4);  // the splash asked for home at 5 s: the curtain is in and its bar fills
+    EXPECT_TRUE(CurtainShowing());
+    EXPECT_TRUE(SceneLoadManager::Instance()->isLoading);
+    EXPECT_EQ(Active(), "SplashScene");
+    Seconds(2);
+    EXPECT_EQ(Active(), "HomeScene");
+    EXPECT_FALSE(CurtainShowing());
+    EXPECT_FALSE(SceneLoadManager::Instance()->isLoading);
+    EXPECT_TRUE(log.Contains("Scene HomeScene is loading..."));
+    EXPECT_TRUE(log.Contains("no template for HomeMenu"));
+    EXPECT_TRUE(log.Contains("no template for FirstEditProfilePopup"));  // the first-run profile popup
+    EXPECT_FALSE(SplashSceneManager::canShowProfile);                     // consumed once
+    EXPECT_FALSE(log.Contains("Moregame_Impression"));                    // never on the first open
+    EXPECT_TRUE(Recorded("game_screen"));
+    EXPECT_TRUE(Recorded("splash_to_home"));
+    EXPECT_FALSE(Shown(Consent()));
+}
+
+TEST_F(StartUpFlowFixture, OfflineTheSplashWaitsOnThePanelAndARetryOnlineMovesOn) {
+    struct Case {
+        int levelUnlocked;
+        std::string loads;
+    };
+    for (const Case& c : {Case{1, "HomeScene"}, Case{0, "GamePlayMenu"}}) {
+        SCOPED_TRACE(c.loads);
+        Restart();
+        engine::Reachability::SetOverride(false);
+        Start();
+        GameData::Instance()->SetLevelUnlocked(c.levelUnlocked);
+        Seconds(8);
+        EXPECT_EQ(Active(), "SplashScene");
+        EXPECT_TRUE(Shown(Panel()));
+        ASSERT_EQ(Click("RetryButton"), "");
+        Seconds(0.3);
+        EXPECT_TRUE(Shown(Panel()));  // still offline: the panel again
+        engine::Reachability::SetOverride(true);
+        ASSERT_EQ(Click("RetryButton"), "");
+        Seconds(2);
+        EXPECT_FALSE(Shown(Panel()));
+        EXPECT_TRUE(log.Contains("Scene " + c.loads + " is loading..."));
+        EXPECT_FALSE(SceneLoadManager::Instance()->isLoading);  // also when the scene does not exist yet
+        if (c.loads == "HomeScene") EXPECT_EQ(Active(), "HomeScene");
+        EXPECT_FALSE(Shown(Consent()));
+    }
+}
+
+TEST_F(StartUpFlowFixture, ConsentRequiredStaysUntilAnsweredAndEitherAnswerIsSavedAndGoesHome) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        Restart();
+        RequireConsent();
+        Start();
+        Seconds(10);
+        EXPECT_EQ(Active(), "SplashScene");
+        EXPECT_TRUE(Shown(Consent()));
+        EXPECT_FALSE(log.Contains("Scene HomeScene is loading..."));
+        ASSERT_EQ(Click(accept ? "AcceptButton" : "DeclineButton"), "");
+        Frames(2);
+        EXPECT_EQ(Active(), "HomeScene");  // at once, without the curtain
+        EXPECT_FALSE(CurtainShowing());
+        EXPECT_EQ(Plain(eData::GDPRShowed), R"({"value":true})");
+        EXPECT_EQ(Plain(eData::GDPR), accept ? R"({"value":true})" : R"({"value":false})");
+    }
+}
+
+TEST_F(StartUpFlowFixture, ARetryOnlineAsksForConsentFirstWhenItIsRequired) {
+    RequireConsent();
+    engine::Reachability::SetOverride(false);
+    Start();
+    Seconds(6);
+    ASSERT_TRUE(Shown(Panel()));
+    engine::Reachability::SetOverride(true);
+    ASSERT_EQ(Click("RetryButton"), "");
+    Seconds(2);
+    EXPECT_EQ(Active(), "SplashScene");
+    EXPECT_TRUE(Shown(Consent()));
+    EXPECT_FALSE(log.Contains("is loading..."));
+}
+
+TEST_F(StartUpFlowFixture, RegainingFocusOfflineAtHomeFreezesTheGameUntilARetryOnline) {
+    Start();
+    Seconds(7);
+    ASSERT_EQ(Active(), "HomeScene");
+    auto popup = Tollvar::InternetChecker::Instance()->noInternetPopup;
+    EXPECT_FALSE(Shown(popup));
+    engine::Reachability::SetOverride(false);
+    engine::Application::SetFocused(false);
+    Frames(1);
+    engine::Application::SetFocused(true);
+    Frames(1);
+    EXPECT_TRUE(Shown(popup));
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    ASSERT_EQ(Click("RetryButton"), "");
+    Frames(2);
+    EXPECT_TRUE(Shown(popup));  // still offline
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    engine::Reachability::SetOverride(true);
+    ASSERT_EQ(Click("RetryButton"), "");
+    Frames(2);
+    EXPECT_FALSE(Shown(popup));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
