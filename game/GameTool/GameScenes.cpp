@@ -9,6 +9,7 @@
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/SplashView.h"
 #include "GameTool/VibrationManager.h"
+#include "Home/HomeScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Presentation/RigDemoScene.h"
 #include "Services/FirebaseRemote.h"
@@ -24,6 +25,7 @@ void RegisterGameScreens() {
     // One call per subsystem that has screens.
     GameTool::RegisterScreens();
     Tasks::RegisterScreens();
+    Home::RegisterScreens();
 }
 
 void RegisterGameScenes() {
