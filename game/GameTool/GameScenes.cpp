@@ -11,6 +11,7 @@
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "GameTool/Scenes/StartUpScenes.h"
 #include "GameTool/VibrationManager.h"
+#include "Home/HomeScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Night/NightScenes.h"
 #include "Presentation/AddItemEffectManager.h"
@@ -32,6 +33,7 @@ void RegisterGameScreens() {
     GameTool::RegisterScreens();
     Tasks::RegisterScreens();
     Night::RegisterScreens();
+    Home::RegisterScreens();
 }
 
 void RegisterGameScenes() {

@@ -1,7 +1,13 @@
 #include "Home/Wheel/WheelDemoScene.h"
 
 #include "GameTool/GameScenes.h"
+#include "GameTool/CanvasManager.h"
+#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/ToastMgr.h"
 #include "Home/Wheel/PickerWheel.h"
+#include "Presentation/AddItemEffectManager.h"
+#include "Presentation/MixSkinManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -43,6 +49,12 @@ void WheelDemoScene::RegisterScene() {
         camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(20, 24, 38));
         namespace ui = engine::ui;
         auto canvas = ui::MakeCanvas("Canvas");
+        canvas.Add<CanvasPrefManager>();
+        canvas.Add<CanvasManager>();
+        if (!ToastMgr::IsInstanceValid()) engine::Templates::Instantiate("Toast");
+        if (!MixSkinManager::IsInstanceValid()) engine::GameObject::Create("MixSkinManager")->AddComponent<MixSkinManager>();
+        if (!AddItemEffectManager::IsInstanceValid())
+            engine::GameObject::Create("AddItemEffectManager")->AddComponent<AddItemEffectManager>();
         ui::Label(canvas, "Title", "Lucky wheel", 84, engine::Color::FromBytes(246, 196, 69))
             .Anchor(engine::UiAnchors::Top()).Size({1000, 160}).At({0, -200});
         auto wheel = PickerWheel::Build(canvas);
@@ -57,6 +69,9 @@ void WheelDemoScene::RegisterScene() {
             });
             ref->Spin();
         }).Anchor(engine::UiAnchors::Bottom()).Size({600, 160}).At({0, 260});
+        ui::MakeButton(canvas, "OpenSpinPopup", "Lucky wheel popup", "Button", [] {
+            if (auto screens = CanvasManager::Instance()) screens->Push(eUIName::SpinPopup);
+        }).Anchor(engine::UiAnchors::Bottom()).Size({600, 140}).At({0, 90});
     });
 }
 

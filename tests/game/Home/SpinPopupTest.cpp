@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "Data/GameData.h"
+#include "GameTool/GameScenes.h"
+#include "Home/HomeScreens.h"
+#include "Home/Wheel/PickerWheel.h"
+#include "Home/Wheel/SpinPopup.h"
+#include "engine/device/LocalClock.h"
+#include "engine/net/Reachability.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "support/ScreenTest.h"
+#include "support/TempFolder.h"
+
+using namespace GameTool;
+
+namespace {
+
+class SpinPopupTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Application::SetSetting("data-dir", folder.Path());
+        engine::AnalyticsService::SetFileOutput(false);
+        engine::Reachability::SetOverride(true);
+        engine::LocalClock::SetOverride(kNow);
+        EnsurePersistentRoot();
+        Home::RegisterScreens();
+        MakeScreens({{"SpinPopup", {eUIType::Popup, "Screens/SpinPopup"}}});
+        Frames(2);
+        profile = GameData::Instance();
+    }
+    void TearDown() override {
+        engine::LocalClock::SetOverride(std::nullopt);
+        for (const char* key : {"data-dir", "editor"}) engine::Application::SetSetting(key, "");
+        ScreenTest::TearDown();
+    }
+    engine::Ref<SpinPopup> Open() {
+        auto popup = Show<SpinPopup>(eUIName::SpinPopup);
+        Frames(30);
+        return popup;
+    }
+    static bool Shown(const engine::Ref<engine::Button>& b) { return b != nullptr && b->GetGameObject()->ActiveSelf(); }
+
+    static constexpr engine::LocalDateTime kNow{2026, 12, 27, 12, 0, 0, 361, 0};
+    TempFolder folder;
+    engine::Ref<GameData> profile;
+};
+
+TEST_F(SpinPopupTest, TheSkinPieceOffersALockedSkinOrPays1000Coins) {
+    profile->SetFirstTimeOpenSpin(true);
+    profile->SetIdSkinSpin(-1);
+    auto popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto skinRow = std::find_if(popup->itemSpinDataInfo.begin(), popup->itemSpinDataInfo.end(),
+                                [](auto& r) { return r.listRewardValue == std::vector<int>{1000}; });
+    ASSERT_NE(skinRow, popup->itemSpinDataInfo.end());
+    EXPECT_EQ(skinRow->rewardType, RewardType::Item);
+    EXPECT_EQ(skinRow->itemResourceType, ItemResourceType::Coin);
+
+    profile->SetIdSkinSpin(5);
+    popup->GetData();
+    int skins = int(std::count_if(popup->itemSpinDataInfo.begin(), popup->itemSpinDataInfo.end(),
+                                  [](auto& r) { return r.rewardType == RewardType::Skin && r.Value() == 5; }));
+    EXPECT_GE(skins, 1);
+}
+
+TEST_F(SpinPopupTest, TheFreeSpinClockCountsTimeResetSpinHoursFromTheLastFreeSpin) {
+    struct Case {
+        std::string timeSpin;
+        bool free;
+    };
+    const Case cases[] = {{"", true},
+                          {"2026-12-26 13:00:00", false},  // 23 h ago of 24
+                          {"2026-12-26 12:00:00", true},   // 24 h ago
+                          {"not a time", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeSpin);
+        profile->SetTimeSpin(c.timeSpin);
+        auto popup = Open();
+        EXPECT_EQ(popup->isFreeSpin, c.free);
+        EXPECT_EQ(Shown(popup->spinButton), c.free);
+        EXPECT_EQ(Shown(popup->spinAdsButton), !c.free);
+        if (!c.free) EXPECT_NEAR(popup->timeRemaining, 3600, 2);
+        popup->Pop();
+        Frames(2);
+    }
+}
+
+TEST_F(SpinPopupTest, AFreeSpinStartsTheClockAndACoinPieceIsPaidOnTheButton) {
+    auto popup = Open();
+    ASSERT_TRUE(popup->isFreeSpin);
+    int before = profile->Coin();
+    popup->SpinButtonClick(false);
+    EXPECT_FALSE(popup->isFreeSpin);
+    EXPECT_EQ(profile->TimeSpin(), "2026-12-27 12:00:00");
+    engine::Tweens::KillByTarget(popup->wheel->wheelCircle, true);  // the wheel stops at once
+    Frames(40);                                                     // 0.5 s to the reward panel
+    ASSERT_TRUE(popup->rewardPanel->ActiveSelf());
+    auto row = popup->itemReward;
+    if (row.rewardType != RewardType::Item) GTEST_SKIP() << "the draw gave a skin";
+    popup->GetItRewardButtonClick();
+    Frames(5);
+    EXPECT_EQ(profile->Coin() + profile->Diamond(), before + row.Value());
+}
+
+TEST_F(SpinPopupTest, AWonSkinIsUnlockedAndWornBeforeAnyButton) {
+    auto popup = Open();
+    int skin = profile->ListIdSkinLock().front();
+    RewardConfig row;
+    row.rewardType = RewardType::Skin;
+    row.listRewardValue = {skin};
+    popup->itemSpinDataInfo[0] = row;
+    popup->RewardSpin(0);
+    EXPECT_TRUE(profile->CheckSkinUnlock(skin));
+    EXPECT_EQ(profile->SkinSelectedID(), skin);
+    EXPECT_EQ(popup->rewardItemValueText->GetText(), "SKIN");
+    EXPECT_TRUE(Shown(popup->getItRewardButton));
+    EXPECT_FALSE(Shown(popup->getX2RewardButton));
+}
+
+TEST_F(SpinPopupTest, TheDoubledPayoutNeedsAnEarnedAd) {
+    auto popup = Open();
+    RewardConfig row;
+    row.rewardType = RewardType::Item;
+    row.itemResourceType = ItemResourceType::Diamond;
+    row.listRewardValue = {3};
+    popup->itemSpinDataInfo[0] = row;
+    popup->RewardSpin(0);
+    int before = profile->Diamond();
+    popup->GetX2RewardButtonClick();  // no ad network answers with an ad: nothing is paid
+    Frames(5);
+    EXPECT_EQ(profile->Diamond(), before);
+    engine::Application::SetSetting("editor", "1");  // the editor's fake ads always earn
+    popup->GetX2RewardButtonClick();
+    Frames(5);
+    EXPECT_EQ(profile->Diamond(), before + 6);
+}
+
+TEST(SpinPopupTexts, PayoutMessagesAndTheClocksText) {
+    EXPECT_EQ(SpinPopup::PayoutMessage(ItemResourceType::Coin, 1), "You got 1 coin");
+    EXPECT_EQ(SpinPopup::PayoutMessage(ItemResourceType::Coin, 2), "You got 2 coins");
+    EXPECT_EQ(SpinPopup::PayoutMessage(ItemResourceType::Diamond, 1), "You got 1 diamond");
+    engine::LocalDateTime t{2026, 3, 4, 5, 6, 7, 63, 3};
+    std::string text = SpinPopup::FormatTime(t);
+    EXPECT_EQ(text, "2026-03-04 05:06:07");
+    engine::LocalDateTime later = t;
+    later.hour += 2;
+    EXPECT_NEAR(*SpinPopup::SecondsSince(text, later), 7200, 1e-6);
+    EXPECT_FALSE(SpinPopup::SecondsSince("yesterday", later).has_value());
+    EXPECT_FALSE(SpinPopup::SecondsSince("2026-03-04 05:06:07 trailing", later).has_value());
+}
+
+}  // namespace
