@@ -88,7 +88,7 @@ TEST_F(SceneLoadTest, AnImmediateLoadTidiesUpLikeAnOrdinaryOne) {
 }
 
 TEST_F(SceneLoadTest, AnUnknownSceneLetsTheCurtainGoOutOverTheOldScene) {
-    loader->LoadSceneGamePlay();  // the night scene is registered by the night code, not here
+    loader->LoadSceneWithName("NoSuchScene");
     Seconds(2.5);
     EXPECT_EQ(Active(), "TutorialScene");
     EXPECT_FALSE(loader->isLoading);
@@ -104,6 +104,6 @@ TEST_F(SceneLoadTest, TheDirectPlayButtonTidiesUpAndAsksForTheNightSceneAtOnce) 
     ASSERT_EQ(Click("PlayNow"), "");
     Frames(3);
     EXPECT_EQ(GameData::Instance()->CoinFake, GameData::Instance()->Coin());
-    EXPECT_TRUE(log.Contains("GamePlayMenu"));  // the night scene is registered by the night code
+    EXPECT_TRUE(log.Contains("GamePlayMenu"));
     EXPECT_FALSE(CurtainShowing());
 }
