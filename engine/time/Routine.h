@@ -106,7 +106,9 @@ inline WaitAwaiter NextFrame() { return {RoutineWait::Kind::Frame, 0}; }
 // Resumes at the end of the current frame, after drawing.
 inline WaitAwaiter EndOfFrame() { return {RoutineWait::Kind::EndOfFrame, 0}; }
 // Resumes in the first routine step (from the next frame on) where the predicate holds. A named
-// awaiter may be awaited more than once.
+// awaiter may be awaited more than once. With GCC 12, build the awaiter in a named variable
+// (`auto until = WaitUntil([...] {...}); co_await until;`): a capturing lambda written inside the
+// co_await expression itself is never destroyed, so whatever it captures is kept for ever.
 inline UntilAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 
 // A running routine as the scheduler sees it.

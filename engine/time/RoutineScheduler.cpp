@@ -20,7 +20,12 @@ bool RoutineScheduler::IsTimedReady(RoutineRecord& r) {
         case RoutineWait::Kind::RealSeconds: return Time::UnscaledNow() + kTimeEpsilon >= w.target;
         case RoutineWait::Kind::Until:
             try {
-                return !w.predicate || w.predicate();
+                if (w.predicate && !w.predicate()) return false;
+                // Met: the condition (and whatever it holds) goes before the routine resumes.
+                // Moved out first, so it is not destroyed while it still runs.
+                auto done = std::move(r.wait.predicate);
+                r.wait.predicate = nullptr;
+                return true;
             } catch (const std::exception& e) {
                 Log::Error("Routine " + (r.name.empty() ? std::string("(unnamed)") : r.name) +
                            ": its wait condition failed: " + e.what());

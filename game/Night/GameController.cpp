@@ -6,6 +6,7 @@
 #include "GameTool/EventDispatcher.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
+#include "Tasks/TaskNight.h"
 #include "Presentation/CameraController.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
@@ -84,6 +85,9 @@ void GameController::Awake() {
     SingletonComponent::Awake();
     if (IsDuplicate()) return;
     listSkillAdded.clear();
+    // The task popups ask this night whether it is lost.
+    engine::Ref<GameController> self(this);
+    Tasks::TaskNight::SetLostQuery([self] { return self != nullptr && self->isLose; });
     WithCanvas([](GameTool::CanvasManager& c) { c.Push(eUIName::GamePlayMenu); });
 }
 
@@ -113,6 +117,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+    if (!IsDuplicate()) Tasks::TaskNight::SetLostQuery(nullptr);
     // Only this controller's own listener goes: the monsters keep theirs.
     if (listening_) GameTool::EventDispatcher::RemoveListener(EventID::PlayerRevive, reviveListener_);
 }

@@ -4,6 +4,7 @@
 #include "GameTool/CanvasManager.h"
 #include "GameTool/CanvasPrefManager.h"
 #include "GameTool/GameScenes.h"
+#include "GameTool/Scenes/HomeSceneManager.h"
 #include "GameTool/PoolingManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
@@ -76,6 +77,11 @@ void RegisterScreens() {
 
 void RegisterScenes() {
     GameController::RegisterDumpSection();
+    // Back home, the night's statics that outlive scenes start over.
+    GameTool::HomeSceneManager::resetNightStatics = [] {
+        GameController::isPlayChallenge = false;
+        GameController::listSkillAdded.clear();
+    };
     engine::SceneManager::RegisterScene("GamePlayMenu", [](engine::Scene&) { BuildNightScene(); });
 }
 

@@ -65,9 +65,10 @@ void MoregameManager::InitDefaultMoregame(std::map<std::string, std::string>& de
 }
 
 engine::Routine MoregameManager::WaitRemoteData() {
-    co_await engine::WaitUntil([] {
+    auto parsed = engine::WaitUntil([] {
         return FirebaseRemote::IsInstanceValid() && FirebaseRemote::Instance()->IsFirebaseGetDataCompleted();
     });
+    co_await parsed;
     LoadMoregame();
 }
 

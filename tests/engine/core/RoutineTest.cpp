@@ -56,6 +56,16 @@ public:
         co_await NextFrame();
         log.push_back("gen" + std::to_string(generation) + "-c");
     }
+    // A condition that owns shared state, as download polls do.
+    Routine UntilShared() {
+        auto flag = std::make_shared<int>(0);
+        shared = flag;
+        // Named first: GCC 12 never destroys a capturing lambda built inside a co_await expression.
+        auto until = WaitUntil([flag] { return *flag > 0; });
+        co_await until;
+        log.push_back("until-shared");
+    }
+    std::weak_ptr<int> shared;
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("routine failed");
@@ -246,3 +256,19 @@ TEST_F(RoutineTest, ANamedAwaiterCanBeAwaitedTwiceAndRoutinesStartedInAStepWaitF
     Frames(1);
     EXPECT_EQ(passes, 2);
 }
+
+namespace {
+TEST_F(RoutineTest, AConditionOwningSharedStateEndsCleanly) {
+    auto r = Make();
+    r->StartRoutine("U", r->UntilShared());
+    Frames(2);
+    ASSERT_FALSE(r->shared.expired());
+    *r->shared.lock() = 1;
+    Frames(2);
+    EXPECT_EQ(r->log, std::vector<std::string>{"until-shared"});
+    std::weak_ptr<int> held = r->shared;
+    Object::Destroy(r->GetGameObject());
+    Frames(2);
+    EXPECT_TRUE(held.expired());
+}
+}  // namespace
