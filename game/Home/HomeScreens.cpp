@@ -1,9 +1,13 @@
 #include "Home/HomeScreens.h"
 
+#include "Home/HomeMenu.h"
 #include "Home/Wheel/SpinPopup.h"
 
 namespace GameTool::Home {
 
-void RegisterScreens() { SpinPopup::RegisterTemplate(); }
+void RegisterScreens() {
+    HomeMenu::RegisterTemplate();
+    SpinPopup::RegisterTemplate();
+}
 
 }  // namespace GameTool::Home

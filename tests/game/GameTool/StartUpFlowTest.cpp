@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Home/HomeMenu.h"
+
 #include "Data/GameData.h"
 #include "Services/Connectivity/InternetChecker.h"
 #include "Services/Connectivity/NetworkManager.h"
@@ -31,7 +33,7 @@ TEST_F(StartUpFlowFixture, AFirstStartReachesHomeBehindTheCurtainAndAsksForThePr
     EXPECT_FALSE(CurtainShowing());
     EXPECT_FALSE(SceneLoadManager::Instance()->isLoading);
     EXPECT_TRUE(log.Contains("Scene HomeScene is loading..."));
-    EXPECT_TRUE(log.Contains("no template for HomeMenu"));
+    EXPECT_TRUE(HomeMenu::IsInstanceValid() && HomeMenu::Instance()->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(log.Contains("no template for FirstEditProfilePopup"));  // the first-run profile popup
     EXPECT_FALSE(SplashSceneManager::canShowProfile);                     // consumed once
     EXPECT_FALSE(log.Contains("Moregame_Impression"));                    // never on the first open
