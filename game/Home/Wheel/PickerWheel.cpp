@@ -31,6 +31,8 @@ float PickerWheel::Normalized(float degrees) {
 
 float PickerWheel::WheelAngle() const { return wheelCircle != nullptr ? Normalized(wheelCircle->LocalRotation()) : 0; }
 
+void PickerWheel::Awake() { rand.seed(engine::Random::Generator()()); }
+
 void PickerWheel::Start() {
     if (audioSource == nullptr) return;
     audioSource->SetClip(tickAudioClip);
@@ -49,6 +51,8 @@ void PickerWheel::SpawnPiece() {
         engine::Log::Error("PickerWheel: no rows to build the wheel from");
         return;
     }
+    // Another row count means another layout: the pieces are built again.
+    if (!listPieceController.empty() && listPieceController.size() != itemSpinDataInfo.size()) ClearPieces();
     if (listPieceController.empty()) {
         pieceAngle = 360.f / float(itemSpinDataInfo.size());
         halfPieceAngle = pieceAngle / 2;
@@ -64,6 +68,16 @@ void PickerWheel::SpawnPiece() {
         listPieceController[i]->itemSpin = itemSpinDataInfo[i];
         listPieceController[i]->UpdateDisplay();
     }
+}
+
+void PickerWheel::ClearPieces() {
+    for (auto& piece : listPieceController)
+        if (piece != nullptr) engine::Object::Destroy(piece->GetGameObject());
+    for (auto& line : lines_)
+        if (line != nullptr) engine::Object::Destroy(line.Get());
+    listPieceController.clear();
+    lines_.clear();
+    listSpinAngle.clear();
 }
 
 void PickerWheel::Generate() {
@@ -102,6 +116,7 @@ void PickerWheel::DrawPiece(int index) {
     if (auto line = engine::Templates::Instantiate(lineTemplate, linesParent.Get())) {
         line->GetTransform()->SetLocalPosition({0, 0, 0});
         line->GetTransform()->SetLocalRotation(-pieceAngle * float(index));  // clockwise
+        lines_.push_back(line);
     }
     piece->GetTransform()->SetLocalRotation(-(halfPieceAngle + pieceAngle * float(index)));
     listPieceController.push_back(controller);

@@ -63,6 +63,8 @@ public:
     float pieceAngle = 0;
     float halfPieceAngle = 0;
     double accumulatedWeight = 0;
+    // The draw's source: seeded from the shared generator when the wheel is made (so --seed and
+    // tests decide it); tests may seed it again.
     std::mt19937 rand;
     std::vector<int> nonZeroChancesIndices;
     std::vector<float> listSpinAngle;
@@ -99,6 +101,7 @@ public:
     static engine::Ref<PickerWheel> Build(engine::Transform* parent, float diameter = 860);
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
@@ -109,6 +112,8 @@ private:
     bool onTheLine_ = false;
     int ticks_ = 0;
     engine::Vector2 contentSize_;
+    std::vector<engine::Ref<engine::GameObject>> lines_;
+    void ClearPieces();
 };
 
 }  // namespace GameTool

@@ -207,11 +207,6 @@ void SpinPopup::GetData() {
         engine::Log::Error("SpinPopup: the SpinConfig lists differ in length; only the rows all four hold are used");
         n = std::min({n, config->ListTypeSpin.size(), config->ListValueSpin.size(), config->ListPercentageSpin.size()});
     }
-    // Once built, the wheel keeps its piece count.
-    if (wheel != nullptr && !wheel->listPieceController.empty() && n != wheel->listPieceController.size()) {
-        engine::Log::Error("SpinPopup: SpinConfig changed its length; the wheel keeps its pieces");
-        return;
-    }
     itemSpinDataInfo.clear();
     for (size_t i = 0; i < n; ++i) {
         RewardConfig row;
@@ -390,6 +385,7 @@ engine::Routine SpinPopup::DelayShowNoThanks() {
 }
 
 void SpinPopup::RewardSpin(int index) {
+    x2Paid_ = false;
     StopRoutine("DelayShowNoThanks");
     Show(noThanksButton, false);
     if (rewardPanel != nullptr) rewardPanel->SetActive(true);
@@ -471,10 +467,18 @@ void SpinPopup::GetItRewardButtonClick() {
 }
 
 void SpinPopup::GetX2RewardButtonClick() {
+    // One doubled payout per reward panel, and no second request while the ad runs.
+    if (x2Busy_ || x2Paid_) return;
+    x2Busy_ = true;
+    if (getX2RewardButton != nullptr) getX2RewardButton->SetInteractable(false);
     engine::Ref<SpinPopup> self(this);
     auto answer = [self](bool earned) {
-        if (self == nullptr || !earned) return;
+        if (self == nullptr) return;
         SpinPopup* popup = self.Get();
+        popup->x2Busy_ = false;
+        if (popup->getX2RewardButton != nullptr) popup->getX2RewardButton->SetInteractable(true);
+        if (!earned || popup->x2Paid_) return;
+        popup->x2Paid_ = true;
         int bonus = FirebaseRemote::IsInstanceValid() ? FirebaseRemote::Instance()->GetGameRemote()->BonusDiamondRewardAds : 0;
         if (bonus > 0 && GameData::IsInstanceValid()) {
             GameData::Instance()->AddCurrency(ItemResourceType::Diamond, bonus);

@@ -96,6 +96,9 @@ private:
     void FXShowRewardPanel();
     void FXCloseRewardPanel();
     void LockInput(bool locked);
+
+    bool x2Busy_ = false;  // the doubled payout's ad is running
+    bool x2Paid_ = false;  // this panel's doubled payout is made
 };
 
 }  // namespace GameTool

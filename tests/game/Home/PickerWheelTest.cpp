@@ -170,3 +170,16 @@ TEST_F(PickerWheelTest, PiecesShowTheirItemsIcon) {
     EXPECT_EQ(wheel->listPieceController[2]->amountText->GetText(), "SKIN");
 }
 }  // namespace
+
+namespace {
+TEST_F(PickerWheelTest, AnotherRowCountBuildsThePiecesAgain) {
+    wheel->SetData(Rows({1, 1, 1, 1}));
+    wheel->SetData(Rows({1, 1, 1, 1, 1, 1}));
+    Frames(1);
+    EXPECT_EQ(wheel->listPieceController.size(), 6u);
+    EXPECT_EQ(wheel->listSpinAngle.size(), 6u);
+    EXPECT_FLOAT_EQ(wheel->pieceAngle, 60);
+    EXPECT_EQ(wheel->wheelPiecesParent->ChildCount(), 6);
+    EXPECT_EQ(wheel->linesParent->ChildCount(), 6);
+}
+}  // namespace

@@ -7,6 +7,8 @@
 #include "Home/Wheel/SpinPopup.h"
 #include "engine/device/LocalClock.h"
 #include "engine/net/Reachability.h"
+#include "engine/services/ads/AdNetwork.h"
+#include "engine/services/ads/AdScript.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -130,11 +132,20 @@ TEST_F(SpinPopupTest, TheDoubledPayoutNeedsAnEarnedAd) {
     popup->itemSpinDataInfo[0] = row;
     popup->RewardSpin(0);
     int before = profile->Diamond();
-    popup->GetX2RewardButtonClick();  // no ad network answers with an ad: nothing is paid
-    Frames(5);
+    engine::AdScript::SetMode("decline");  // the viewer closes the ad before it is earned
+    popup->GetX2RewardButtonClick();
+    Frames(70);  // the loading overlay, then the ad
+    engine::AdNetwork::Mobile().WaitIdle();
+    popup->GetX2RewardButtonClick();  // blocked while the ad runs
+    ASSERT_TRUE(engine::AdNetwork::Mobile().CloseShownAd());
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        engine::AdNetwork::Mobile().WaitIdle();
+    }
     EXPECT_EQ(profile->Diamond(), before);
     engine::Application::SetSetting("editor", "1");  // the editor's fake ads always earn
     popup->GetX2RewardButtonClick();
+    popup->GetX2RewardButtonClick();  // once per reward panel
     Frames(5);
     EXPECT_EQ(profile->Diamond(), before + 6);
 }
