@@ -53,6 +53,7 @@
     KEY(LevelShowLottery, int, 0, NONE, LevelShowLottery)                                              \
     KEY(IndexOfDayDaily, int, 0, PROP, IndexOfDayDaily)                                                \
     KEY(DayClamReward, int, 0, PROP, DayClamReward)                                                    \
+    KEY(YearClamReward, int, 0, PROP, YearClamReward)                                                  \
     KEY(Day, int, 0, PROP, Day)                                                                        \
     KEY(FirstDay, int, 0, PROP, FirstDay)                                                              \
     KEY(ListPersonalItemData, RecordList<PersonalItemData>, {}, LIST, ListPersonalItemData)            \

@@ -1,5 +1,6 @@
 #include "Home/HomeScreens.h"
 
+#include "Home/Daily/DailyRewardPopup.h"
 #include "Home/HomeMenu.h"
 #include "Home/Wheel/SpinPopup.h"
 
@@ -7,6 +8,7 @@ namespace GameTool::Home {
 
 void RegisterScreens() {
     HomeMenu::RegisterTemplate();
+    DailyRewardPopup::RegisterTemplate();
     SpinPopup::RegisterTemplate();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Data/GameData.h"
 #include "GameTool/AudioManager.h"
+#include "Home/Daily/DailyRewardPopup.h"
 #include "GameTool/CanvasManager.h"
 #include "GameTool/Scenes/SplashSceneManager.h"
 #include "Services/Api/API.h"
@@ -32,7 +33,9 @@ void HomeSceneManager::CheckShowPopup() {
         isShowFirstProfile = true;
     } else if (GameData::IsInstanceValid()) {
         auto data = GameData::Instance();
-        isShowDaily = data->DayClamReward() != engine::LocalClock::Now().dayOfYear && data->IndexOfDayDaily() < 7;
+        isShowDaily = !DailyRewardPopup::ClaimedToday(data->DayClamReward(), data->YearClamReward(),
+                                                      engine::LocalClock::Now()) &&
+                      data->IndexOfDayDaily() < 7;
     }
     CheckShowOnlyPopup();
 }

@@ -125,9 +125,9 @@ void SpinPopup::BuildContent(engine::UiNode content) {
         skeleton->SetUnitScale(scale);
         return skeleton;
     };
-    charSkeleton = figure("CharSkeleton", "Char", {-380, 560}, 150);
-    petSkeleton = figure("PetSkeleton", "Pet_0", {390, 560}, 150);
-    playerSke = figure("PlayerSke", "Char", {0, -450}, 160);
+    charSkeleton = figure("CharSkeleton", "Crew/Character", {-380, 560}, 150);
+    petSkeleton = figure("PetSkeleton", "Pets/Pet_0", {390, 560}, 150);
+    playerSke = figure("PlayerSke", "Crew/Character", {0, -450}, 160);
 
     spinButton = ui::MakeButton(content, "SpinFree", "FREE SPIN", "ButtonGreen", [self] {
         if (self != nullptr) self->SpinButtonClick(false);
@@ -145,7 +145,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     rewardItemIconImage = ui::Panel(item, "Icon", UiAnchors::Center(), {180, 180}, "Icons/Coin").At({0, 30}).Get<engine::Image>();
     auto skin = ui::Group(body, "RewardSkin");
     auto skinNode = ui::Group(skin, "Figure").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -80});
-    rewardSkinSkeleton = skinNode.Add<engine::SkeletonGraphic>("Char");
+    rewardSkinSkeleton = skinNode.Add<engine::SkeletonGraphic>("Crew/Character");
     rewardSkinSkeleton->SetUnitScale(200);
     rewardItemValueText = ui::Label(body, "Value", "", 64).Anchor(UiAnchors::Bottom()).Size({600, 100}).At({0, 90}).Get<engine::Text>();
     auto buttons = ui::Group(panel, "RewardButtons").Anchor(UiAnchors::Center()).Size({900, 200}).At({0, -330});

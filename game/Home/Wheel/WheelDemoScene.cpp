@@ -71,7 +71,10 @@ void WheelDemoScene::RegisterScene() {
         }).Anchor(engine::UiAnchors::Bottom()).Size({600, 160}).At({0, 260});
         ui::MakeButton(canvas, "OpenSpinPopup", "Lucky wheel popup", "Button", [] {
             if (auto screens = CanvasManager::Instance()) screens->Push(eUIName::SpinPopup);
-        }).Anchor(engine::UiAnchors::Bottom()).Size({600, 140}).At({0, 90});
+        }).Anchor(engine::UiAnchors::Bottom()).Size({460, 140}).At({-250, 90});
+        ui::MakeButton(canvas, "OpenDailyReward", "Daily reward", "Button", [] {
+            if (auto screens = CanvasManager::Instance()) screens->Push(eUIName::DailyRewardPopup);
+        }).Anchor(engine::UiAnchors::Bottom()).Size({460, 140}).At({250, 90});
     });
 }
 

@@ -4,8 +4,8 @@
 
 namespace GameTool {
 
-// "WheelDemoScene": the prize wheel on its own with eight rows and a Spin button, until the lucky
-// wheel popup carries it.
+// "WheelDemoScene": the prize wheel on its own with eight rows and a Spin button, and buttons that
+// open the lucky wheel popup and the daily reward.
 class WheelDemoScene : public engine::Behaviour {
 public:
     static void RegisterScene();

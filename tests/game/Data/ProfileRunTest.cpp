@@ -18,7 +18,7 @@ const json kDefaults = json::parse(R"({
   "MasterVolume": 1, "MusicVolume": 1, "SoundFXVolume": 1,
   "SkinSelectedID": 0, "TrySkinSelectedID": -1, "ListSkinUnlockedID": [0], "LastSkinSelectedID": -1,
   "ListSkinAdsProgressData": [], "CountRewardLottery": 0, "LevelShowLottery": 0,
-  "IndexOfDayDaily": 0, "DayClamReward": 0, "Day": 0, "FirstDay": 0,
+  "IndexOfDayDaily": 0, "DayClamReward": 0, "YearClamReward": 0, "Day": 0, "FirstDay": 0,
   "ListPersonalItemData": [], "listSkinIDAddedPersonal": [0], "ListWeaponSkinIDAddedPersonal": [0],
   "ListPersonalCardOpenedRewardCountData": [], "timeResetPersonal": "",
   "FirstTimeOpenSpin": false, "StartAngleSpin": 22.5, "TimeSpin": "", "IdSkinSpin": -1, "IdWeaponSkinSpin": -1,

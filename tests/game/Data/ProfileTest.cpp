@@ -180,7 +180,7 @@ TEST_F(ProfileTest, ClearDataWritesEveryDefaultAgainAndKeepsTheCounters) {
     EXPECT_EQ(Saved(eData::PlayerName), "Player #4587");
     EXPECT_EQ(profile->CoinFake, 40);
     EXPECT_TRUE(Has("notes.txt"));
-    EXPECT_EQ(Files().size(), 62u);  // 61 keys and the other file
+    EXPECT_EQ(Files().size(), 63u);  // 62 keys and the other file
 }
 
 TEST_F(ProfileTest, LoadAssetSplitsTheRemoteNameListKeepingEmptyNames) {

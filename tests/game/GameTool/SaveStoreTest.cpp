@@ -59,7 +59,7 @@ TEST_F(SaveStoreTest, FirstStartWritesOneScrambledFilePerKeyHoldingItsDefault) {
         if (key != eData::None) expected.push_back(NameOf(key));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Files(), expected);
-    EXPECT_EQ(expected.size(), 61u);
+    EXPECT_EQ(expected.size(), 62u);
 
     struct Case {
         eData key;
@@ -87,7 +87,7 @@ TEST_F(SaveStoreTest, SavedValuesOfEveryTypeReadBackUnchanged) {
               R"("deadCount":1,"reviveCount":1,"skipCount":0,"score":40}]})");
     EXPECT_EQ(Plain(eData::MasterVolume), R"({"value":0.7})");
     EXPECT_EQ(Plain(eData::ListSkillBattleUnlocked), R"({"value":[5,6]})");
-    EXPECT_EQ(Files().size(), 61u);  // no temporary file stays behind
+    EXPECT_EQ(Files().size(), 62u);  // no temporary file stays behind
 }
 
 TEST_F(SaveStoreTest, ADeletedFileResetsOnlyItsKey) {
@@ -262,5 +262,5 @@ TEST_F(SaveStoreTest, ALoadRemovesTemporaryFilesAStoppedWriterLeft) {
     GameDataSave data;
     GameDataControl::LoadAllData(data);
     EXPECT_FALSE(Has(stale));
-    EXPECT_EQ(Files().size(), 61u);
+    EXPECT_EQ(Files().size(), 62u);
 }

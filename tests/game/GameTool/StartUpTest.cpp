@@ -33,13 +33,13 @@ TEST_F(StartUpTest, TheSplashSceneLoadsEveryKeyUnderThePersistentRoot) {
     ASSERT_TRUE(data != nullptr);
     EXPECT_TRUE(data->GetGameObject()->GetComponentInParent<PersistentRoot>() != nullptr);
     EXPECT_EQ(data->Data.PlayerName, "Player #4587");
-    EXPECT_EQ(KeyFiles().size(), 61u);
+    EXPECT_EQ(KeyFiles().size(), 62u);
 }
 
 TEST_F(StartUpTest, KeysSurviveRestartsAndDamagedOrDeletedFilesComeBackAsDefaults) {
     ASSERT_EQ(RunProgram(), 0);
     auto first = KeyFiles();
-    ASSERT_EQ(first.size(), 61u);
+    ASSERT_EQ(first.size(), 62u);
 
     // Between starts: a saved balance, a deleted key file and a garbage one.
     WritePlain(eData::Coin, R"({"value":321})");

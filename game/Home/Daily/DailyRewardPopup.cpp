@@ -1,0 +1,313 @@
+#include "Home/Daily/DailyRewardPopup.h"
+
+#include "Data/GameData.h"
+#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/ToastMgr.h"
+#include "Presentation/AddItemEffectManager.h"
+#include "Presentation/MixSkinManager.h"
+#include "Services/Analytics/TrackingManager.h"
+#include "Services/FirebaseRemote.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace GameTool {
+
+using Tollvar::Analytics::AnalyticMap;
+using Tollvar::Analytics::TrackingManager;
+using namespace Tollvar::Analytics::AnalyticID;
+
+namespace {
+
+Tollvar::FirebaseService::DailyRewardConfig Config() {
+    if (Tollvar::FirebaseService::FirebaseRemote::IsInstanceValid())
+        return *Tollvar::FirebaseService::FirebaseRemote::Instance()->GetDailyRewardConfig();
+    return {};
+}
+
+std::string Plus(int value) { return "+" + std::to_string(value); }
+
+void Set(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+void Active(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+bool DailyRewardPopup::ClaimedToday(int dayOfYear, int year, const engine::LocalDateTime& today) {
+    return dayOfYear == today.dayOfYear && (year == 0 || year == today.year);
+}
+
+void DailyRewardPopup::RegisterTemplate() {
+    PopupDef def;
+    def.contentSize = {980, 1400};
+    def.closeButton = false;
+    def.closeOnBackKey = false;
+    BasePopup::RegisterTemplate<DailyRewardPopup>("Screens/DailyRewardPopup", def);
+}
+
+void DailyRewardPopup::BuildContent(engine::UiNode content) {
+    namespace ui = engine::ui;
+    using engine::Color;
+    using engine::UiAnchors;
+    engine::Ref<DailyRewardPopup> self(this);
+    ui::Label(content, "Title", "DAILY REWARD", 80, Color::FromBytes(246, 196, 69))
+        .Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -90});
+    // Days 1 to 6 in two rows of three, day 7 across the third row.
+    for (int k = 0; k < kDays; ++k) {
+        bool wide = k == 6;
+        engine::Vector2 size = wide ? engine::Vector2{860, 260} : engine::Vector2{270, 300};
+        engine::Vector2 at = wide ? engine::Vector2{0, -330} : engine::Vector2{-290.f + 290.f * float(k % 3), 330.f - 340.f * float(k / 3)};
+        auto card = ui::Panel(content, "Day" + std::to_string(k + 1), UiAnchors::Center(), size, "RoundedRect",
+                              Color::FromBytes(43, 49, 71)).At(at);
+        card.RaycastTarget(false);
+        auto can = ui::Panel(card, "CanGet", UiAnchors::Center(), {size.x + 24, size.y + 24}, "DailyCanGet").Active(false);
+        can.RaycastTarget(false);
+        can.ToFront();
+        dayTxts[k] = ui::Label(card, "DayText", "Day " + std::to_string(k + 1), 40, Color::FromBytes(207, 232, 245))
+                         .Anchor(UiAnchors::Top()).Size({size.x, 70}).At({0, -40}).Get<engine::Text>();
+        icons[k] = ui::Panel(card, "Icon", UiAnchors::Center(), {110, 110}, "Icons/Coin").At({wide ? -120.f : 0.f, 0}).Get<engine::Image>();
+        valueReward[k] = ui::Label(card, "Value", "", 44).Anchor(UiAnchors::Bottom()).Size({size.x, 70}).At({wide ? -120.f : 0.f, 45})
+                             .Get<engine::Text>();
+        if (wide) {
+            ui::Panel(card, "DiamondIcon", UiAnchors::Center(), {90, 90}, "Icons/Diamond").At({140, 0});
+            valueDiamondDay7 = ui::Label(card, "DiamondValue", "", 44).Anchor(UiAnchors::Bottom()).Size({300, 70}).At({140, 45})
+                                   .Get<engine::Text>();
+        }
+        auto claimedMark = ui::Group(card, "Claimed");
+        blackImages[k] = ui::Panel(claimedMark, "Black", UiAnchors::Center(), size, "RoundedRect", Color(0, 0, 0, 0.5f))
+                             .Get<engine::Image>();
+        iconChecks[k] = ui::Panel(claimedMark, "Check", UiAnchors::Center(), {120, 120}, "DailyCheck").Get<engine::Image>();
+        claimeds[k] = claimedMark.Handle();
+        canGets[k] = can.Handle();
+        claimedMark.Active(false);
+    }
+    claim = ui::MakeButton(content, "Claim", "CLAIM", "ButtonGreen", [self] {
+        if (self != nullptr) self->ClickClaimButton();
+    }, self).Anchor(UiAnchors::Bottom()).Size({520, 150}).At({0, 120}).Get<engine::Button>();
+    noThanks = ui::MakeButton(content, "NoThanks", "CLAIM", "ButtonGrey", [self] {
+        if (self != nullptr) self->ClickNoThanksButton();
+    }, self).Anchor(UiAnchors::Bottom()).Size({400, 120}).At({0, 120}).Get<engine::Button>();
+    claimX2 = ui::MakeButton(content, "ClaimX2", "x2  [AD]", "Button", nullptr, self)
+                  .Anchor(UiAnchors::Bottom()).Size({400, 120}).At({0, 280}).Get<engine::Button>();
+    auto skinPanel = ui::Group(content, "RewardSkin");
+    ui::Blocker(skinPanel, "SkinDim", Color(0, 0, 0, 0.7f));
+    ui::Label(skinPanel, "SkinTitle", "NEW SKIN!", 80, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Center()).Size({800, 130}).At({0, 420});
+    auto figure = ui::Group(skinPanel, "Figure").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -80});
+    charReward = figure.Add<engine::SkeletonGraphic>("Crew/Character");
+    charReward->SetUnitScale(260);
+    claimSkinBtn = ui::MakeButton(skinPanel, "ClaimSkin", "GET IT", "ButtonGreen", [self] {
+        if (self != nullptr) self->ClaimSkinRewardClick();
+    }, self).Anchor(UiAnchors::Center()).Size({460, 140}).At({0, -420}).Get<engine::Button>();
+    rewardSkinPopup = skinPanel.Handle();
+    skinPanel.Active(false);
+}
+
+void DailyRewardPopup::Init(const Args& args) {
+    BasePopup::Init(args);
+    isClaimed = false;
+    if (claim != nullptr) claim->GetGameObject()->SetActive(true);
+    if (claimX2 != nullptr) claimX2->GetGameObject()->SetActive(false);
+    if (noThanks != nullptr) noThanks->GetGameObject()->SetActive(false);
+    CheckDay();
+    CheckCollectDaily();
+}
+
+void DailyRewardPopup::CheckDay() {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    if (data->Day() == 0) data->SetFirstDay(engine::LocalClock::Now().dayOfYear);
+}
+
+void DailyRewardPopup::ShowButtonOnHasSkin() {
+    if (claim != nullptr) claim->GetGameObject()->SetActive(true);
+    if (claimX2 != nullptr) claimX2->GetGameObject()->SetActive(false);
+    if (noThanks != nullptr) noThanks->GetGameObject()->SetActive(false);
+}
+
+void DailyRewardPopup::CheckCollectDaily() {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    auto config = Config();
+    if (data->IndexOfDayDaily() > 6) {
+        data->SetIndexOfDayDaily(0);
+        for (auto& check : iconChecks)
+            if (check != nullptr) check->GetGameObject()->SetActive(false);
+    }
+    if (!isClaimed) ShowButtonOnHasSkin();
+    int index = data->IndexOfDayDaily();
+    auto icon = [this](int k, const std::string& sprite) {
+        if (icons[k] != nullptr) icons[k]->SetSprite(sprite);
+    };
+    auto skinIcon = [&](int k, int skin) {
+        const auto* row = data->skinResourceData.GetSkinResourceInfo(skin);
+        icon(k, row ? row->icon : "Icons/Skin");
+    };
+    const int gifts[] = {config.DailyGiftDay1, config.DailyGiftDay2, 0, config.DailyGiftDay4, 0, config.DailyGiftDay6};
+    const bool diamonds[] = {true, false, false, false, false, true};
+    for (int k = 0; k < kDays; ++k) {
+        Set(dayTxts[k], "Day " + std::to_string(k + 1));
+        if (k == 0 || k == 1 || k == 3 || k == 5) {
+            Set(valueReward[k], Plus(gifts[k]));
+            icon(k, diamonds[k] ? "Icons/Diamond" : "Icons/Coin");
+        }
+    }
+    for (auto [k, skin, coins] : {std::tuple{2, config.DailySkinDay3, config.DailyGiftDay3},
+                                  std::tuple{4, config.DailySkinDay5, config.DailyGiftDay5}}) {
+        if (index > k) continue;
+        if (data->CheckSkinUnlock(skin)) {
+            icon(k, "Icons/Coin");
+            Set(valueReward[k], Plus(coins));
+        } else {
+            skinIcon(k, skin);
+            Set(valueReward[k], "SKIN");
+        }
+    }
+    if (index <= 6) {
+        bool owned = data->CheckSkinUnlock(config.DailySkinDay7);
+        if (owned) {
+            icon(6, "Icons/Coin");
+        } else {
+            skinIcon(6, config.DailySkinDay7);
+        }
+        Set(valueReward[6], Plus(owned ? config.DailyGiftDay7HadSkin : config.DailyGiftDay7));
+        Set(valueDiamondDay7, Plus(owned ? config.DiamonDay7HadSkin : config.DiamonDay7));
+    }
+    bool claimedToday = ClaimedToday(data->DayClamReward(), data->YearClamReward(), engine::LocalClock::Now());
+    for (int k = 0; k < kDays; ++k) {
+        Active(claimeds[k], k < index);
+        if (k < index && iconChecks[k] != nullptr) iconChecks[k]->GetGameObject()->SetActive(true);
+        Active(canGets[k], k == index && !claimedToday);
+    }
+}
+
+void DailyRewardPopup::ClickClaimButton() {
+    if (isClaimed) return;
+    ClaimReward(1);
+    isClaimed = true;
+    if (claim != nullptr) claim->GetGameObject()->SetActive(false);
+}
+
+void DailyRewardPopup::Fly(ItemResourceType type, int amount, const AnalyticMap* map) {
+    if (amount <= 0) return;
+    if (AddItemEffectManager::IsInstanceValid())
+        AddItemEffectManager::Instance()->ShowItemsUI(type, amount);
+    else if (GameData::IsInstanceValid())
+        GameData::Instance()->AddCurrency(type, amount);
+    if (TrackingManager::IsInstanceValid())
+        TrackingManager::Instance()->TrackGameEconomy(engine::EnumName(type), amount, GameEconomyState::earn,
+                                                      LocationTracking::daily_reward_popup, map);
+}
+
+void DailyRewardPopup::PaySkin(int id, const AnalyticMap* map) {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    data->UnlockSkin(id);
+    data->SetSkinSelectedID(id);
+    PostEvent(this, EventID::UpdateSkin);
+    if (TrackingManager::IsInstanceValid()) {
+        TrackingManager::Instance()->TrackGameSkin("Skin", id, GameSkinState::unlock, LocationTracking::daily_reward_popup, map);
+        TrackingManager::Instance()->TrackGameSkin("Skin", id, GameSkinState::select, LocationTracking::daily_reward_popup, map);
+    }
+}
+
+void DailyRewardPopup::ClaimReward(int m) {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    auto config = Config();
+    int i = data->IndexOfDayDaily();
+    AnalyticMap map = {{"daily_day", int32_t(i + 1)}};
+    auto skinDay = [&](int skin, int coins) {
+        if (!data->CheckSkinUnlock(skin)) {
+            EffReward(0, 0, skin);
+            PaySkin(skin, &map);
+        } else {
+            Fly(ItemResourceType::Coin, coins * m, &map);
+            EffReward(coins * m, 0, 0);
+        }
+    };
+    switch (i) {
+        case 0: Fly(ItemResourceType::Diamond, config.DailyGiftDay1 * m, &map); EffReward(0, config.DailyGiftDay1 * m, 0); break;
+        case 1: Fly(ItemResourceType::Coin, config.DailyGiftDay2 * m, &map); EffReward(config.DailyGiftDay2 * m, 0, 0); break;
+        case 2: skinDay(config.DailySkinDay3, config.DailyGiftDay3); break;
+        case 3: Fly(ItemResourceType::Coin, config.DailyGiftDay4 * m, &map); EffReward(config.DailyGiftDay4 * m, 0, 0); break;
+        case 4: skinDay(config.DailySkinDay5, config.DailyGiftDay5); break;
+        case 5: Fly(ItemResourceType::Diamond, config.DailyGiftDay6 * m, &map); EffReward(0, config.DailyGiftDay6 * m, 0); break;
+        case 6:
+            if (!data->CheckSkinUnlock(config.DailySkinDay7)) {
+                PaySkin(config.DailySkinDay7, &map);
+                Fly(ItemResourceType::Coin, config.DailyGiftDay7 * m, nullptr);
+                Fly(ItemResourceType::Diamond, config.DiamonDay7 * m, nullptr);
+                EffReward(config.DailyGiftDay7 * m, config.DiamonDay7 * m, config.DailySkinDay7);
+            } else {
+                Fly(ItemResourceType::Coin, config.DailyGiftDay7HadSkin * m, &map);
+                Fly(ItemResourceType::Diamond, config.DiamonDay7HadSkin * m, &map);
+                EffReward(config.DailyGiftDay7HadSkin * m, config.DiamonDay7HadSkin * m, 0);
+            }
+            break;
+        default: engine::Log::Error("DailyRewardPopup: no day " + std::to_string(i + 1) + " on the ladder"); return;
+    }
+    if (ToastMgr::IsInstanceValid()) ToastMgr::Instance()->Show("SUCCESS REWARD");
+}
+
+// The currencies have flown already (Fly, at the claim); this schedules what follows: the skin
+// panel, or the stamp. A claim with nothing to fly still records its day.
+void DailyRewardPopup::EffReward(int coinRewardDay, int diamondRewardDay, int skinDay) {
+    bool flew = coinRewardDay > 0 || diamondRewardDay > 0;
+    if (skinDay != 0) {  // skin 0 is the one every player owns
+        StartRoutine("WaitToShowSkinRewardePopup", WaitToShowSkinRewardePopup(skinDay, flew ? 2.f : 1.f));
+        return;
+    }
+    StartRoutine("CheckClaimedDaily", CheckClaimedDaily(flew ? 2.f : 0.5f));
+}
+
+engine::Routine DailyRewardPopup::WaitToShowSkinRewardePopup(int idSkin, float timeDelay) {
+    co_await engine::Wait(timeDelay);
+    if (charReward != nullptr && MixSkinManager::IsInstanceValid()) {
+        MixSkinManager::Instance()->SetSkinSkeleton(charReward, {"Char/B" + std::to_string(idSkin)});
+        MixSkinManager::Instance()->SetAnimation(charReward, "dance_6", true, 1, nullptr);
+    }
+    if (rewardSkinPopup != nullptr) rewardSkinPopup->SetActive(true);
+}
+
+void DailyRewardPopup::ClaimSkinRewardClick() {
+    StartRoutine("CheckClaimedDaily", CheckClaimedDaily(0.2f));
+    if (rewardSkinPopup != nullptr) rewardSkinPopup->SetActive(false);
+}
+
+engine::Routine DailyRewardPopup::CheckClaimedDaily(float time) {
+    co_await engine::Wait(time);
+    if (!GameData::IsInstanceValid()) co_return;
+    auto data = GameData::Instance();
+    int i = std::clamp(data->IndexOfDayDaily(), 0, kDays - 1);
+    Active(claimeds[i], true);
+    if (blackImages[i] != nullptr) {
+        blackImages[i]->SetColor(engine::Color(0, 0, 0, 0));
+        engine::Tweens::DOFade(blackImages[i], 0.5f, 0.5f).SetEase(engine::Ease::Linear);
+    }
+    if (iconChecks[i] != nullptr) {
+        engine::Ref<engine::Transform> t(iconChecks[i]->GetTransform());
+        t->SetLocalScale({2, 2, 1});
+        iconChecks[i]->GetGameObject()->SetActive(true);
+        engine::Tweens::DOScale(t, 1.f, 0.2f).SetEase(engine::Ease::Linear);
+    }
+    auto today = engine::LocalClock::Now();
+    data->SetDayClamReward(today.dayOfYear);
+    data->SetYearClamReward(today.year);
+    data->SetIndexOfDayDaily(data->IndexOfDayDaily() + 1);
+    data->SetDay(data->Day() + 1);
+    co_await engine::Wait(0.4);
+    CloseButtonClick();
+}
+
+void DailyRewardPopup::CloseButtonClick() { Close(); }
+
+}  // namespace GameTool

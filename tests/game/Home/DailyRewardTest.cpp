@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "Data/GameData.h"
+#include "GameTool/GameScenes.h"
+#include "Home/Daily/DailyRewardPopup.h"
+#include "Home/HomeScreens.h"
+#include "Services/FirebaseRemote.h"
+#include "engine/device/LocalClock.h"
+#include "engine/net/Reachability.h"
+#include "engine/services/AnalyticsService.h"
+#include "support/ScreenTest.h"
+#include "support/TempFolder.h"
+
+using namespace GameTool;
+
+namespace {
+
+engine::LocalDateTime Day(int year, int dayOfYear) {
+    engine::LocalDateTime t;
+    t.year = year;
+    t.dayOfYear = dayOfYear;
+    t.month = 1 + (dayOfYear - 1) / 31;
+    t.day = 1 + (dayOfYear - 1) % 28;
+    t.hour = 12;
+    return t;
+}
+
+class DailyRewardTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        engine::Application::SetSetting("data-dir", folder.Path());
+        engine::AnalyticsService::SetFileOutput(false);
+        engine::Reachability::SetOverride(true);
+        engine::LocalClock::SetOverride(Day(2026, 10));
+        EnsurePersistentRoot();
+        Home::RegisterScreens();
+        MakeScreens({{"DailyRewardPopup", {eUIType::Popup, "Screens/DailyRewardPopup"}}});
+        Frames(3);
+        profile = GameData::Instance();
+    }
+    void TearDown() override {
+        engine::LocalClock::SetOverride(std::nullopt);
+        engine::Application::SetSetting("data-dir", "");
+        ScreenTest::TearDown();
+    }
+    // Opens the popup on that day, claims, lets a skin panel be taken, and lets it close.
+    void ClaimOn(engine::LocalDateTime day) {
+        engine::LocalClock::SetOverride(day);
+        auto popup = Show<DailyRewardPopup>(eUIName::DailyRewardPopup);
+        ASSERT_NE(popup, nullptr);
+        Frames(30);
+        popup->ClickClaimButton();
+        Frames(150);
+        if (popup->rewardSkinPopup->ActiveSelf()) popup->ClaimSkinRewardClick();
+        Frames(120);
+        EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+    }
+
+    TempFolder folder;
+    engine::Ref<GameData> profile;
+};
+
+TEST_F(DailyRewardTest, SevenClaimsPayTheLadderAndEndIt) {
+    struct Step {
+        int coins, diamonds;
+        int skin;  // -1: none
+    };
+    auto config = *Tollvar::FirebaseService::FirebaseRemote::Instance()->GetDailyRewardConfig();
+    const Step steps[] = {{0, config.DailyGiftDay1, -1},
+                          {config.DailyGiftDay2, 0, -1},
+                          {0, 0, config.DailySkinDay3},
+                          {config.DailyGiftDay4, 0, -1},
+                          {0, 0, config.DailySkinDay5},
+                          {0, config.DailyGiftDay6, -1},
+                          {config.DailyGiftDay7, config.DiamonDay7, config.DailySkinDay7}};
+    for (int d = 0; d < 7; ++d) {
+        SCOPED_TRACE(d + 1);
+        int coins = profile->Coin(), diamonds = profile->Diamond();
+        ClaimOn(Day(2026, 20 + d * 2));  // every other day: a missed day only delays the next
+        EXPECT_EQ(profile->IndexOfDayDaily(), d + 1);
+        EXPECT_EQ(profile->Day(), d + 1);
+        EXPECT_EQ(profile->DayClamReward(), 20 + d * 2);
+        EXPECT_EQ(profile->Coin() - coins, steps[d].coins);
+        EXPECT_EQ(profile->Diamond() - diamonds, steps[d].diamonds);
+        if (steps[d].skin >= 0) {
+            EXPECT_TRUE(profile->CheckSkinUnlock(steps[d].skin));
+            EXPECT_EQ(profile->SkinSelectedID(), steps[d].skin);
+        }
+    }
+}
+
+TEST_F(DailyRewardTest, AnOwnedSkinDayPaysItsCoinsAndStampsWithoutThePanel) {
+    auto config = *Tollvar::FirebaseService::FirebaseRemote::Instance()->GetDailyRewardConfig();
+    profile->SetIndexOfDayDaily(2);
+    profile->UnlockSkin(config.DailySkinDay3);
+    int coins = profile->Coin();
+    ClaimOn(Day(2026, 40));
+    EXPECT_EQ(profile->Coin() - coins, config.DailyGiftDay3);
+    EXPECT_EQ(profile->IndexOfDayDaily(), 3);
+}
+
+TEST(DailyRewardClaims, OneClaimPerCalendarDayYearIncluded) {
+    struct Case {
+        int day, year;
+        engine::LocalDateTime today;
+        bool claimed;
+    };
+    const Case cases[] = {
+        {5, 2026, Day(2026, 5), true},
+        {5, 2026, Day(2027, 5), false},  // the same day of the next year is a new day
+        {5, 0, Day(2027, 5), true},      // a profile from before the year was kept
+        {5, 2026, Day(2026, 6), false},
+        {0, 0, Day(2026, 1), false},     // never claimed
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DailyRewardPopup::ClaimedToday(c.day, c.year, c.today), c.claimed) << c.day << " " << c.year;
+}
+
+}  // namespace
