@@ -8,8 +8,7 @@
 #include "engine/device/LocalClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/AnalyticsService.h"
-#include "support/ScreenTest.h"
-#include "support/TempFolder.h"
+#include "HomeFixture.h"
 
 using namespace GameTool;
 
@@ -25,24 +24,11 @@ engine::LocalDateTime Day(int year, int dayOfYear) {
     return t;
 }
 
-class DailyRewardTest : public ScreenTest {
+class DailyRewardTest : public HomeFixture {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        engine::Application::SetSetting("data-dir", folder.Path());
-        engine::AnalyticsService::SetFileOutput(false);
-        engine::Reachability::SetOverride(true);
-        engine::LocalClock::SetOverride(Day(2026, 10));
-        EnsurePersistentRoot();
-        Home::RegisterScreens();
-        MakeScreens({{"DailyRewardPopup", {eUIType::Popup, "Screens/DailyRewardPopup"}}});
-        Frames(3);
-        profile = GameData::Instance();
-    }
-    void TearDown() override {
-        engine::LocalClock::SetOverride(std::nullopt);
-        engine::Application::SetSetting("data-dir", "");
-        ScreenTest::TearDown();
+        HomeFixture::SetUp();
+        StartHome({"DailyRewardPopup", {eUIType::Popup, "Screens/DailyRewardPopup"}}, Day(2026, 10));
     }
     // Opens the popup on that day, claims, lets a skin panel be taken, and lets it close.
     void ClaimOn(engine::LocalDateTime day) {
@@ -56,9 +42,6 @@ protected:
         Frames(120);
         EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
     }
-
-    TempFolder folder;
-    engine::Ref<GameData> profile;
 };
 
 TEST_F(DailyRewardTest, SevenClaimsPayTheLadderAndEndIt) {

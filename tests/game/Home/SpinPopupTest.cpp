@@ -13,31 +13,17 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "support/ScreenTest.h"
-#include "support/TempFolder.h"
+#include "HomeFixture.h"
 
 using namespace GameTool;
 
 namespace {
 
-class SpinPopupTest : public ScreenTest {
+class SpinPopupTest : public HomeFixture {
 protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        engine::Application::SetSetting("data-dir", folder.Path());
-        engine::AnalyticsService::SetFileOutput(false);
-        engine::Reachability::SetOverride(true);
-        engine::LocalClock::SetOverride(kNow);
-        EnsurePersistentRoot();
-        Home::RegisterScreens();
-        MakeScreens({{"SpinPopup", {eUIType::Popup, "Screens/SpinPopup"}}});
-        Frames(2);
-        profile = GameData::Instance();
-    }
-    void TearDown() override {
-        engine::LocalClock::SetOverride(std::nullopt);
-        for (const char* key : {"data-dir", "editor"}) engine::Application::SetSetting(key, "");
-        ScreenTest::TearDown();
+        HomeFixture::SetUp();
+        StartHome({"SpinPopup", {eUIType::Popup, "Screens/SpinPopup"}}, kNow);
     }
     engine::Ref<SpinPopup> Open() {
         auto popup = Show<SpinPopup>(eUIName::SpinPopup);
@@ -47,8 +33,6 @@ protected:
     static bool Shown(const engine::Ref<engine::Button>& b) { return b != nullptr && b->GetGameObject()->ActiveSelf(); }
 
     static constexpr engine::LocalDateTime kNow{2026, 12, 27, 12, 0, 0, 361, 0};
-    TempFolder folder;
-    engine::Ref<GameData> profile;
 };
 
 TEST_F(SpinPopupTest, TheSkinPieceOffersALockedSkinOrPays1000Coins) {
