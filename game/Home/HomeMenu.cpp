@@ -3,6 +3,7 @@
 #include "Data/GameData.h"
 #include "GameTool/CanvasManager.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
+#include "GameTool/TextData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
@@ -24,12 +25,13 @@ void HomeMenu::RegisterTemplate() {
         engine::Ref<engine::Object> owner(menu);
         auto bar = ui::Panel(root, "CurrencyBar", UiAnchors::Top(), {1000, 130}, "Panel").At({0, -120});
         ui::Panel(bar, "CoinIcon", UiAnchors::Left(), {80, 80}, "Icons/Coin").At({90, 0});
-        menu->coinText = ui::Label(bar, "Coins", "0", 56, Color::FromBytes(255, 200, 61), engine::TextAnchor::MiddleLeft)
-                             .Anchor(UiAnchors::Left()).Size({320, 110}).At({310, 0}).Get<engine::Text>();
+        auto coins = ui::Label(bar, "Coins", "0", 56, Color::FromBytes(255, 200, 61), engine::TextAnchor::MiddleLeft)
+                         .Anchor(UiAnchors::Left()).Size({320, 110}).At({310, 0});
+        coins.Add<TextData>()->textType = TextType::Coin;
         ui::Panel(bar, "DiamondIcon", UiAnchors::Center(), {80, 80}, "Icons/Diamond").At({90, 0});
-        menu->diamondText =
-            ui::Label(bar, "Diamonds", "0", 56, Color::FromBytes(79, 209, 240), engine::TextAnchor::MiddleLeft)
-                .Anchor(UiAnchors::Center()).Size({320, 110}).At({300, 0}).Get<engine::Text>();
+        auto diamonds = ui::Label(bar, "Diamonds", "0", 56, Color::FromBytes(79, 209, 240), engine::TextAnchor::MiddleLeft)
+                            .Anchor(UiAnchors::Center()).Size({320, 110}).At({300, 0});
+        diamonds.Add<TextData>()->textType = TextType::Diamond;
         ui::MakeButton(root, "Play", "PLAY", "ButtonGreen", [] {
             if (HomeMenu::IsInstanceValid()) HomeMenu::Instance()->PlayNight();
         }, owner).Size({640, 200}).At({0, 80});
@@ -54,13 +56,6 @@ void HomeMenu::PlayNight() {
         data->SetCurrentNight(0);
     }
     SceneLoadManager::Instance()->LoadSceneGamePlay();
-}
-
-void HomeMenu::Update() {
-    if (!GameData::IsInstanceValid()) return;
-    auto data = GameData::Instance();
-    if (coinText != nullptr) coinText->SetText(std::to_string(data->CoinFake));
-    if (diamondText != nullptr) diamondText->SetText(std::to_string(data->DiamondFake));
 }
 
 }  // namespace GameTool

@@ -1,10 +1,5 @@
 #pragma once
 #include "GameTool/SingletonUI.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class Text;
-}
 
 namespace GameTool {
 
@@ -13,16 +8,10 @@ namespace GameTool {
 // cards, shops and the other buttons of the full home screen come with the home issue.
 class HomeMenu : public SingletonUI<HomeMenu> {
 public:
-    engine::Ref<engine::Text> coinText;
-    engine::Ref<engine::Text> diamondText;
-
     void Init(const Args& args) override;
     void PlayNight();
 
     static void RegisterTemplate();
-
-protected:
-    void Update() override;
 };
 
 }  // namespace GameTool

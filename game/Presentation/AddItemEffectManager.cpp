@@ -151,15 +151,8 @@ void AddItemEffectManager::ShowItemsUI(ItemResourceType itemType, int valueRewar
                                        Callback _callBackOne, Callback _callBack,
                                        const engine::Ref<engine::Object>& owner) {
     if (valueReward <= 0) return;
-    auto f = std::make_shared<Flight>();
-    f->type = itemType;
-    f->value = valueReward;
-    f->def = def;
+    auto f = NewFlight(itemType, valueReward, def, std::move(_callBackOne), std::move(_callBack), owner);
     f->withBadge = true;
-    f->one = std::move(_callBackOne);
-    f->done = std::move(_callBack);
-    f->owner = owner;
-    f->owned = owner != nullptr;
     Begin(f);
 }
 
@@ -168,10 +161,7 @@ void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType,
                                                    const ItemEffectDef& def, Callback _callBackOne, Callback _callBack,
                                                    const engine::Ref<engine::Object>& owner) {
     if (valueReward <= 0) return;
-    auto f = std::make_shared<Flight>();
-    f->type = itemType;
-    f->value = valueReward;
-    f->def = def;
+    auto f = NewFlight(itemType, valueReward, def, std::move(_callBackOne), std::move(_callBack), owner);
     f->origin = [startPos]() {
         Vector3 p = startPos != nullptr ? startPos->Position() : Vector3{};
         return Vector3{p.x, p.y, 0};
@@ -180,10 +170,6 @@ void AddItemEffectManager::ShowItemsUIWithStartPos(ItemResourceType itemType,
     f->bLow = -0.2f;
     f->bHigh = 0.2f;
     f->band = 0.1f;
-    f->one = std::move(_callBackOne);
-    f->done = std::move(_callBack);
-    f->owner = owner;
-    f->owned = owner != nullptr;
     Begin(f);
 }
 

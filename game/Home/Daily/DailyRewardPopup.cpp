@@ -3,7 +3,7 @@
 #include "Data/GameData.h"
 #include "GameTool/EventDispatcherExtension.h"
 #include "GameTool/ToastMgr.h"
-#include "Presentation/AddItemEffectManager.h"
+#include "Home/CurrencyPayout.h"
 #include "Presentation/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
@@ -197,14 +197,7 @@ void DailyRewardPopup::ClickClaimButton() {
 }
 
 void DailyRewardPopup::Fly(ItemResourceType type, int amount, const AnalyticMap* map) {
-    if (amount <= 0) return;
-    if (AddItemEffectManager::IsInstanceValid())
-        AddItemEffectManager::Instance()->ShowItemsUI(type, amount);
-    else if (GameData::IsInstanceValid())
-        GameData::Instance()->AddCurrency(type, amount);
-    if (TrackingManager::IsInstanceValid())
-        TrackingManager::Instance()->TrackGameEconomy(engine::EnumName(type), amount, GameEconomyState::earn,
-                                                      LocationTracking::daily_reward_popup, map);
+    Home::PayCurrency(type, amount, LocationTracking::daily_reward_popup, map);
 }
 
 void DailyRewardPopup::PaySkin(int id, const AnalyticMap* map) {

@@ -8,8 +8,8 @@
 #include "GameTool/AudioManager.h"
 #include "GameTool/EventDispatcherExtension.h"
 #include "GameTool/ToastMgr.h"
+#include "Home/CurrencyPayout.h"
 #include "Home/Wheel/PickerWheel.h"
-#include "Presentation/AddItemEffectManager.h"
 #include "Presentation/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
@@ -127,7 +127,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     };
     charSkeleton = figure("CharSkeleton", "Crew/Character", {-380, 560}, 150);
     petSkeleton = figure("PetSkeleton", "Pets/Pet_0", {390, 560}, 150);
-    playerSke = figure("PlayerSke", "Crew/Character", {0, -450}, 160);
+    playerSke = figure("PlayerSke", "Crew/Character", {-370, -560}, 160);
 
     spinButton = ui::MakeButton(content, "SpinFree", "FREE SPIN", "ButtonGreen", [self] {
         if (self != nullptr) self->SpinButtonClick(false);
@@ -322,13 +322,7 @@ void SpinPopup::SpinButtonClick(bool isAds) {
             self->LockInput(false);
             return;
         }
-        int bonus = FirebaseRemote::IsInstanceValid() ? FirebaseRemote::Instance()->GetGameRemote()->BonusDiamondRewardAds : 0;
-        if (bonus > 0 && GameData::IsInstanceValid()) {
-            GameData::Instance()->AddCurrency(ItemResourceType::Diamond, bonus);
-            if (TrackingManager::IsInstanceValid())
-                TrackingManager::Instance()->TrackGameEconomy("Diamond", bonus, GameEconomyState::earn,
-                                                              LocationTracking::bonus_spin_ads);
-        }
+        self->PayAdBonus(LocationTracking::bonus_spin_ads);
         self->BeginSpin(true);
     };
     if (API::IsInstanceValid())
@@ -435,13 +429,22 @@ void SpinPopup::RewardSpin(int index) {
 }
 
 void SpinPopup::PayItem(int amount, LocationTracking place) {
-    ItemResourceType type = itemReward.itemResourceType;
-    if (AddItemEffectManager::IsInstanceValid())
-        AddItemEffectManager::Instance()->ShowItemsUI(type, amount);
-    else if (GameData::IsInstanceValid())
-        GameData::Instance()->AddCurrency(type, amount);
+    Home::PayCurrency(itemReward.itemResourceType, amount, place);
+}
+
+void SpinPopup::PayAdBonus(LocationTracking place) {
+    int bonus = FirebaseRemote::IsInstanceValid() ? FirebaseRemote::Instance()->GetGameRemote()->BonusDiamondRewardAds : 0;
+    if (bonus <= 0 || !GameData::IsInstanceValid()) return;
+    GameData::Instance()->AddCurrency(ItemResourceType::Diamond, bonus);
     if (TrackingManager::IsInstanceValid())
-        TrackingManager::Instance()->TrackGameEconomy(engine::EnumName(type), amount, GameEconomyState::earn, place);
+        TrackingManager::Instance()->TrackGameEconomy("Diamond", bonus, GameEconomyState::earn, place);
+}
+
+void SpinPopup::FinishPayout(const std::string& message) {
+    if (wheel != nullptr) wheel->UpdateDisplay(pieceIndex);
+    if (ToastMgr::IsInstanceValid()) ToastMgr::Instance()->Show(message);
+    FXCloseRewardPanel();
+    PostEvent(this, EventID::UpdateData);
 }
 
 void SpinPopup::GetItRewardButtonClick() {
@@ -460,10 +463,7 @@ void SpinPopup::GetItRewardButtonClick() {
         PayItem(v, LocationTracking::reward_spin);
         message = PayoutMessage(itemReward.itemResourceType, v);
     }
-    if (wheel != nullptr) wheel->UpdateDisplay(pieceIndex);
-    if (ToastMgr::IsInstanceValid()) ToastMgr::Instance()->Show(message);
-    FXCloseRewardPanel();
-    PostEvent(this, EventID::UpdateData);
+    FinishPayout(message);
 }
 
 void SpinPopup::GetX2RewardButtonClick() {
@@ -479,13 +479,7 @@ void SpinPopup::GetX2RewardButtonClick() {
         if (popup->getX2RewardButton != nullptr) popup->getX2RewardButton->SetInteractable(true);
         if (!earned || popup->x2Paid_) return;
         popup->x2Paid_ = true;
-        int bonus = FirebaseRemote::IsInstanceValid() ? FirebaseRemote::Instance()->GetGameRemote()->BonusDiamondRewardAds : 0;
-        if (bonus > 0 && GameData::IsInstanceValid()) {
-            GameData::Instance()->AddCurrency(ItemResourceType::Diamond, bonus);
-            if (TrackingManager::IsInstanceValid())
-                TrackingManager::Instance()->TrackGameEconomy("Diamond", bonus, GameEconomyState::earn,
-                                                              LocationTracking::bonus_x2_reward_spin);
-        }
+        popup->PayAdBonus(LocationTracking::bonus_x2_reward_spin);
         popup->StopRoutine("DelayShowNoThanks");
         Show(popup->noThanksButton, true);
         int doubled = 2 * popup->itemReward.Value();
@@ -495,10 +489,7 @@ void SpinPopup::GetX2RewardButtonClick() {
             popup->PayItem(doubled, LocationTracking::x2_reward_spin);
             message = PayoutMessage(popup->itemReward.itemResourceType, doubled);
         }
-        if (popup->wheel != nullptr) popup->wheel->UpdateDisplay(popup->pieceIndex);
-        if (ToastMgr::IsInstanceValid()) ToastMgr::Instance()->Show(message);
-        popup->FXCloseRewardPanel();
-        PostEvent(popup, EventID::UpdateData);
+        popup->FinishPayout(message);
     };
     if (API::IsInstanceValid())
         API::Instance()->ShowReward(answer, LocationTracking::x2_reward_spin);

@@ -93,6 +93,10 @@ private:
     void SetReady(bool ready);
     void BeginSpin(bool isAds);
     void PayItem(int amount, Tollvar::Analytics::AnalyticID::LocationTracking place);
+    // The remote bonus diamonds an earned ad of this popup pays on top.
+    void PayAdBonus(Tollvar::Analytics::AnalyticID::LocationTracking place);
+    // After a payout: the piece refreshed, the toast, the panel out, UpdateData.
+    void FinishPayout(const std::string& message);
     void FXShowRewardPanel();
     void FXCloseRewardPanel();
     void LockInput(bool locked);
