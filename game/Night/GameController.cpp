@@ -141,17 +141,21 @@ void GameController::WinCharacters() {
 }
 
 void GameController::LoseMonsters() {
-    if (LevelController::IsInstanceValid() && !LevelController::Instance()->listMonster.empty())
-        engine::Log::Warning("GameController: the monsters' LoseState comes with the monsters");
+    if (!LevelController::IsInstanceValid()) return;
+    for (auto& m : LevelController::Instance()->listMonster)
+        if (m != nullptr && m->GetGameObject()->ActiveSelf()) m->LoseState();
 }
 
 void GameController::CheckLose(bool isEndTime) {
     if (isWin || isLose) return;
     isLose = true;
     GameTool::EventDispatcher::PostEvent(EventID::Lose, this);
-    if (isEndTime && LevelController::IsInstanceValid())
+    if (isEndTime && LevelController::IsInstanceValid()) {
         for (auto& c : LevelController::Instance()->listCharacter)
             if (c != nullptr && c->GetGameObject()->ActiveSelf()) c->LoseState();
+        for (auto& m : LevelController::Instance()->listMonster)
+            if (m != nullptr && m->GetGameObject()->ActiveSelf()) m->WinState();
+    }
     TrackPlaying(isEndTime ? 4 : 1);
     RestartRoutine("DelayShowLose", DelayShowLose());
 }
