@@ -1,6 +1,7 @@
 #include "Monsters/BossManager.h"
 
 #include "Night/Crew/CharacterManager.h"
+#include "engine/core/GameObject.h"
 #include "Night/Level/LevelController.h"
 
 namespace Monsters {
@@ -28,6 +29,12 @@ void BossManager::CheckCharRevive() {
     characterCaught = {};
     isCarry = false;
     stateAnim = STATE_ANIM_BOSS::IDLE;
+}
+
+nlohmann::ordered_json BossManager::DumpEntry() const {
+    engine::Vector3 p = GetTransform()->Position();
+    return {{"name", GetGameObject()->Name()}, {"kind", std::string(engine::EnumName(typeBoss))},
+            {"alive", GetGameObject()->ActiveInHierarchy()}, {"x", p.x}, {"y", p.y}, {"state", StateName()}};
 }
 
 const char* BossManager::StateName() const {

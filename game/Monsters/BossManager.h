@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include "Data/BossType.h"
 #include "Monsters/STATEBOSS_MACHINE.h"
 #include "Monsters/STATE_ANIM_BOSS.h"
@@ -37,6 +39,8 @@ public:
 
     // For the state dump: "idle", "walk", "run", "attack", "scan", "carry", "win", "lose".
     virtual const char* StateName() const;
+    // The monster's entry in the state dump's "night" monster list.
+    virtual nlohmann::ordered_json DumpEntry() const;
 };
 
 }  // namespace Monsters

@@ -317,16 +317,14 @@ void GameController::RegisterDumpSection() {
         nlohmann::ordered_json monsters = nlohmann::ordered_json::array();
         if (LevelController::IsInstanceValid()) {
             auto level = LevelController::Instance();
-            j["keyCells"] = level->lstPosKey.size();
-            j["freeCells"] = level->listPosGrid.size();
-            for (auto& c : level->listCharacter) {
-                if (c == nullptr) continue;
-                engine::Vector3 p = c->GetTransform()->Position();
-                crew.push_back({{"id", c->id_Player}, {"name", c->namePlayer}, {"kind", c->IsPlayer() ? "player" : "bot"},
-                                {"alive", !c->isDead}, {"x", p.x}, {"y", p.y}, {"state", c->state}});
-            }
-            for (const std::string& key : level->spawnedMonsterKeys)
-                monsters.push_back({{"name", key}, {"kind", key}, {"alive", false}, {"state", "missing"}});
+            level->DumpObjects(j);
+            for (auto& c : level->listCharacter)
+                if (c != nullptr) crew.push_back(c->DumpEntry());
+            for (auto& m : level->listMonster)
+                if (m != nullptr) monsters.push_back(m->DumpEntry());
+            if (level->listMonster.empty())
+                for (const std::string& key : level->spawnedMonsterKeys)
+                    monsters.push_back({{"name", key}, {"kind", key}, {"alive", false}, {"state", "missing"}});
         }
         j["crew"] = crew;
         j["monsters"] = monsters;

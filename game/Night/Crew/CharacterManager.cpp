@@ -75,6 +75,13 @@ void CharacterManager::KeyCollect() {
     keyDrop = {};
 }
 
+nlohmann::ordered_json CharacterManager::DumpEntry() const {
+    engine::Vector3 p = GetTransform()->Position();
+    return {{"id", id_Player}, {"name", namePlayer}, {"kind", IsPlayer() ? "player" : "bot"},
+            {"alive", !isDead},  {"x", p.x},          {"y", p.y},
+            {"state", state}};
+}
+
 void CharacterManager::PlayAnimation(const std::string& name, bool loop) {
     if (skeleton != nullptr && GameTool::MixSkinManager::IsInstanceValid())
         GameTool::MixSkinManager::Instance()->SetAnimation(skeleton, name, loop, 1);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Data/BossType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -57,6 +59,8 @@ public:
     // The delivery point took what the figure carried.
     virtual void KeyCollect();
     virtual void MoreTime() {}
+    // The figure's entry in the state dump's "night" crew list.
+    virtual nlohmann::ordered_json DumpEntry() const;
     bool IsPlayer() const { return id_Player == 0; }
 
 protected:

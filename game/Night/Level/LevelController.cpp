@@ -222,6 +222,11 @@ void LevelController::Instance_CharAI(int n) {
     }
 }
 
+void LevelController::DumpObjects(nlohmann::ordered_json& night) const {
+    night["keyCells"] = lstPosKey.size();
+    night["freeCells"] = listPosGrid.size();
+}
+
 void LevelController::SetStateHolepipe() {
     for (auto& pipe : holepipelist)
         if (pipe != nullptr) pipe->ShowWayPoint(false);

@@ -71,6 +71,8 @@ public:
     int indexHolepipe = -1;
     // A path-target marker under the level's marker parent, one per path-following figure.
     engine::Ref<engine::Transform> SetTargetAI();
+    // The level objects' part of the state dump's "night" section (keys, stations, doors, pickups).
+    void DumpObjects(nlohmann::ordered_json& night) const;
     void GridCheck();
     void RandomMission();
 
