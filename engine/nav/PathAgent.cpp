@@ -75,6 +75,8 @@ void PathAgent::Tick(float dt) {
 void PathAgent::FollowPath(float dt) {
     Transform* t = GetTransform();
     Vector2 at = t->Position();
+    // Corners it already stands on (a path starting at a node centre) are passed at once.
+    while (next_ < path_.size() && Vector2::Distance(at, path_[next_]) < 1e-4f) ++next_;
     if (next_ >= path_.size() || Vector2::Distance(at, destination_) <= def_.endReachedDistance) {
         reachedEnd_ = searched_;
         desired_ = velocity_ = {};

@@ -4,6 +4,7 @@
 #include "GameTool/AudioManager.h"
 #include "GameTool/CanvasManager.h"
 #include "GameTool/EventDispatcher.h"
+#include "Night/Crew/CharacterControl.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
 #include "Tasks/TaskNight.h"
@@ -272,8 +273,7 @@ void GameController::CheckSkillAdded(GameTool::SkillNameType skill) {
         if (skill == GameTool::SkillNameType::MoreTime) hud->SetMoreTimeCountdown();
         if (listSkillAdded.size() > 2) hud->SetActiveShopBoosterButton(false);
     }
-    if (_charControl == nullptr) return;
-    engine::Log::Info("GameController: the player applies the boosters when the crew figures exist (CheckDataSkill)");
+    if (auto player = _charControl.As<CharacterControl>()) player->CheckDataSkill();
 }
 
 void GameController::TryBonusDiamond() {

@@ -1,13 +1,20 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "GameTool/BasePooling.h"
+
+namespace GameTool {
+class RigAnimationController;
+}
 
 namespace Night {
 
-// The pooled death body shown where a crew figure died.
-class CharacterDieController : public engine::Behaviour {
+// The death body left where a crew figure was killed in place. Pooled ("CharacterDie").
+class CharacterDieController : public GameTool::BasePooling {
 public:
+    engine::Ref<GameTool::RigAnimationController> animationController;
+
     // Wears "skin/A" + id (bot skin) or "skin/B" + id, plays "die_green" once, blood above it.
-    virtual void SetAnimDead(int skinId, bool isBotSkin) { (void)skinId, (void)isBotSkin; }
+    virtual void SetAnimDead(int skinId, bool isBotSkin);
+    void SetScaleX(float value);
 };
 
 }  // namespace Night

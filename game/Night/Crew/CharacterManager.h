@@ -1,31 +1,66 @@
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Data/BossType.h"
+#include "Data/MissionIngameName.h"
+#include "Night/Crew/STATE_ANIM_CHARACTER.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ICollisionHandler2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TextMesh.h"
 #include "engine/rig/SkeletonAnimation.h"
 
 namespace Monsters {
 class BossCaptainZelmo;
 }
+namespace GameTool {
+class AudioObjectController;
+class RigAnimationController;
+class BasePooling;
+}  // namespace GameTool
 
 namespace Night {
 class KeyLevel;
 class CabinetItem;
 class MissionInGameController;
+class PetController;
+class CharacterDieController;
 
-// Base of the crew characters of a night (the player and the crew-mates): what the night
-// controller, the level, the monsters and the popups call on them. The crew figures derive it
-// and fill in the states; this base only records them.
-class CharacterManager : public engine::Behaviour {
+// Base of every crew figure of a night (the player, the crew-mates, the children): body,
+// collider, skeleton and mixed skin, the animation protocol (triggers out, state numbers back
+// through StartAnimEvent), the pickups and the death sequence by monster kind. Its virtual
+// operations are how monsters, level objects, the night controller and the popups act on a
+// figure.
+class CharacterManager : public engine::Behaviour, public engine::ICollisionHandler2D {
 public:
-    int id_Player = 0;  // 0: the player
+    // The skeleton animations of each state.
+    static inline const std::vector<std::string> Idle{"idle"};
+    static constexpr const char* IdleCarry = "idle_bird";
+    static inline const std::vector<std::string> Run{"run", "run2", "run3"};
+    static inline const std::vector<std::string> RunCarry{"run_bird", "run_bird2"};
+    static constexpr const char* Dead = "fx";
+    static inline const std::vector<std::string> Win{"dance_1", "dance_2", "dance_3", "dance_4", "dance_5", "dance_6"};
+    static constexpr const char* Lose = "lose";
+    static constexpr const char* Caughtidle = "caught_idle";
+    static constexpr const char* Caughtrun = "caught_run";
+    static constexpr const char* Stunned = "stun";
+    static constexpr const char* DeadBird = "die_bird";
+    static constexpr const char* DeadPunch = "die_krondo";
+    // Root scale of a figure; the skeletons are authored at world size.
+    static constexpr float kFigureScale = 1;
+
+    int id_Player = 0;  // 0: the player; bots 1 and up
     int idSkin = 0;
     std::string namePlayer;
-    bool isPlayerSkinSet = true;
+    bool isPlayerSkinSet = true;  // wears a player skin ("Char/B") rather than a bot skin ("Char/A")
     bool isDead = false;
     bool isWin = false, isLose = false, isStunned = false;
     bool isCarry = false;     // carries a key (key night)
@@ -37,34 +72,136 @@ public:
     engine::Ref<KeyLevel> keyDrop;  // the key being carried
     engine::Ref<CabinetItem> cabinet_Item;
     engine::Ref<MissionInGameController> mission;  // the task station last entered
-    std::string state = "idle";  // for the state dump: idle, run, win, lose, dead
+    std::string state = "idle";  // for the state dump (see StateName)
     engine::Ref<engine::SkeletonAnimation> skeleton;
 
-    virtual void SetDataInit(int id, int skin, const std::string& name, bool playerSkinSet);
-    virtual void WinState();
-    virtual void LoseState();
-    virtual void DeadState(GameTool::BossType killer, engine::Transform* caughtPoint);
-    virtual void Revive();
-    // Monster side: stopped and held for a punch; caught animations while carried; made invisible
-    // when dropped into a vent pipe; stunned by the dummy.
-    virtual void StopCharacterCatch(bool isRight);
-    virtual void SetCaughtIdle();
-    virtual void SetCaughtRun();
-    virtual void FallColor();
-    virtual void StunnedState();
-    // Takes a captain's blood (blood night).
-    virtual void SetPickBlood(engine::Ref<Monsters::BossCaptainZelmo> captain);
-    // A dying blood carrier gives the blood back to the first inactive captain.
-    virtual void SpawnCaptainZelmoWhenDie();
+    engine::Ref<engine::Rigidbody2D> rb2D;
+    engine::Ref<engine::Collider2D> myBox;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::GameObject> shadow;  // also marks the figure as visible
+    GameTool::MissionIngameName currentMissionTrigger = GameTool::MissionIngameName::None;
+    std::array<engine::Ref<engine::TextMesh>, 2> nameDisplay;  // outline, then the name
+    engine::Ref<GameTool::AudioObjectController> audioControl;
+    engine::Ref<GameTool::RigAnimationController> animationControl;
+    int currentMode = 0;  // the night, copied at start
+    engine::Ref<PetController> petControl;
+    int hitCountBody = 0;
+    bool botUseStraw = false;
+    STATE_ANIM_CHARACTER stateAnim = STATE_ANIM_CHARACTER::IDLE;
+    engine::Vector2 radiusAttack{12, 10};
+    engine::Vector2 radiusDetect{15, 12};
+    bool isMove = false;
+    uint32_t layerComunicate = 0;
+    float plusSpeed = 0;
+    float percentAnimSpeed = 0;
+    engine::Ref<GameTool::BasePooling> strawObj;
+    engine::Ref<CharacterDieController> characterDie;
+    std::string path;  // the base skin part, "Char/B" or "Char/A" + id
+
+    float currentSpeed() const { return currentSpeed_; }
+    void currentSpeed(float v) { currentSpeed_ = v; }
+    bool IsCarry() const { return isCarry; }
+    bool IsGetBlood() const { return isGetBlood; }
+    bool IsDead() const { return isDead; }
+    bool IsWin() const { return isWin; }
+    bool IsLose() const { return isLose; }
+    bool IsPlayer() const { return id_Player == 0; }
+    // Dead, won or lost: the figure takes no more part in the night.
+    bool IsOut() const { return isDead || isWin || isLose; }
+
+    virtual void SetAnimation() {}
     // The delivery point took what the figure carried.
     virtual void KeyCollect();
-    virtual void MoreTime() {}
+    virtual void WinState();
+    virtual void LoseState();
+    // Monster side: caught animations while carried; invisible when dropped into a vent pipe.
+    virtual void SetCaughtRun();
+    virtual void SetCaughtIdle();
+    virtual void CabinetHide() {}
+    virtual void StunnedState();
+    virtual void DeadState(GameTool::BossType killer, engine::Transform* caughtPoint);
+    virtual void FallColor();
+    virtual void SetDataInit(int id, int skin, const std::string& name, bool playerSkinSet);
+    virtual void HandAttack() {}
+    virtual void UseSkill() {}
+    virtual void SetPickItem(engine::Ref<KeyLevel> key);
+    // Takes a captain's blood (blood night).
+    virtual void SetPickBlood(engine::Ref<Monsters::BossCaptainZelmo> captain);
+    virtual void CheckHandDragDone();
+    virtual void Revive();
+    virtual void GlobalLight_Skill() {}
+    virtual void Accelation_Skill() {}
+    virtual void DropStraw_Skill() {}
+    virtual void MoreTime();
+    virtual void HandleAnimationStateEvent(const std::string& eventName);
+
+    // Called by the animation-state machine on entering each state.
+    void StartAnimEvent(int state);
+    void SetSkinCharacter();
+    void SetAnimationStateEvent();
+    // A dying carrier drops its key / gives the blood back to the first inactive captain.
+    void KeyDrop();
+    virtual void SpawnCaptainZelmoWhenDie();
+    // A monster seizes the figure before a punch.
+    virtual void StopCharacterCatch(bool isRight);
+    // A seized figure still alive after the strike (it missed, or the night ended during the
+    // leap) is let go: body back to its type and simulated, layer "Player", collider on.
+    void ReleaseCatch();
+    bool IsSeized() const { return seized_; }
+    // How long a seized figure waits for the strike before it is let go.
+    static constexpr float kSeizeHold = 2.5f;
+    void InstanceCharStraw();
+    void SpawnPet(int id);
+    void ShowBloodHitVFX();
+    void CharacterTalk();
+    void CharacterFootStep();
+
     // The figure's entry in the state dump's "night" crew list.
     virtual nlohmann::ordered_json DumpEntry() const;
-    bool IsPlayer() const { return id_Player == 0; }
+    // "idle", "run", "carry", "caught", "stunned", "hidden", "dead", "win", "lose".
+    std::string StateName() const;
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerExit2D(engine::Collider2D&) override {}
 
 protected:
-    void PlayAnimation(const std::string& name, bool loop);
+    void Awake() override;
+    void Start() override;
+
+    void SetTrigger(const char* name);
+    // Triggers the state unless the figure already is in it.
+    void TriggerUnless(STATE_ANIM_CHARACTER current, const char* trigger);
+    // The shared choice of the player and the bots: idle, idle carrying, run carrying or run.
+    void SetMoveAnimation();
+    // Colour of the whole skeleton.
+    void SetSkeletonColor(engine::Color color);
+    void SetNameVisible(bool visible);
+    void SetShadow(bool on);
+    bool ShadowOn() const;
+    void SetGhost(bool on);
+    bool GhostOn() const;
+    void SetLayer(const char* layer);
+    // The figure's collider and body taken out of the simulation (caught, dead) or put back.
+    void FreezeBody();
+    void ReleaseBody();
+    void RebindAnimator();
+    // Tells the station this figure set waiting that it is free again.
+    void FreeStation();
+    // The level's key list for the bots, rebuilt after a pickup or a drop.
+    static void RebuildKeyList();
+
+private:
+    engine::Routine DelaySetParent(GameTool::BossType bossType, engine::Ref<engine::Transform> posCaught);
+    void DeadCaught(engine::Transform* posCaught);
+    void DeadBossAttack(GameTool::BossType bossType);
+    void DeadNormal();
+    void PlayState(const std::string& name, bool loop, float speed);
+
+    engine::Routine SeizeHold();
+
+    float currentSpeed_ = 0;
+    bool seized_ = false;
+    engine::RigidbodyType2D bodyType_ = engine::RigidbodyType2D::Dynamic;  // the template's type
 };
 
 }  // namespace Night

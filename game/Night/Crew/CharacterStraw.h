@@ -1,16 +1,34 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include <string>
+
+#include "GameTool/BasePooling.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/TextMesh.h"
+#include "engine/rig/SkeletonAnimation.h"
 
 namespace Night {
 
-// A straw doll dropped by a bot, on the monsters' target layer: a strike that reaches it kills
-// nothing.
-class CharacterStraw : public engine::Behaviour {
+// A straw doll that looks like the figure that dropped it (same skin and name), on the crew's
+// tag and layer so that monsters strike it. A strike kills nothing: the doll collapses and goes
+// back to its pool.
+class CharacterStraw : public GameTool::BasePooling {
 public:
+    static constexpr const char* strawName = "straw";
+    static constexpr const char* strawCaught = "straw_caught";
+
+    engine::Ref<engine::SkeletonAnimation> ske_animation;
+    engine::Ref<engine::TextMesh> txtName;
+    engine::Ref<engine::Collider2D> myBox;
+    std::string path;
     bool caught = false;
 
-    // Collider and name off; after a short delay the caught animation once, then deactivated.
-    virtual void Caughted() { caught = true; }
+    void InitData(int idSkin, const std::string& name, bool botHasSkin);
+    // Collider and name off; after a short delay the collapse once, then back to the pool.
+    virtual void Caughted();
+    void FallOff();
+
+private:
+    engine::Routine DelayAnim();
 };
 
 }  // namespace Night

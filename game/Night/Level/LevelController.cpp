@@ -1,7 +1,9 @@
 #include "Night/Level/LevelController.h"
 
 #include "Data/GameData.h"
-#include "Night/Crew/CrewStandIn.h"
+#include "GameTool/PoolingManager.h"
+#include "Night/Crew/CharacterAI.h"
+#include "Night/Crew/CharacterControl.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/KeyCellDraw.h"
@@ -183,6 +185,10 @@ void LevelController::LoadAllDataMap() {
 
 void LevelController::Instance_CharacterControl() {
     listCharacter.clear();
+    if (!GameTool::PoolingManager::IsInstanceValid()) {
+        engine::Log::Error("LevelController: no object pool for the crew");
+        return;
+    }
     auto game = GameController::Instance();
     if (GameController::CurrentNight() == 3) game->typeCharacter = GameTool::TypeCharacter::Crewling;
     int skin = 0;
@@ -191,9 +197,18 @@ void LevelController::Instance_CharacterControl() {
         skin = GameTool::GameData::Instance()->SkinSelectedID();
         name = GameTool::GameData::Instance()->PlayerName();
     }
-    auto player = CrewStandIn::Create(character_point.Get(), startPoint + engine::Vector3{0, -3, 0}, true);
+    auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::Character_Control,
+                                                                 character_point.Get(), startPoint);
+    auto player = item != nullptr ? item->GetGameObject()->GetComponent<CharacterControl>() : engine::Ref<CharacterControl>();
+    if (player == nullptr) {
+        engine::Log::Error("LevelController: the pool gave no Character_Control");
+        return;
+    }
+    float scale = CharacterManager::kFigureScale;
+    player->GetTransform()->SetLocalScale({scale, scale, 1});
     player->SetDataInit(0, skin, name, true);
     game->GetCharacterControl(player);
+    player->GetTransform()->SetPosition(startPoint + engine::Vector3{0, -3, 0});
     GameTool::CameraController::Instance()->SetFollow(player->GetTransform(), 0, 0, 1, 1);
     GamePlayMenu::Instance()->LoadAlivePanel(0, skin, false);
     listCharacter.push_back(player);
@@ -203,22 +218,46 @@ void LevelController::Instance_CharAI(int n) {
     bool race = GameController::CurrentNight() == 3;
     maxAIaccelation = race ? engine::Random::Range(2, 5) : engine::Random::Range(1, 3);
     maxAIDummy = race ? engine::Random::Range(2, 6) : engine::Random::Range(1, 3);
+    if (!GameTool::PoolingManager::IsInstanceValid()) return;
+    auto pool = GameTool::PoolingManager::Instance();
     const auto& names = GamePlayMenu::listNamePlayer;
     auto markers = level.All("bot");
+    int pets = GameTool::PetResourceData::kPetCount;
+    if (GameTool::GameData::IsInstanceValid())
+        pets = int(GameTool::GameData::Instance()->petResourceData.listPetResource.size());
     for (int i = 0; i < n; ++i) {
         float x = engine::Random::Range(-1.5f, 1.5f);
         engine::Vector3 at = startPoint + engine::Vector3{x, -2.5f, 0};
         // The level's stand points keep the crowd off the walls on narrow starts.
         if (size_t(i) < markers.size()) at = {markers[size_t(i)]->at.x, markers[size_t(i)]->at.y, 0};
-        auto bot = CrewStandIn::Create(character_point.Get(), at, false);
+        auto item = pool->GetObject(GameTool::ePrefabPool::Character_AI, character_point.Get(), at);
+        auto bot = item != nullptr ? item->GetGameObject()->GetComponent<CharacterAI>() : engine::Ref<CharacterAI>();
+        if (bot == nullptr) {
+            engine::Log::Error("LevelController: the pool gave no Character_AI");
+            return;
+        }
+        float scale = CharacterManager::kFigureScale;
+        bot->GetTransform()->SetLocalScale({scale, scale, 1});
         std::string name = size_t(i) < names.size() ? names[size_t(i)] : "Crew " + std::to_string(i + 1);
-        int skin = i < n / 2 ? engine::Random::Range(0, 9) : engine::Random::Range(0, 27);
-        if (i < n / 2) engine::Random::Range(0, 4);  // the pet draw; pets come with the crew figures
+        int skin;
+        if (i < n / 2) {
+            skin = engine::Random::Range(0, 9);
+            bot->SpawnPet(engine::Random::Range(0, std::max(1, pets)));
+        } else {
+            skin = engine::Random::Range(0, 27);
+        }
         bot->SetDataInit(i + 1, skin, name, true);
         GamePlayMenu::Instance()->LoadAlivePanel(i + 1, skin, true);
-        if (engine::Random::Value() < 0.25f && maxAIaccelation > 0) --maxAIaccelation;
-        if (engine::Random::Value() < 0.8f && maxAIDummy > 0) --maxAIDummy;
+        if (engine::Random::Value() < 0.25f && maxAIaccelation > 0) {
+            --maxAIaccelation;
+            bot->Accelation_Skill();
+        }
+        if (engine::Random::Value() < 0.8f && maxAIDummy > 0) {
+            --maxAIDummy;
+            bot->botUseStraw = true;
+        }
         listCharacter.push_back(bot);
+        bot->radiusAttack = {2, 1};
     }
 }
 

@@ -93,6 +93,18 @@ TEST_F(NavTest, AgentReachesAMarkerMovedMidPath) {
     EXPECT_EQ(agent->DesiredVelocity(), Vector2{});
 }
 
+TEST_F(NavTest, AgentStandingOnItsNextCornerSetsOff) {
+    auto agent = Agent({-8.2f, -8.5f}, Marker({-3.5f, -8.5f}));
+    agent->SetCanMove(false);
+    Frames(2);
+    ASSERT_TRUE(agent->HasPath());
+    Vector2 corner = agent->Path().front();
+    agent->GetTransform()->SetPosition({corner.x, corner.y, 0});  // e.g. spawned on a node centre
+    agent->SetCanMove(true);
+    Frames(10);
+    EXPECT_GT(agent->GetTransform()->Position().x, corner.x + 0.5f);
+}
+
 TEST_F(NavTest, CanMoveOffStopsAtOnce) {
     auto agent = Agent({-8, -8}, Marker({8, -8}));
     Frames(10);

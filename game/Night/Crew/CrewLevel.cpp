@@ -1,0 +1,36 @@
+#include "Night/Crew/CrewLevel.h"
+
+#include "Night/Level/LevelController.h"
+#include "Night/Objects/KeyLevel.h"
+#include "Night/Objects/TargetKeyLevel.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+
+namespace Night {
+
+void CrewLevel::SetUpLayers() {
+    if (engine::LayerMask::LayerToName(kPlayerLayer).empty()) engine::LayerMask::SetLayerName(kPlayerLayer, "Player");
+    int player = engine::LayerMask::NameToLayer("Player");
+    if (player >= 0 && !engine::Physics2D::GetIgnoreLayerCollision(player, player))
+        engine::Physics2D::IgnoreLayerCollision(player, player, true);
+}
+
+std::vector<engine::Ref<KeyLevel>> CrewLevel::KeysLying() {
+    std::vector<engine::Ref<KeyLevel>> keys;
+    for (auto& key : engine::Object::FindObjectsOfType<KeyLevel>(false))
+        if (key != nullptr && key->GetGameObject()->ActiveInHierarchy() && key->GetGameObject()->CompareTag("ItemPullDrag"))
+            keys.push_back(key);
+    return keys;
+}
+
+engine::Vector3 CrewLevel::DeliveryPoint() {
+    if (!LevelController::IsInstanceValid()) return {};
+    return LevelController::Instance()->startPoint;
+}
+
+engine::Ref<TargetKeyLevel> CrewLevel::DeliveryGuide() {
+    return engine::Object::FindObjectOfType<TargetKeyLevel>(false);
+}
+
+}  // namespace Night
