@@ -313,6 +313,7 @@ void CharacterControl::CabinetHide() {
 void CharacterControl::Revive() {
     CharacterManager::Revive();
     isDead = false;
+    state = StateName();
     RestartRoutine("ReloadData", ReloadData());
 }
 

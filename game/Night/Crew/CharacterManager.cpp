@@ -78,6 +78,7 @@ void CharacterManager::SetMoveAnimation() {
 
 void CharacterManager::StartAnimEvent(int value) {
     stateAnim = static_cast<S>(value);
+    state = StateName();
     float run = 1.7f + percentAnimSpeed;
     switch (stateAnim) {
         case S::IDLE: PlayState(Pick(Idle, int(Idle.size())), true, 1); break;
@@ -219,6 +220,7 @@ void CharacterManager::SetDataInit(int id, int skin, const std::string& name, bo
 void CharacterManager::WinState() {
     if (IsOut()) return;
     isWin = true;
+    state = StateName();
     FreeStation();
     ReleaseCatch();
     SetTrigger(ParametersCharacter::Win_param);
@@ -228,6 +230,7 @@ void CharacterManager::WinState() {
 void CharacterManager::LoseState() {
     if (IsOut()) return;
     isLose = true;
+    state = StateName();
     FreeStation();
     ReleaseCatch();
     SetTrigger(ParametersCharacter::Lose_param);
@@ -240,6 +243,7 @@ void CharacterManager::SetCaughtIdle() { TriggerUnless(S::CAUGHTIDLE, Parameters
 void CharacterManager::StunnedState() {
     if (IsOut() || isStunned || isCabinetHide) return;
     isStunned = true;
+    state = StateName();
     SetTrigger(ParametersCharacter::Stunned_param);
 }
 
@@ -247,6 +251,7 @@ void CharacterManager::FallColor() { SetSkeletonColor({1, 1, 1, 0}); }
 
 void CharacterManager::MoreTime() {
     isLose = false;
+    state = StateName();
     if (myBox != nullptr) myBox->SetEnabled(true);
 }
 
@@ -375,6 +380,7 @@ void CharacterManager::DeadState(BossType bossType, engine::Transform* posCaught
     if (IsOut()) return;
     isMove = false;
     isDead = true;
+    state = StateName();
     seized_ = false;
     StopRoutine("SeizeHold");
     FreeStation();

@@ -157,6 +157,7 @@ Ref<GameObject> BuildPet(Transform* parent) {
     auto go = Root("Pet", parent, false);
     go->GetTransform()->SetLocalScale({1, 1, 1});
     auto pet = go->AddComponent<PetController>();
+    pet->moveSpeed = 0.2f;  // keeps close to a running owner
     Rigidbody2DDef def;
     def.bodyType = RigidbodyType2D::Kinematic;
     def.gravityScale = 0;

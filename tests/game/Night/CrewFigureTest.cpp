@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "Night/Crew/CharacterDieController.h"
+#include "Night/Crew/CharacterStraw.h"
+#include "Night/Crew/PetController.h"
+#include "Night/Crew/StatsCharacter.h"
+#include "Presentation/RigAnimationController.h"
+#include "Data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputFeed.h"
+#include "engine/time/Time.h"
+#include "engine/physics/LayerMask.h"
+#include "game/Night/CrewFixture.h"
+
+using namespace Night;
+using GameTool::BossType;
+using S = STATE_ANIM_CHARACTER;
+
+namespace {
+int Layer(const char* name) { return engine::LayerMask::NameToLayer(name); }
+}  // namespace
+
+// What each monster kind leaves of its victim: carried off after its grab delay, killed in place
+// by a bird or a punch, a body on the floor, or (SlowMurka, unknown kinds) nothing more.
+TEST_F(CrewTest, DeathSequenceFollowsTheMonsterKind) {
+    Start(0);
+    enum class End { Carried, Bird, Punch, Body, Nothing };
+    struct Case {
+        BossType kind;
+        float grab;  // seconds before a carried victim hangs on the carry point
+        End end;
+    };
+    const Case cases[] = {
+        {BossType::Wobbo, 0.28f, End::Carried},  {BossType::Tessla, 0.45f, End::Carried},
+        {BossType::Cratey, 0.28f, End::Carried}, {BossType::QuilloBird, 0, End::Bird},
+        {BossType::KrondoBront, 0, End::Punch},  {BossType::Sivvy, 0, End::Body},
+        {BossType::KrondoBrontHand, 0, End::Body}, {BossType::SlowMurka, 0, End::Nothing},
+        {static_cast<BossType>(42), 0, End::Nothing},
+    };
+    engine::Vector3 spot = QuietCell();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::Character_AI,
+                                                                     Level()->character_point.Get(), spot);
+        auto bot = item->GetGameObject()->GetComponent<CharacterAI>();
+        bot->SetDataInit(9, 4, "Victim", false);
+        Frames(2);
+        Hold(bot, spot);
+        auto key = Key(spot, 3);  // carried when it dies: dropped where it falls
+        Frames(2);
+        ASSERT_TRUE(bot->isCarry);
+        ASSERT_EQ(bot->DumpEntry()["carried"], "key3");
+        engine::Transform* carry = Carry({4, 4, 0});
+        engine::Transform* parent = bot->GetTransform()->Parent();
+        bot->skeleton->GetSkeleton()->SetScaleX(-1);
+        bot->DeadState(c.kind, carry);
+        EXPECT_TRUE(bot->isDead);
+        EXPECT_FALSE(bot->myBox->Enabled());
+        EXPECT_FALSE(bot->rb2D->Simulated());
+        EXPECT_EQ(bot->GetGameObject()->Layer(), Layer("Default"));  // out of the monsters' sight
+        EXPECT_FALSE(bot->shadow->ActiveSelf());
+        EXPECT_EQ(bot->skeleton->GetSkeleton()->ScaleX(), 1);
+        if (c.grab > 0) {
+            Seconds(c.grab - 0.05f);
+            EXPECT_EQ(bot->GetTransform()->Parent(), parent);
+            Seconds(0.1f);
+            EXPECT_EQ(bot->GetTransform()->Parent(), carry);
+            EXPECT_EQ(bot->stateAnim, S::CAUGHTIDLE);
+        } else {
+            Frames(2);
+            EXPECT_EQ(bot->GetTransform()->Parent(), parent);
+        }
+        if (c.end == End::Bird) EXPECT_EQ(bot->stateAnim, S::DEADBIRD);
+        if (c.end == End::Punch) EXPECT_EQ(bot->stateAnim, S::DEADPUNCH);
+        EXPECT_EQ(bot->characterDie != nullptr, c.end == End::Body);
+        EXPECT_EQ(bot->skeleton->RendererEnabled(), c.end != End::Body);
+        if (c.end == End::Body) {
+            // Every body wears the player-set death skin and faces right.
+            EXPECT_TRUE(bot->characterDie->GetGameObject()->ActiveSelf());
+            auto* body = bot->characterDie->animationController->rigSkeleton->GetSkeleton();
+            EXPECT_EQ(body->ScaleX(), 1);
+            EXPECT_NE(body->Data().FindSkin("skin/B4"), nullptr);
+        }
+        // The key goes back to the floor unless the kind leaves the victim as it is.
+        bool dropped = c.end != End::Nothing;
+        EXPECT_EQ(key->GetGameObject()->ActiveSelf(), dropped);
+        EXPECT_EQ(key->GetGameObject()->CompareTag("ItemPullDrag"), dropped);
+        // Dead is final: nothing moves it to another state.
+        bot->WinState();
+        bot->LoseState();
+        bot->StunnedState();
+        EXPECT_FALSE(bot->isWin || bot->isLose || bot->isStunned);
+        engine::Object::Destroy(key->GetGameObject());
+        Frames(1);
+    }
+}
+
+// A pause of the time scale holds a grabbed victim unattached.
+TEST_F(CrewTest, GrabDelayRunsInScaledTime) {
+    Start(0);
+    auto bot = Bot(1);
+    engine::Transform* carry = Carry({2, 2, 0});
+    bot->DeadState(BossType::Wobbo, carry);
+    engine::Time::SetTimeScale(0);
+    Seconds(1);
+    EXPECT_NE(bot->GetTransform()->Parent(), carry);
+    engine::Time::SetTimeScale(1);
+    Seconds(0.3f);
+    EXPECT_EQ(bot->GetTransform()->Parent(), carry);
+}
+
+// A figure seized for a punch that the punch never reaches is let go, and so is one whose night
+// ends during the leap.
+TEST_F(CrewTest, SeizedFigureStillAliveIsReleased) {
+    Start(0);
+    for (bool nightEnds : {false, true}) {
+        SCOPED_TRACE(nightEnds);
+        auto bot = Bot(nightEnds ? 2 : 1);
+        bot->StopCharacterCatch(true);
+        EXPECT_FALSE(bot->myBox->Enabled());
+        EXPECT_FALSE(bot->rb2D->Simulated());
+        EXPECT_EQ(bot->GetGameObject()->Layer(), Layer("Default"));
+        EXPECT_EQ(bot->GetTransform()->LocalScale().x, -CharacterManager::kFigureScale);
+        if (nightEnds) bot->LoseState();
+        else Seconds(CharacterManager::kSeizeHold + 0.1f);
+        EXPECT_FALSE(bot->IsSeized());
+        EXPECT_TRUE(bot->myBox->Enabled());
+        EXPECT_TRUE(bot->rb2D->Simulated());
+        EXPECT_EQ(bot->rb2D->BodyType(), engine::RigidbodyType2D::Kinematic);  // its own type
+        EXPECT_EQ(bot->GetGameObject()->Layer(), Layer("Player"));
+        EXPECT_FALSE(bot->isDead);
+    }
+    // A seized figure the strike does reach stays dead and held.
+    auto bot = Bot(3);
+    bot->StopCharacterCatch(false);
+    bot->DeadState(BossType::KrondoBront, nullptr);
+    Seconds(CharacterManager::kSeizeHold + 0.1f);
+    EXPECT_TRUE(bot->isDead);
+    EXPECT_FALSE(bot->myBox->Enabled());
+    EXPECT_EQ(bot->GetGameObject()->Layer(), Layer("Default"));
+}
+
+// Revived 3 below the start, blinking and off the monsters' layer for 5 s, then back.
+TEST_F(CrewTest, RevivePlacesThePlayerBelowTheStartAndKeepsItUntouchableFiveSeconds) {
+    Start(0);
+    auto player = Player();
+    player->GetTransform()->SetPosition({6, 6, 0});
+    player->DeadState(BossType::Sivvy, nullptr);
+    EXPECT_EQ(player->deadByBossType, BossType::Sivvy);
+    EXPECT_EQ(player->DumpEntry()["killedBy"], int(BossType::Sivvy));
+    EXPECT_TRUE(Game()->isLose);
+    player->Revive();
+    Frames(1);
+    engine::Vector3 start = Level()->startPoint;
+    engine::Vector3 at = player->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(at.x, start.x);
+    EXPECT_FLOAT_EQ(at.y, start.y - 3);
+    EXPECT_FALSE(player->isDead);
+    EXPECT_TRUE(player->myBox->Enabled());
+    EXPECT_TRUE(player->rb2D->Simulated());
+    EXPECT_EQ(player->rb2D->BodyType(), engine::RigidbodyType2D::Dynamic);
+    EXPECT_TRUE(player->shadow->ActiveSelf());
+    EXPECT_TRUE(player->skeleton->RendererEnabled());
+    bool blinked = false;
+    for (int i = 0; i < 4 * 60 + 50; ++i) {
+        Frames(1);
+        ASSERT_EQ(player->GetGameObject()->Layer(), Layer("Default")) << i;
+        blinked |= player->skeleton->GetSkeleton()->GetColor().a < 0.7f;
+    }
+    EXPECT_TRUE(blinked);
+    // Untouchable: no hiding.
+    player->isCabinetHide = true;
+    player->CabinetHide();
+    EXPECT_TRUE(player->shadow->ActiveSelf());
+    player->isCabinetHide = false;
+    Seconds(0.6f);
+    EXPECT_EQ(player->GetGameObject()->Layer(), Layer("Player"));
+    EXPECT_EQ(player->deadByBossType, BossType::None);
+    EXPECT_FLOAT_EQ(player->skeleton->GetSkeleton()->GetColor().a, 1);
+}
+
+// Boosters bought before the night or during it: the speed boost, the lit map, the straw doll.
+TEST_F(CrewTest, BoostersApplyToThePlayer) {
+    Start(0);
+    auto player = Player();
+    auto walk = [&] {
+        player->GetTransform()->SetPosition(Level()->startPoint + engine::Vector3{0, -3, 0});
+        Frames(2);
+        float x0 = player->GetTransform()->Position().x;
+        engine::InputFeed::KeyDown(engine::KeyCode::RightArrow);
+        Seconds(0.25f);
+        engine::InputFeed::KeyUp(engine::KeyCode::RightArrow);
+        return player->GetTransform()->Position().x - x0;
+    };
+    float plain = walk();
+    Game()->CheckSkillAdded(GameTool::SkillNameType::BoostSpeed);
+    EXPECT_EQ(player->plusSpeed, StatsCharacter::Current().skillplayer.plusSpeedMove);
+    EXPECT_EQ(player->percentAnimSpeed, 0.5f);
+    float boosted = walk();
+    EXPECT_GT(boosted, plain * 1.2f);
+    EXPECT_TRUE(player->skeleton->GhostTrail());
+
+    Game()->CheckSkillAdded(GameTool::SkillNameType::ShowMap);
+    EXPECT_EQ(player->lightBodyNormal->pointLightOuterRadius, 100);
+
+    int skillPosts = 0;
+    auto listener = GameTool::EventCallback::Of(nullptr, [&](engine::Component*, const std::any&) { ++skillPosts; });
+    GameTool::EventDispatcher::RegisterListener(GameTool::EventID::SkillDummy, listener);
+    player->DropStraw_Skill();
+    EXPECT_EQ(skillPosts, 1);
+    auto straw = player->strawObj.As<CharacterStraw>();
+    ASSERT_TRUE(straw != nullptr);
+    EXPECT_EQ(straw->path, "Char/B" + std::to_string(player->idSkin));
+    EXPECT_EQ(straw->GetGameObject()->Tag(), "Player");
+    EXPECT_TRUE(straw->myBox->Enabled());
+    straw->Caughted();
+    straw->Caughted();  // once only
+    EXPECT_FALSE(straw->myBox->Enabled());
+    Seconds(0.25f);
+    EXPECT_TRUE(straw->GetGameObject()->ActiveSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(straw->GetGameObject()->ActiveSelf());  // back in its pool
+    EXPECT_FALSE(player->isDead);
+    // A hidden or stunned player drops nothing.
+    player->StunnedState();
+    player->DropStraw_Skill();
+    EXPECT_EQ(skillPosts, 1);
+    GameTool::EventDispatcher::RemoveListener(GameTool::EventID::SkillDummy, listener);
+}
+
+// The player walks with the keys only while the stick is idle, and walls stop it.
+TEST_F(CrewTest, PlayerWalksWithTheKeysAndTheStickAndWallsStopIt) {
+    Start(0);
+    auto player = Player();
+    engine::Vector3 a = player->GetTransform()->Position();
+    engine::InputFeed::KeyDown(engine::KeyCode::DownArrow);
+    Seconds(3);  // long enough to reach the level's edge
+    engine::InputFeed::KeyUp(engine::KeyCode::DownArrow);
+    Frames(2);
+    engine::Vector3 b = player->GetTransform()->Position();
+    EXPECT_LT(b.y, a.y - 0.5f);
+    EXPECT_GT(b.y, a.y - 3 * 8);  // stopped before the full 24 units: a wall
+    EXPECT_GE(b.y, -float(Level()->level.height) / 2);
+    EXPECT_EQ(player->stateAnim, S::IDLE);
+    // Facing follows the last horizontal input.
+    engine::InputFeed::KeyDown(engine::KeyCode::LeftArrow);
+    Seconds(0.2f);
+    EXPECT_EQ(player->stateAnim, S::RUN);
+    EXPECT_EQ(player->skeleton->GetSkeleton()->ScaleX(), -1);
+    engine::InputFeed::KeyUp(engine::KeyCode::LeftArrow);
+}
+
+TEST_F(CrewTest, PetsFollowTheirOwnersAndCowerWhenTheyDie) {
+    Start(0);
+    auto owner = Bot(1);
+    ASSERT_TRUE(owner->petControl != nullptr);  // the first two crew-mates have pets
+    ASSERT_TRUE(Bot(2)->petControl != nullptr);
+    EXPECT_TRUE(Bot(4)->petControl == nullptr);
+    auto pet = owner->petControl;
+    Seconds(3);
+    engine::Vector3 o = owner->GetTransform()->Position(), p = pet->GetTransform()->Position();
+    EXPECT_LT(std::hypot(o.x - p.x, o.y - p.y), 2.5f);
+    owner->DeadState(BossType::Sivvy, nullptr);
+    EXPECT_TRUE(pet->isScare);
+    EXPECT_EQ(pet->animationControl->currentAnimationState(), "scare");
+    // Within 1 of the owner the pet stands; at 1 or more it follows.
+    owner->GetTransform()->SetPosition({0, 0, 0});
+    pet->isScare = false;
+    pet->GetTransform()->SetPosition({0.5f, 0, 0});
+    Frames(3);
+    EXPECT_EQ(pet->currentState, PetController::PetState::Idle);
+    pet->GetTransform()->SetPosition({3, 0, 0});
+    Frames(2);
+    EXPECT_EQ(pet->currentState, PetController::PetState::Follow);
+    EXPECT_LT(pet->GetTransform()->Position().x, 3);
+    // An unknown pet id spawns no pet.
+    engine::LogCapture log;
+    auto bot = Bot(4);
+    bot->SpawnPet(99);
+    EXPECT_TRUE(bot->petControl == nullptr);
+    EXPECT_TRUE(log.Contains("no pet with id 99"));
+}
+
+// A skin id beyond the skeleton's parts wears skin 0 instead of keeping the template's look.
+TEST_F(CrewTest, UnknownSkinFallsBackToSkinZero) {
+    Start(1);
+    engine::LogCapture log;
+    auto bot = Bot(3);
+    bot->idSkin = 300;
+    bot->SetSkinCharacter();
+    EXPECT_EQ(bot->path, "Char/B0");
+    EXPECT_TRUE(log.Contains("Char/B300"));
+}
