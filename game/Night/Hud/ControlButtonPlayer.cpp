@@ -37,13 +37,17 @@ void ControlButtonPlayer::OnPointerDown() {
             if (CoolingDown()) return;
             if (game->_charControl == nullptr) return;
             ++presses;
-            engine::Log::Warning("ControlButtonPlayer: the straw doll comes with the crew figures (DropStraw_Skill)");
+            game->_charControl->DropStraw_Skill();
             break;
         case TYPE_BUTTONCONTROL::HANDSHOOT:
+            if (game->_charControl == nullptr) return;
+            ++presses;
+            game->_charControl->HandAttack();
+            break;
         case TYPE_BUTTONCONTROL::CABINET:
             if (game->_charControl == nullptr) return;
             ++presses;
-            engine::Log::Warning("ControlButtonPlayer: HandAttack and CabinetHide come with the crew figures");
+            game->_charControl->CabinetHide();
             break;
         case TYPE_BUTTONCONTROL::NONE: break;
     }

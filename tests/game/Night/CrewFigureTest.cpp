@@ -4,6 +4,8 @@
 #include "Night/Crew/CharacterStraw.h"
 #include "Night/Crew/PetController.h"
 #include "Night/Crew/StatsCharacter.h"
+#include "Night/Hud/ControlButtonPlayer.h"
+#include "Night/Objects/CabinetItem.h"
 #include "Presentation/RigAnimationController.h"
 #include "Data/GameData.h"
 #include "engine/core/Log.h"
@@ -290,4 +292,36 @@ TEST_F(CrewTest, UnknownSkinFallsBackToSkinZero) {
     bot->SetSkinCharacter();
     EXPECT_EQ(bot->path, "Char/B0");
     EXPECT_TRUE(log.Contains("Char/B300"));
+}
+
+// At a free cabinet the hide button shows; the action button hides the player (off the
+// monsters' layer, unseen, still) and shows it again.
+TEST_F(CrewTest, TheActionButtonHidesThePlayerInAFreeCabinet) {
+    Start(0);
+    engine::Vector3 spot = QuietCell();
+    auto cabinet = Thing("Cabinet", "Cabinet", spot + engine::Vector3{0.4f, 0, 0}, 0.6f)->AddComponent<CabinetItem>();
+    auto player = Player();
+    player->GetTransform()->SetPosition(spot);
+    Frames(3);
+    ASSERT_TRUE(player->isCabinetHide);
+    ASSERT_TRUE(Hud()->cabinetHideBtn->GetGameObject()->ActiveSelf());
+    auto button = Hud()->cabinetHideBtn->GetGameObject()->GetComponent<ControlButtonPlayer>();
+    ASSERT_TRUE(button != nullptr);
+    button->OnPointerDown();
+    EXPECT_TRUE(cabinet->occupied);
+    EXPECT_FALSE(player->shadow->ActiveSelf());
+    EXPECT_EQ(player->GetGameObject()->Layer(), Layer("Default"));
+    EXPECT_EQ(player->DumpEntry()["hidden"], true);
+    EXPECT_EQ(player->DumpEntry()["state"], "hidden");
+    player->StunnedState();  // refused while at a cabinet
+    EXPECT_FALSE(player->isStunned);
+    engine::Vector3 held = player->GetTransform()->Position();
+    engine::InputFeed::KeyDown(engine::KeyCode::RightArrow);
+    Seconds(0.3f);
+    engine::InputFeed::KeyUp(engine::KeyCode::RightArrow);
+    EXPECT_FLOAT_EQ(player->GetTransform()->Position().x, held.x);  // hidden: no walking
+    button->OnPointerDown();
+    EXPECT_FALSE(cabinet->occupied);
+    EXPECT_TRUE(player->shadow->ActiveSelf());
+    EXPECT_EQ(player->GetGameObject()->Layer(), Layer("Player"));
 }

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Night/Crew/MissionOccupant.h"
+#include "Night/Objects/CabinetItem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Log.h"
+#include "game/Night/CrewFixture.h"
+
+using namespace Night;
+using GameTool::BossType;
+using GameTool::MissionIngameName;
+using Machine = CharacterAI::STATECHARACTER_MACHINE;
+
+namespace {
+engine::Vector3 MarkerOf(const engine::Ref<CharacterAI>& bot) { return bot->aiDestination->Position(); }
+}  // namespace
+
+// Ten seconds into the key night with no input, the five crew-mates are spread over the level,
+// each walking a path of its own.
+TEST_F(CrewTest, CrewMatesLeaveTheStartAndSpreadOut) {
+    Start(0);
+    std::vector<engine::Vector3> spawn;
+    for (int id = 1; id <= 5; ++id) spawn.push_back(Bot(id)->GetTransform()->Position());
+    Seconds(9);
+    auto crew = Night()["crew"];
+    ASSERT_EQ(crew.size(), 6u);
+    std::set<std::pair<int, int>> cells;
+    for (int id = 1; id <= 5; ++id) {
+        const auto& bot = crew[size_t(id)];
+        SCOPED_TRACE(bot["name"].get<std::string>());
+        EXPECT_EQ(bot["kind"], "bot");
+        float x = bot["x"], y = bot["y"];
+        EXPECT_GT(std::hypot(x - spawn[size_t(id - 1)].x, y - spawn[size_t(id - 1)].y), 2);
+        EXPECT_GT(bot["searches"].get<int>(), 0);
+        EXPECT_EQ(bot["skin"].get<std::string>().rfind("Char/B", 0), 0u);
+        cells.insert({int(std::floor(x)), int(std::floor(y))});
+    }
+    EXPECT_EQ(cells.size(), 5u);
+    EXPECT_NE(crew[1]["pet"], -1);  // the first two have pets
+    EXPECT_NE(crew[2]["pet"], -1);
+}
+
+// In the last 28 s, with keys on the floor, an arriving crew-mate heads for a key.
+TEST_F(CrewTest, KeyRushStartsAtTwentyEightSeconds) {
+    Start(0);
+    auto bot = Bot(1);
+    engine::Vector3 spot = QuietCell();
+    auto key = Key(spot + engine::Vector3{0.f, 0.f, 0.f});
+    auto arriving = [&] {
+        Hold(bot, Level()->startPoint);
+        bot->state_machine = Machine::MOVEAI;
+        bot->aiDestination->SetPosition(bot->GetTransform()->Position());
+        bot->MoveAI();
+        return MarkerOf(bot);
+    };
+    for (float left : {29.f, 40.f}) {
+        Hud()->currentTimeCountdown = left;
+        for (int i = 0; i < 5; ++i) EXPECT_NE(arriving(), key->GetTransform()->Position()) << left;
+    }
+    Hud()->currentTimeCountdown = 28;
+    EXPECT_EQ(arriving(), key->GetTransform()->Position());
+    // A key already carried is no longer on the list.
+    key->GetGameObject()->SetActive(false);
+    EXPECT_NE(arriving(), key->GetTransform()->Position());
+}
+
+// A monster in sight sends a crew-mate to its far side; one carrying a victim does not. When no
+// cell lies on the far side the draw gives up and keeps the candidate farthest from the monster.
+TEST_F(CrewTest, CrewMatesFleeToTheFarSideWithABoundedDraw) {
+    Start(0);
+    auto bot = Bot(1);
+    engine::Vector3 at = Level()->startPoint;
+    Hold(bot, at);
+    bot->state_machine = Machine::MOVEAI;
+    auto carrier = Monster(at + engine::Vector3{2, 0, 0}, Monsters::STATE_ANIM_BOSS::RUNCARRY);
+    Frames(1);
+    bot->FindTarget();
+    EXPECT_FALSE(bot->runEscape);
+    engine::Object::Destroy(carrier->GetGameObject());
+    auto monster = Monster(at + engine::Vector3{2, 0, 0}, Monsters::STATE_ANIM_BOSS::RUN);
+    Frames(1);
+    bot->FindTarget();
+    EXPECT_TRUE(bot->runEscape);
+    EXPECT_LT(MarkerOf(bot).x, monster->GetTransform()->Position().x);
+
+    // Every free cell lies left of a monster at the right edge, and the bot stands beyond it.
+    float edge = -1e9f;
+    for (auto c : Level()->listPosGrid) edge = std::max(edge, c.x);
+    engine::Vector3 boss{edge + 1, 0, 0};
+    bot->GetTransform()->SetPosition({edge + 2, 0, 0});
+    engine::Random::Seed(5);
+    engine::Vector3 p = bot->GetPosEscape(boss);  // returns: the draw is bounded
+    engine::Random::Seed(5);
+    float farthest = 0;
+    for (int i = 0; i < CharacterAI::kEscapeDraws; ++i) {
+        engine::Vector3 q = bot->GetPosMove();
+        farthest = std::max(farthest, std::hypot(q.x - boss.x, q.y - boss.y));
+    }
+    EXPECT_FLOAT_EQ(std::hypot(p.x - boss.x, p.y - boss.y), farthest);
+}
+
+// A crew-mate works a free station for 2.5 s and the task is announced; a busy or finished
+// station sends it on; a station it leaves unfinished is free again.
+TEST_F(CrewTest, CrewMatesWorkTaskStations) {
+    Start(1);
+    engine::Vector3 spot = QuietCell();
+    auto station = Station(spot, MissionIngameName::Wiring);
+    auto bot = Bot(1);
+    Hold(bot, spot);
+    Frames(2);
+    EXPECT_TRUE(station->waiting);
+    EXPECT_TRUE(bot->IsWorkingStation());
+    EXPECT_EQ(MissionOccupant::Of(station), bot);
+    Seconds(2.4f);
+    EXPECT_FALSE(station->completed);
+    Seconds(0.2f);
+    EXPECT_TRUE(station->completed);
+    EXPECT_EQ(station->announced, 1);
+    EXPECT_FALSE(station->waiting);
+    EXPECT_TRUE(bot->pathAgent->CanMove());
+    // A finished station sends the next one on at once.
+    auto next = Bot(2);
+    Hold(next, spot);
+    Frames(2);
+    EXPECT_FALSE(next->IsWorkingStation());
+    EXPECT_TRUE(next->pathAgent->CanMove());
+}
+
+// Whatever ends a crew-mate's work (death, stun, the night lost, walking off), the station is
+// free again and the task is never announced.
+TEST_F(CrewTest, AStationIsFreedWhenItsCrewMateStopsWorking) {
+    Start(1);
+    engine::Vector3 spot = QuietCell();
+    enum class Stop { Dies, Stunned, Loses, Leaves };
+    int id = 1;
+    for (Stop stop : {Stop::Dies, Stop::Stunned, Stop::Loses, Stop::Leaves}) {
+        SCOPED_TRACE(int(stop));
+        auto station = Station(spot, MissionIngameName::RebootWifi);
+        auto bot = Bot(id++);
+        Hold(bot, spot);
+        Frames(2);
+        ASSERT_TRUE(station->waiting);
+        Seconds(1);
+        switch (stop) {
+            case Stop::Dies: bot->DeadState(BossType::Sivvy, nullptr); break;
+            case Stop::Stunned: bot->StunnedState(); break;
+            case Stop::Loses: bot->LoseState(); break;
+            case Stop::Leaves: bot->GetTransform()->SetPosition(spot + engine::Vector3{6, 0, 0}); break;
+        }
+        Frames(2);
+        EXPECT_FALSE(station->waiting);
+        EXPECT_FALSE(bot->IsWorkingStation());
+        Seconds(3);
+        EXPECT_EQ(station->announced, 0);
+        EXPECT_FALSE(station->completed);
+        if (stop == Stop::Stunned) EXPECT_FALSE(station->waiting);  // back on its feet, it walks on
+        engine::Object::Destroy(station->GetGameObject());
+        bot->GetTransform()->SetPosition(Level()->startPoint);
+        Frames(2);
+    }
+}
+
+// The player's station: a crew-mate leaves it alone, the player's death frees it, and a task the
+// player walked away from pays the player nothing when a crew-mate finishes it.
+TEST_F(CrewTest, ThePlayersStationIsItsOwnUntilItLeavesOrDies) {
+    Start(1);
+    engine::Vector3 spot = QuietCell();
+    auto station = Station(spot, MissionIngameName::Wiring);
+    auto player = Player();
+    player->GetTransform()->SetPosition(spot);
+    Frames(3);
+    ASSERT_TRUE(station->waiting);
+    EXPECT_EQ(player->currentMissionTrigger, MissionIngameName::Wiring);
+    EXPECT_EQ(Game()->activeMission, MissionIngameName::Wiring);
+    auto bot = Bot(1);
+    Hold(bot, spot);
+    Frames(2);
+    EXPECT_FALSE(bot->IsWorkingStation());
+    bot->GetTransform()->SetPosition(Level()->startPoint);  // and walks off again
+    Frames(2);
+    EXPECT_TRUE(station->waiting);
+    // The player walks off: the bonus claim goes with it.
+    player->GetTransform()->SetPosition(spot + engine::Vector3{6, 0, 0});
+    Frames(3);
+    EXPECT_FALSE(station->waiting);
+    EXPECT_EQ(player->currentMissionTrigger, MissionIngameName::None);
+    int diamonds = Game()->DiamondValueIngame;
+    Hold(bot, spot);
+    Seconds(2.7f);
+    EXPECT_TRUE(station->completed);
+    EXPECT_EQ(Game()->DiamondValueIngame, diamonds);
+    // A player who dies at a station frees it.
+    auto other = Station(spot + engine::Vector3{0, 3, 0}, MissionIngameName::MonitorTree);
+    player->GetTransform()->SetPosition(spot + engine::Vector3{0, 3, 0});
+    Frames(3);
+    ASSERT_TRUE(other->waiting);
+    player->DeadState(BossType::Sivvy, nullptr);
+    EXPECT_FALSE(other->waiting);
+}
+
+// A crew-mate carrying a key never hides; one carrying blood may.
+TEST_F(CrewTest, CrewMatesHideInFreeCabinetsUnlessCarryingAKey) {
+    Start(0);
+    engine::Vector3 spot = QuietCell();
+    auto cabinet = Thing("Cabinet", "Cabinet", spot, 0.6f)->AddComponent<CabinetItem>();
+    auto carrier = Bot(1);
+    carrier->isCarry = true;
+    Hold(carrier, spot);
+    Frames(2);
+    EXPECT_FALSE(carrier->isCabinetHide);
+    carrier->isCarry = false;
+    carrier->GetTransform()->SetPosition(Level()->startPoint);
+    Frames(2);
+    auto bot = Bot(2);
+    bot->isGetBlood = true;
+    Hold(bot, spot);
+    Frames(2);
+    EXPECT_TRUE(bot->isCabinetHide);
+    EXPECT_TRUE(cabinet->occupied);
+    EXPECT_EQ(bot->DumpEntry()["hidden"], true);
+    bot->StunnedState();  // refused in a cabinet
+    EXPECT_FALSE(bot->isStunned);
+    Seconds(2.6f);
+    EXPECT_FALSE(cabinet->occupied);
+    EXPECT_TRUE(bot->shadow->ActiveSelf());
+    EXPECT_TRUE(bot->isCanCabinet);  // the cool-down
+    Seconds(2.6f);
+    EXPECT_FALSE(bot->isCanCabinet);
+}
