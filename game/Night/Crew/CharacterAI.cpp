@@ -49,6 +49,9 @@ void CharacterAI::Init() {
     }
     if (pathAgent != nullptr) pathAgent->target = aiDestination;
     state_machine = STATECHARACTER_MACHINE::MOVEAI;
+    // The bubble starts folded away.
+    if (textSkeleton != nullptr && GameTool::MixSkinManager::IsInstanceValid())
+        GameTool::MixSkinManager::Instance()->SetAnimation(textSkeleton, idleName, false, 1);
     SetMarker(GetPosMove());
     SetCanMove(true);
 }

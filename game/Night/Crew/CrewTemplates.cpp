@@ -146,7 +146,7 @@ Ref<GameObject> BuildBot(Transform* parent) {
     figure->layerComunicate = ~LayerMask::Bit(LevelBuilder::kWallLayer);
     auto bubble = GameObject::Create("Bubble", go->GetTransform());
     bubble->GetTransform()->SetLocalPosition({0.55f, kNameHeight + 0.45f, 0});
-    bubble->GetTransform()->SetLocalScale({0.6f, 0.6f, 1});
+    bubble->GetTransform()->SetLocalScale({0.9f, 0.9f, 1});
     figure->textSkeleton = bubble->AddComponent<SkeletonAnimation>("UI/SpeechBubble");
     figure->textSkeleton->SetSortingLayerName("UI");
     figure->textSkeleton->Instance().Initialize(false);
