@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Monsters/BossCaptainZelmo.h"
 #include "Night/Crew/CharacterDieController.h"
 #include "Night/Crew/CharacterStraw.h"
 #include "Night/Crew/PetController.h"
@@ -324,4 +325,65 @@ TEST_F(CrewTest, TheActionButtonHidesThePlayerInAFreeCabinet) {
     EXPECT_FALSE(cabinet->occupied);
     EXPECT_TRUE(player->shadow->ActiveSelf());
     EXPECT_EQ(player->GetGameObject()->Layer(), Layer("Player"));
+}
+
+// Blood night: a figure without blood takes a captain's, a second captain is refused, and a
+// carrier that dies gives the blood back to the first captain that is not out.
+TEST_F(CrewTest, BloodIsTakenOnceAndGivenBackOnDeath) {
+    Start(2);
+    engine::Vector3 spot = QuietCell();
+    auto captain = [&](engine::Vector3 at) {
+        auto c = Thing("Captain", "CaptainZelmo", at, 0.5f)->AddComponent<Monsters::BossCaptainZelmo>();
+        Level()->listBossCapatin.push_back(c);
+        return c;
+    };
+    auto first = captain(spot);
+    auto bot = Bot(1);
+    Hold(bot, spot);
+    Frames(2);
+    EXPECT_TRUE(bot->isGetBlood);
+    EXPECT_EQ(bot->currentBox, 1);
+    EXPECT_TRUE(first->taken);
+    EXPECT_EQ(bot->DumpEntry()["carried"], "blood");
+    auto second = captain(spot + engine::Vector3{0, 3, 0});
+    bot->GetTransform()->SetPosition(spot + engine::Vector3{0, 3, 0});
+    Frames(2);
+    EXPECT_FALSE(second->taken);
+    EXPECT_EQ(bot->currentBox, 1);
+    bot->DeadState(BossType::Sivvy, nullptr);
+    EXPECT_TRUE(first->GetGameObject()->ActiveSelf());  // the first one not out comes back
+    EXPECT_EQ(first->GetGameObject()->Tag(), "CaptainZelmo");
+    EXPECT_FALSE(first->taken);
+}
+
+// Race checkpoints count only upwards; a crew-mate reaching the finish dances, ranked 4, but only
+// the player's finish counts toward the night.
+TEST_F(CrewTest, RaceCheckpointsCountUpwardsAndOnlyThePlayersFinishCounts) {
+    Start(3);
+    auto bot = Bot(1);
+    engine::Vector3 spot = QuietCell();
+    Hold(bot, spot);
+    for (const char* name : {"2", "1", "finish"}) {
+        auto gate = Thing(name, "TargetPointRank", spot, 0.5f);
+        Frames(2);
+        if (std::string(name) != "finish") EXPECT_EQ(bot->currentRoomTarget, 2);
+        engine::Object::Destroy(gate);
+        Frames(2);
+    }
+    EXPECT_TRUE(bot->isWin);
+    EXPECT_EQ(bot->currentRoomTarget, 4);
+    EXPECT_EQ(Game()->currentCollectObject, 0);
+    bot->MoreTime();  // a finished racer keeps dancing
+    EXPECT_TRUE(bot->isWin);
+    // The race revives where the figure fell.
+    auto player = Player();
+    player->GetTransform()->SetPosition(spot);
+    player->DeadState(BossType::QuilloBird, nullptr);
+    player->MoreTime();  // more time on a dead player revives it
+    Frames(2);
+    EXPECT_FALSE(player->isDead);
+    engine::Vector3 at = player->GetTransform()->Position();
+    EXPECT_LT(std::hypot(at.x - spot.x, at.y - spot.y), 1);  // nudged at most by the crew-mate there
+    engine::Vector3 start = Level()->startPoint;
+    EXPECT_GT(std::hypot(at.x - start.x, at.y - start.y + 3), 4);
 }
