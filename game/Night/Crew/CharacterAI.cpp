@@ -24,13 +24,6 @@ using Monsters::STATE_ANIM_BOSS;
 
 namespace {
 float Now() { return float(engine::Time::Now()); }
-
-void SetCabinet(const engine::Ref<CabinetItem>& cabinet, bool open) {
-    if (cabinet == nullptr) return;
-    if (open) cabinet->OpenCabinet();
-    else cabinet->CloseCabinet();
-    cabinet->occupied = !open;
-}
 }  // namespace
 
 void CharacterAI::Start() {
@@ -320,7 +313,7 @@ void CharacterAI::OnTriggerEnter2D(engine::Collider2D& other) {
             isMove = false;
             SetCanMove(false);
             SetNameVisible(false);
-            SetCabinet(cabinet_Item, false);
+            SetCabinetOpen(cabinet_Item, false);
             SetAnimation();
             StartRoutine("DelayHideCabinetAI", DelayHideCabinetAI());
         }
@@ -345,7 +338,7 @@ void CharacterAI::OnTriggerExit2D(engine::Collider2D& other) {
         SetLayer("Player");
         SetSkeletonColor({1, 1, 1, 1});
         SetShadow(true);
-        SetCabinet(cabinet, true);
+        SetCabinetOpen(cabinet, true);
         SetNameVisible(true);
         cabinet_Item = {};
         SetAnimation();
@@ -382,7 +375,7 @@ engine::Routine CharacterAI::DelayHideCabinetAI() {
     SetLayer("Player");
     SetSkeletonColor({1, 1, 1, 1});
     SetShadow(true);
-    SetCabinet(cabinet_Item, true);
+    SetCabinetOpen(cabinet_Item, true);
     isMove = true;
     runToMission = false;
     SetCanMove(true);

@@ -26,13 +26,6 @@ using GameTool::MissionIngameName;
 using S = STATE_ANIM_CHARACTER;
 
 namespace {
-void SetCabinet(const engine::Ref<CabinetItem>& cabinet, bool open) {
-    if (cabinet == nullptr) return;
-    if (open) cabinet->OpenCabinet();
-    else cabinet->CloseCabinet();
-    cabinet->occupied = !open;
-}
-
 void ShowHideButton(bool show) {
     if (GamePlayMenu::IsInstanceValid())
         if (auto button = GamePlayMenu::Instance()->cabinetHideBtn) button->GetGameObject()->SetActive(show);
@@ -265,7 +258,7 @@ void CharacterControl::OnTriggerExit2D(engine::Collider2D& other) {
             SetShadow(true);
             if (arrowDisplay != nullptr) arrowDisplay->SetActive(true);
             SetNameVisible(true);
-            SetCabinet(cabinet, true);
+            SetCabinetOpen(cabinet, true);
             cabinet_Item = {};
             SetAnimation();
         }
@@ -293,7 +286,7 @@ void CharacterControl::CabinetHide() {
         isMove = false;
         if (arrowDisplay != nullptr) arrowDisplay->SetActive(false);
         SetNameVisible(false);
-        SetCabinet(cabinet_Item, false);
+        SetCabinetOpen(cabinet_Item, false);
         SetAnimation();
         engine::Vector3 at = cabinet_Item->GetTransform()->Position();
         GetTransform()->SetPosition({at.x, at.y, GetTransform()->Position().z});
@@ -304,7 +297,7 @@ void CharacterControl::CabinetHide() {
         SetShadow(true);
         if (arrowDisplay != nullptr) arrowDisplay->SetActive(true);
         SetNameVisible(true);
-        SetCabinet(cabinet_Item, true);
+        SetCabinetOpen(cabinet_Item, true);
     }
 }
 

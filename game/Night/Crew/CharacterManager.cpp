@@ -185,6 +185,13 @@ void CharacterManager::SetLayer(const char* layer) {
     GetGameObject()->SetLayer(index < 0 ? 0 : index);
 }
 
+void CharacterManager::SetCabinetOpen(const engine::Ref<CabinetItem>& cabinet, bool open) {
+    if (cabinet == nullptr) return;
+    if (open) cabinet->OpenCabinet();
+    else cabinet->CloseCabinet();
+    cabinet->occupied = !open;
+}
+
 void CharacterManager::FreezeBody() {
     if (myBox != nullptr) myBox->SetEnabled(false);
     if (rb2D == nullptr) return;

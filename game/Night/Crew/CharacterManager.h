@@ -181,6 +181,8 @@ protected:
     void SetGhost(bool on);
     bool GhostOn() const;
     void SetLayer(const char* layer);
+    // Opens a cabinet (free again) or closes it on a hiding figure (occupied).
+    static void SetCabinetOpen(const engine::Ref<CabinetItem>& cabinet, bool open);
     // The figure's collider and body taken out of the simulation (caught, dead) or put back.
     void FreezeBody();
     void ReleaseBody();

@@ -155,7 +155,7 @@ TEST_F(CrewTest, AStationIsFreedWhenItsCrewMateStopsWorking) {
         Seconds(3);
         EXPECT_EQ(station->announced, 0);
         EXPECT_FALSE(station->completed);
-        if (stop == Stop::Stunned) EXPECT_FALSE(station->waiting);  // back on its feet, it walks on
+        EXPECT_FALSE(station->waiting);  // a stunned one back on its feet walks on
         engine::Object::Destroy(station->GetGameObject());
         bot->GetTransform()->SetPosition(Level()->startPoint);
         Frames(2);

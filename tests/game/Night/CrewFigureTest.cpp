@@ -73,8 +73,11 @@ TEST_F(CrewTest, DeathSequenceFollowsTheMonsterKind) {
             Frames(2);
             EXPECT_EQ(bot->GetTransform()->Parent(), parent);
         }
-        if (c.end == End::Bird) EXPECT_EQ(bot->stateAnim, S::DEADBIRD);
-        if (c.end == End::Punch) EXPECT_EQ(bot->stateAnim, S::DEADPUNCH);
+        if (c.end == End::Bird) {
+            EXPECT_EQ(bot->stateAnim, S::DEADBIRD);
+        } else if (c.end == End::Punch) {
+            EXPECT_EQ(bot->stateAnim, S::DEADPUNCH);
+        }
         EXPECT_EQ(bot->characterDie != nullptr, c.end == End::Body);
         EXPECT_EQ(bot->skeleton->RendererEnabled(), c.end != End::Body);
         if (c.end == End::Body) {
