@@ -369,7 +369,9 @@ TEST_F(CrewTest, RaceCheckpointsCountUpwardsAndOnlyThePlayersFinishCounts) {
     for (const char* name : {"2", "1", "finish"}) {
         auto gate = Thing(name, "TargetPointRank", spot, 0.5f);
         Frames(2);
-        if (std::string(name) != "finish") EXPECT_EQ(bot->currentRoomTarget, 2);
+        if (std::string(name) != "finish") {
+            EXPECT_EQ(bot->currentRoomTarget, 2);
+        }
         engine::Object::Destroy(gate);
         Frames(2);
     }
