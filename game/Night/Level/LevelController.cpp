@@ -239,14 +239,15 @@ void LevelController::Instance_CharAI(int n) {
         float scale = CharacterManager::kFigureScale;
         bot->GetTransform()->SetLocalScale({scale, scale, 1});
         std::string name = size_t(i) < names.size() ? names[size_t(i)] : "Crew " + std::to_string(i + 1);
-        int skin;
+        int skin = -1, pet = -1;
         if (i < n / 2) {
             skin = engine::Random::Range(0, 9);
-            bot->SpawnPet(engine::Random::Range(0, std::max(1, pets)));
+            pet = engine::Random::Range(0, std::max(1, pets));
         } else {
             skin = engine::Random::Range(0, 27);
         }
         bot->SetDataInit(i + 1, skin, name, true);
+        if (pet >= 0) bot->SpawnPet(pet);
         GamePlayMenu::Instance()->LoadAlivePanel(i + 1, skin, true);
         if (engine::Random::Value() < 0.25f && maxAIaccelation > 0) {
             --maxAIaccelation;

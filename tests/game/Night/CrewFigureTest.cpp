@@ -392,3 +392,26 @@ TEST_F(CrewTest, RaceCheckpointsCountUpwardsAndOnlyThePlayersFinishCounts) {
     engine::Vector3 start = Level()->startPoint;
     EXPECT_GT(std::hypot(at.x - start.x, at.y - start.y + 3), 4);
 }
+
+// A stunned player stands still for 2 s, then walks again; a stun while stunned is a no-op for
+// the flag, and the first timer ends it.
+TEST_F(CrewTest, AStunnedPlayerStandsTwoSeconds) {
+    Start(0);
+    auto player = Player();
+    player->StunnedState();
+    EXPECT_TRUE(player->isStunned);
+    Frames(1);
+    EXPECT_EQ(player->stateAnim, S::STUNNED);
+    EXPECT_EQ(player->DumpEntry()["state"], "stunned");
+    Seconds(1);
+    player->StunnedState();
+    engine::Vector3 held = player->GetTransform()->Position();
+    engine::InputFeed::KeyDown(engine::KeyCode::RightArrow);
+    Seconds(0.9f);
+    EXPECT_NEAR(player->GetTransform()->Position().x, held.x, 0.05f);
+    Seconds(0.3f);
+    EXPECT_FALSE(player->isStunned);
+    Seconds(0.3f);
+    engine::InputFeed::KeyUp(engine::KeyCode::RightArrow);
+    EXPECT_GT(player->GetTransform()->Position().x, held.x + 0.5f);
+}
