@@ -62,6 +62,8 @@ struct LevelData {
     // Reads a level; problems go to the sink (the log by default). Empty when the file is missing
     // or has no rows.
     static std::optional<LevelData> Load(int number, engine::ContentReader::ProblemSink sink = {});
+    // The same for a level file by its content path (e.g. "levels/MapChildren/Level_1.json").
+    static std::optional<LevelData> LoadFile(const std::string& file, engine::ContentReader::ProblemSink sink = {});
     static std::optional<LevelData> Parse(const std::string& file, const std::string& text,
                                           engine::ContentReader::ProblemSink sink = {});
 
