@@ -284,6 +284,9 @@ void LevelController::CheckObjectiveArrows() {
     if (night == 1)
         for (const auto& s : listMissionIngame)
             if (s.station != nullptr) s.station->CheckPointMission();
+    if (night > 2)
+        for (const auto& machine : listMachine)
+            if (machine != nullptr) machine->CheckPointMachine();
 }
 
 void LevelController::SetStateHolepipe() {

@@ -13,6 +13,7 @@
 #include "Night/Objects/HolepipeControl.h"
 #include "Night/Objects/ItemIngameCollectBase.h"
 #include "Night/Objects/KeyLevel.h"
+#include "Night/Objects/MachineController.h"
 #include "Night/Objects/MissionInGameController.h"
 #include "Night/Objects/RoomControl.h"
 #include "Night/Objects/TargetKeyLevel.h"
@@ -50,6 +51,7 @@ public:
     std::vector<engine::Ref<KeyLevel>> lstCurrentKeyAIMove;  // the keys lying free, for the bots
     std::vector<engine::Ref<DoorObject>> listDoor;
     std::vector<engine::Ref<CabinetItem>> listCabinet;
+    std::vector<engine::Ref<MachineController>> listMachine;
     std::vector<engine::Ref<ItemIngameCollectBase>> listPickup;
     std::vector<engine::Vector2> listPosGrid;
     std::vector<engine::Vector2> lstPosKey;

@@ -88,6 +88,7 @@ std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
         m.random = node.BoolOr("random", false);
         m.item = node.TextOr("item", "");
         m.coins = std::max(0, node.IntOr("coins", 0));
+        m.hits = std::max(0, node.IntOr("hits", 0));
         level.markers.push_back(std::move(m));
     }
     for (const auto& [night, list] : root.Member("spawn").Members()) {

@@ -19,6 +19,7 @@ struct LevelMarker {
     bool random = false;  // "station": takes a task from the shuffled random list
     std::string item;     // "pickup": "coin" or "diamond"
     int coins = 0;        // "room": coins the room scatters when the race starts
+    int hits = 0;         // "machine": hits it needs
 };
 
 // A night level template, content/levels/Level_<number>.json:
@@ -36,7 +37,7 @@ struct LevelMarker {
 // point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
 // spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
 // "mission", "random"), "captain" (blood-night captain points), "room" and "checkpoint" (race
-// rooms 1..4, "room"; a room may scatter "coins"), "finish" (race finish), "pickup" ("item").
+// rooms 1..4, "room"; a room may scatter "coins"), "machine" ("hits"), "finish" (race finish), "pickup" ("item").
 // Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time
 // from the free cells of the level's grid.
 struct LevelData {

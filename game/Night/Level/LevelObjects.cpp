@@ -8,6 +8,7 @@
 #include "Night/Objects/DiamondIngameController.h"
 #include "Night/Objects/DoorObject.h"
 #include "Night/Objects/HolepipeControl.h"
+#include "Night/Objects/MachineController.h"
 #include "Night/Objects/MissionInGameController.h"
 #include "Night/Objects/RaceCheckpoint.h"
 #include "Night/Objects/RoomControl.h"
@@ -81,6 +82,8 @@ void LevelObjects::Build(const LevelData& level, engine::Transform* root, LevelC
             controller.listMissionIngame.push_back({m.mission, m.random, m.at, station});
         } else if (m.kind == "vent") {
             controller.holepipelist.push_back(HolepipeControl::Create(parent, m.at));
+        } else if (m.kind == "machine") {
+            controller.listMachine.push_back(MachineController::Create(parent, m.at, std::max(1, m.hits)));
         } else if (m.kind == "cabinet") {
             controller.listCabinet.push_back(CabinetItem::Create(parent, m.at));
         } else if (m.kind == "pickup") {

@@ -4,7 +4,9 @@
 #include "Night/Level/LevelController.h"
 #include "Night/Level/LevelObjects.h"
 #include "Night/Objects/CoinIngameController.h"
+#include "Night/Objects/MachineController.h"
 #include "Night/Objects/RaceCheckpoint.h"
+#include "Night/Objects/RopeControl.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -314,4 +316,61 @@ TEST_F(LevelObjectsTest, APipeClosesFiveSecondsAfterItsLastDropAndACabinetTakesO
     EXPECT_TRUE(cabinet->stateCabinet);
     EXPECT_FALSE(cabinet->mybox->Enabled());
     EXPECT_TRUE(cabinet->closeCabinet->ActiveSelf());
+}
+
+TEST_F(LevelObjectsTest, ARopeShotTakesAKeyOpensASwitchDoorAndHitsAMachine) {
+    Start(0);
+    Seconds(1);
+    auto rope = RopeControl::Create(*Player());
+    auto shoot = [&](engine::Vector3 at) {
+        rope->ShootTheRope({at.x, at.y});
+        EXPECT_TRUE(rope->isRopeShot);
+        rope->ShootTheRope({at.x + 1, at.y});  // ignored while one is under way
+        Seconds(0.35f);
+        for (int i = 0; i < 600 && rope->isRopeShot; ++i) Frames(1);
+        EXPECT_FALSE(rope->isRopeShot) << "the tip came home";
+    };
+    auto key = Level()->lstKey[0];
+    shoot(key->GetTransform()->Position());
+    EXPECT_EQ(Player()->keyDrop, key);
+    auto door = Level()->listDoor[0];
+    shoot(door->switchDoor[0]->GetTransform()->Position());
+    EXPECT_TRUE(door->IsOpen());
+    // A machine needing two hits, hit three times: two count, the third only sounds.
+    auto machine = MachineController::Create(Level()->GetTransform(), {StartPoint().x + 3, StartPoint().y + 3}, 2);
+    Frames(2);
+    float lever = machine->control->GetTransform()->LocalPosition().y;
+    for (int i = 0; i < 2; ++i) shoot(machine->GetTransform()->Position());
+    machine->UpdateProcess();  // done: its box is off, so only a direct hit reaches it
+    EXPECT_EQ(rope->shots, 4);
+    EXPECT_EQ(machine->hits, 3);
+    EXPECT_TRUE(machine->Done());
+    EXPECT_FALSE(machine->myBox->Enabled());
+    EXPECT_TRUE(machine->electric->ActiveSelf());
+    EXPECT_EQ(Game()->currentCollectObject, 2);
+    EXPECT_EQ(Hud()->numberDisplaytask, 2);
+    EXPECT_NEAR(machine->control->GetTransform()->LocalPosition().y, lever - 0.4f, 1e-4f);
+}
+
+TEST_F(LevelObjectsTest, AMachineLeverStopsAtItsFloorAndItsArrowFollowsTheNight) {
+    Start(0);
+    Seconds(1);
+    auto machine = MachineController::Create(Level()->GetTransform(), {0, 0}, 20);
+    machine->spr_done.clear();  // fewer done pictures than pictures: logged, the pictures are skipped
+    engine::LogCapture log;
+    Frames(2);
+    EXPECT_TRUE(log.Contains("done sprites for 2 pictures"));
+    machine->control->GetTransform()->SetLocalPosition({0, -1.5f, 0});
+    machine->UpdateProcess();
+    Seconds(0.3f);
+    EXPECT_NEAR(machine->control->GetTransform()->LocalPosition().y, -1.7f, 1e-4f);
+    machine->UpdateProcess();
+    Seconds(0.3f);
+    EXPECT_NEAR(machine->control->GetTransform()->LocalPosition().y, -1.7f, 1e-4f);
+    Hud()->currentTimeCountdown = 25;
+    machine->CheckPointMachine();
+    EXPECT_TRUE(machine->waypoint->ActiveSelf());
+    Game()->CheckWin(1, 10);
+    Seconds(1.5f);  // Victory comes when the camera is at the start point
+    EXPECT_FALSE(machine->waypoint->ActiveSelf());
 }
