@@ -42,7 +42,7 @@ void BuildChildrenScene() {
 void GameChildrenController::RegisterScene() {
     ChildrenController::RegisterTemplate();
     ChildrenAI::RegisterTemplate();
-    engine::SceneManager::RegisterScene("ChildrenRoamingScene", [](engine::Scene&) { BuildChildrenScene(); });
+    engine::SceneManager::RegisterScene("MapChildrenScene", [](engine::Scene&) { BuildChildrenScene(); });
 }
 
 void GameChildrenController::Start() {

@@ -16,7 +16,7 @@ public:
 
     void InitRandomLevel();
 
-    // Registers the scene "ChildrenRoamingScene" and its level template.
+    // Registers the scene "MapChildrenScene" and its level template.
     static void RegisterScene();
 
 protected:

@@ -10,7 +10,7 @@ protected:
     void Open(int night) {
         WritePlain(eData::CurrentNight, "{\"value\":" + std::to_string(night) + "}");
         GameTool::RegisterGameScenes();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("ChildrenRoamingScene"));
+        ASSERT_TRUE(engine::SceneManager::LoadScene("MapChildrenScene"));
         Seconds(0.5f);
         ASSERT_TRUE(ChildrenController::IsInstanceValid());
     }

@@ -7,11 +7,13 @@
 #include "Night/Objects/MachineController.h"
 #include "Night/Objects/RaceCheckpoint.h"
 #include "Night/Objects/RopeControl.h"
+#include "Night/Objects/TriggerScript.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Night/NightSceneFixture.h"
+#include "support/RenderTest.h"
 
 using GameTool::EventDispatcher;
 using GameTool::EventID;
@@ -373,4 +375,22 @@ TEST_F(LevelObjectsTest, AMachineLeverStopsAtItsFloorAndItsArrowFollowsTheNight)
     Game()->CheckWin(1, 10);
     Seconds(1.5f);  // Victory comes when the camera is at the start point
     EXPECT_FALSE(machine->waypoint->ActiveSelf());
+}
+
+class TriggerScriptTest : public RenderTest {};
+
+TEST_F(TriggerScriptTest, EnteringParticlesTurnRedAndLeavingOnesGreen) {
+    auto go = engine::GameObject::Create("Sparks");
+    auto system = go->AddComponent<engine::ParticleSystem>();
+    auto tint = go->AddComponent<TriggerScript>();
+    engine::Particle a, b, c;
+    engine::ParticleTriggerEvents events;
+    events.enter = {&a, &b};
+    events.exit = {&c};
+    engine::LogCapture log;
+    tint->OnParticleTrigger(*system, events);
+    EXPECT_TRUE(log.Contains("2 particles entered"));
+    EXPECT_EQ(a.startColor, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(b.startColor, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(c.startColor, engine::Color(0, 1, 0, 1));
 }
