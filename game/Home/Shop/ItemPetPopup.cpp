@@ -42,7 +42,7 @@ engine::Ref<ItemPetPopup> ItemPetPopup::Build(engine::UiNode parent, int petTab,
     }, self);
     auto frame = ui::Panel(cell, "Frame", UiAnchors::Center(), {230, 270}, "Shop/DiamondFrame");
     frame.RaycastTarget(false);
-    ui::Panel(frame, "Currency", UiAnchors::TopLeft(), {50, 50}, "Icons/Diamond").At({36, -36}).RaycastTarget(false);
+    ui::Panel(frame, "Currency", UiAnchors::TopLeft(), {44, 44}, "Icons/Diamond").At({16, -16}).RaycastTarget(false);
     item->frame = frame.Handle();
     auto icon = ui::Panel(cell, "Icon", UiAnchors::Center(), {150, 150}, "Shop/NoPet").At({0, 20});
     icon.RaycastTarget(false);

@@ -43,10 +43,10 @@ engine::Ref<ItemSkinShop> ItemSkinShop::Build(engine::UiNode page, int skinTab, 
     auto frame = ui::Panel(cell, "Frame", UiAnchors::Center(), {280, 290}, "Shop/CoinFrame");
     frame.RaycastTarget(false);
     item->frame = frame.Get<engine::Image>();
-    auto currency = ui::Panel(frame, "Currency", UiAnchors::TopLeft(), {56, 56}, "Icons/Coin").At({40, -40});
+    auto currency = ui::Panel(frame, "Currency", UiAnchors::TopLeft(), {48, 48}, "Icons/Coin").At({18, -18});
     currency.RaycastTarget(false);
     item->currencyIcon = currency.Get<engine::Image>();
-    auto icon = ui::Panel(cell, "Icon", UiAnchors::Center(), {160, 160}, "Icons/Skin_B0").At({0, 24});
+    auto icon = ui::Panel(cell, "Icon", UiAnchors::Center(), {140, 140}, "Icons/Skin_B0").At({0, 20});
     icon.RaycastTarget(false);
     item->icon = icon.Get<engine::Image>();
     item->nameText = ui::Label(ui::Group(cell, "NameBox").Anchor(UiAnchors::Bottom()).Size({260, 60}).At({0, 40}), "Name", "", 30,

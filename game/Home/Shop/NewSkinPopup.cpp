@@ -51,7 +51,7 @@ void NewSkinPopup::BuildContent(engine::UiNode content) {
     ui::Label(content, "Title", "NEW SKIN!", 88, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Top()).Size({700, 130}).At({0, -96});
 
     auto skin = ui::Group(content, "SkinReward");
-    auto stage = ui::Panel(skin, "Stage", UiAnchors::Center(), {800, 760}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, 60});
+    auto stage = ui::Panel(skin, "Stage", UiAnchors::Center(), {800, 760}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, 20});
     stage.RaycastTarget(false);
     ui::Panel(stage, "Glow", UiAnchors::Center(), {640, 640}, "WheelLightOff").At({0, 30}).RaycastTarget(false);
     ui::Panel(stage, "Floor", UiAnchors::Bottom(), {420, 70}, "Shadow").At({0, 110}).RaycastTarget(false);

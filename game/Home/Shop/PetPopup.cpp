@@ -80,12 +80,12 @@ void PetPopup::BuildContent(engine::UiNode content) {
     ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, "Icons/Diamond").At({48, 0}).RaycastTarget(false);
     diamondText = ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
 
-    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 580}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -540});
+    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 540}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -280});
     stage.RaycastTarget(false);
     ui::Panel(stage, "Floor", UiAnchors::Bottom(), {700, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
     auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({-170, 90});
     figure.skeleton = holder.Add<engine::SkeletonGraphic>("Crew/Character");
-    figure.skeleton->SetUnitScale(300);
+    figure.skeleton->SetUnitScale(380);
     figure.owner = self;
     figure.onIdleStart = [self] {
         if (self != nullptr) self->LoopPet(PetAnimState::Idle);
@@ -96,10 +96,10 @@ void PetPopup::BuildContent(engine::UiNode content) {
     };
     auto petNode = ui::Group(stage, "PetShow").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({210, 90});
     pet = petNode.Add<engine::SkeletonGraphic>("Pets/Pet_0");
-    pet->SetUnitScale(300);
+    pet->SetUnitScale(360);
     petShow = petNode.Handle();
 
-    progress.Build(content, 720, {0, 30});
+    progress.Build(content, 720, {0, 40});
 
     // No pet, the ads pets, the diamond pets: four to a row.
     auto config = Config();
@@ -108,7 +108,7 @@ void PetPopup::BuildContent(engine::UiNode content) {
     std::vector<std::pair<int, int>> cells = {{0, 0}};
     for (int k = 0; k < ads; ++k) cells.push_back({1, k});
     for (int k = 0; k < diamonds; ++k) cells.push_back({2, k});
-    auto grid = ui::Group(content, "Cells").Anchor(UiAnchors::Center()).Size({1000, 600}).At({0, -330});
+    auto grid = ui::Group(content, "Cells").Anchor(UiAnchors::Center()).Size({1000, 600}).At({0, -360});
     for (size_t i = 0; i < cells.size(); ++i) {
         engine::Vector2 at{-360.f + 240.f * float(i % 4), 140.f - 285.f * float(i / 4)};
         itemPets.push_back(ItemPetPopup::Build(grid, cells[i].first, cells[i].second, at));
@@ -117,12 +117,12 @@ void PetPopup::BuildContent(engine::UiNode content) {
     auto action = [&](const std::string& name, const std::string& sprite, std::function<void(PetPopup*)> fn) {
         return ui::MakeButton(content, name, "", sprite, [self, fn] {
             if (self != nullptr) fn(self.Get());
-        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 120});
+        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
     };
     auto buy = action("BuyDiamond", "Button", [](PetPopup* p) { p->UnlockWithDiamond(); });
-    ui::Label(ui::Group(buy, "Word").Offsets({30, 0}, {-250, 0}), "Text", "BUY", 52, Color::FromBytes(20, 24, 38));
+    ui::Label(ui::Group(buy, "Word").Offsets({30, 0}, {-270, 0}), "Text", "BUY", 52, Color::FromBytes(20, 24, 38));
     ui::Panel(buy, "Icon", UiAnchors::Right(), {70, 70}, "Icons/Diamond").At({-200, 0}).RaycastTarget(false);
-    txtDiamondUnlock = ui::Label(ui::Group(buy, "PriceBox").Anchor(UiAnchors::Right()).Size({150, 120}).At({-90, 0}), "Price", "0",
+    txtDiamondUnlock = ui::Label(ui::Group(buy, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
                                  52, Color::FromBytes(20, 24, 38))
                            .Get<engine::Text>();
     diamondButton = buy.Get<engine::Button>();

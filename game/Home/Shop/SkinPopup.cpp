@@ -101,7 +101,7 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     diamondText = counter("Diamonds", "Icons/Diamond", 190);
 
     // The preview stage.
-    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 560}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -530});
+    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 520}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -280});
     stage.RaycastTarget(false);
     ui::Panel(stage, "Floor", UiAnchors::Bottom(), {420, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
     auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({0, 90});
@@ -113,13 +113,13 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     };
     petShopButton = ui::MakeButton(stage, "PetShop", "PETS", "Button", [self] {
         if (self != nullptr) self->PetShopButtonClick();
-    }, self).Anchor(UiAnchors::BottomLeft()).Size({220, 120}).At({140, 90}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::TopLeft()).Size({220, 120}).At({24, -24}).Get<engine::Button>();
     coinAdsButton = ui::MakeButton(stage, "CoinAds", "", "ButtonGreen", [self] {
         if (self != nullptr) self->CoinAdsClick();
-    }, self).Anchor(UiAnchors::BottomRight()).Size({240, 120}).At({-150, 90}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::TopRight()).Size({240, 120}).At({-24, -24}).Get<engine::Button>();
     txtcoinreward = ui::Label(coinAdsButton->GetGameObject()->GetTransform(), "Text", "+0", 44).Get<engine::Text>();
 
-    progress.Build(content, 720, {0, 20});
+    progress.Build(content, 720, {0, 60});
 
     // The page tabs: the pager's dots (a dot's second child marks the current page).
     const char* tabNames[kPages] = {"ADS", "DIAMONDS", "COINS"};
@@ -130,7 +130,7 @@ void SkinPopup::BuildContent(engine::UiNode content) {
             if (self == nullptr || self->pager == nullptr) return;
             self->pager->LerpToPage(i);
             self->pager->SetDots(i);
-        }, self).Anchor(UiAnchors::Center()).Size({310, 110}).At({-320.f + 320.f * float(i), -70});
+        }, self).Anchor(UiAnchors::Center()).Size({310, 110}).At({-320.f + 320.f * float(i), -50});
         auto mark = ui::Panel(tabButton, "Current", UiAnchors::Center(), {310, 110}, "Shop/TabOn");
         mark.RaycastTarget(false);
         ui::Label(mark, "Text", tabNames[i], 44, Color::FromBytes(20, 24, 38));
@@ -138,18 +138,19 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     }
 
     // The pages.
-    auto view = ui::MakeScrollView(content, "Pages", true, false).Anchor(UiAnchors::Center()).Size({1000, 600}).At({0, -430});
+    auto view = ui::MakeScrollView(content, "Pages", true, false).Anchor(UiAnchors::Center()).Size({1000, 580}).At({0, -410});
     view.Get<engine::ScrollRect>()->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
     scrollRects.push_back(view.Get<engine::ScrollRect>());
     auto pages = view.Find("Viewport/Content");
+    pages.Anchor(UiAnchors::Center()).Size({1000, 580}).At({0, 0});
     auto config = Config();
     const std::vector<int>* lists[kPages] = {&config->ListSkinRandompage1, &config->ListSkinRandompage2,
                                              &config->ListSkinRandompage3};
     for (int p = 0; p < kPages; ++p) {
-        auto page = ui::Group(pages, "Page" + std::to_string(p));
+        auto page = ui::Group(pages, "Page" + std::to_string(p)).Anchor(UiAnchors::Center());
         int count = CellCount(*lists[p]);
         for (int k = 0; k < count; ++k) {
-            engine::Vector2 at{-310.f + 310.f * float(k % 3), 150.f - 305.f * float(k / 3)};
+            engine::Vector2 at{-310.f + 310.f * float(k % 3), 140.f - 292.f * float(k / 3)};
             Page(p).push_back(ItemSkinShop::Build(page, p + 1, k, at));
         }
     }
@@ -167,12 +168,12 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     auto action = [&](const std::string& name, const std::string& sprite, std::function<void(SkinPopup*)> fn) {
         return ui::MakeButton(content, name, "", sprite, [self, fn] {
             if (self != nullptr) fn(self.Get());
-        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 120});
+        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
     };
     auto priced = [&](engine::UiNode button, const std::string& icon, const std::string& word) {
-        ui::Label(ui::Group(button, "Word").Offsets({30, 0}, {-250, 0}), "Text", word, 48, Color::FromBytes(20, 24, 38));
+        ui::Label(ui::Group(button, "Word").Offsets({30, 0}, {-270, 0}), "Text", word, 48, Color::FromBytes(20, 24, 38));
         ui::Panel(button, "Icon", UiAnchors::Right(), {70, 70}, icon).At({-200, 0}).RaycastTarget(false);
-        return ui::Label(ui::Group(button, "PriceBox").Anchor(UiAnchors::Right()).Size({150, 120}).At({-90, 0}), "Price", "0",
+        return ui::Label(ui::Group(button, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
                          52, Color::FromBytes(20, 24, 38))
             .Get<engine::Text>();
     };
