@@ -40,7 +40,7 @@ public:
     engine::Ref<engine::GameObject> adMark;
     std::string lockedSkin = "Shop/Cell";
 
-    // A cell named "SkinCell<tab>_<idItem>" at `at` (its centre, 280 x 290) under the page.
+    // A cell named "SkinCell<tab>_<idItem>" at `at` (its centre, 280 x 266) under the page.
     static engine::Ref<ItemSkinShop> Build(engine::UiNode page, int skinTab, int idItem, engine::Vector2 at);
 
     void Init();

@@ -13,6 +13,7 @@
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
@@ -73,7 +74,7 @@ void NewSkinPopup::BuildContent(engine::UiNode content) {
 
     getAdsButton = ui::MakeButton(content, "GetAds", "GET IT  [AD]", "ButtonGreen", [self] {
         if (self != nullptr) self->GetAdsButtonClick();
-    }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 130}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 70}).Get<engine::Button>();
 
     blockClickObj = ui::Blocker(content, "AdBlocker").Active(false).Handle();
 }
@@ -105,6 +106,19 @@ engine::Routine NewSkinPopup::DelayShowClose() {
     ShowClose(closeButton, true);
 }
 
+std::vector<int> NewSkinPopup::LockedSkins() {
+    auto data = GameData::Instance();
+    std::vector<int> out;
+    for (int id : data->ListIdSkinLock()) {
+        if (data->skinResourceData.GetSkinResourceInfo(id) != nullptr)
+            out.push_back(id);
+        else
+            engine::Log::Warning("NewSkinPopup: skin " + std::to_string(id) +
+                                 " of SkinConfig.ListTotalSkin has no row in the skin table; not offered");
+    }
+    return out;
+}
+
 void NewSkinPopup::GetSkin() {
     if (!GameData::IsInstanceValid()) {
         idSkin = -1;
@@ -112,7 +126,7 @@ void NewSkinPopup::GetSkin() {
     }
     auto data = GameData::Instance();
     if (idSkin != -1 && !data->CheckSkinUnlock(idSkin)) return;
-    auto locked = data->ListIdSkinLock();
+    auto locked = LockedSkins();
     if (locked.empty()) {
         idSkin = -1;
         return;
@@ -122,7 +136,7 @@ void NewSkinPopup::GetSkin() {
         if (!data->IsSkinVictoryProgressDisplayed(id)) fresh.push_back(id);
     if (fresh.empty()) {
         data->ClearSkinVictoryProgressDisplay();
-        fresh = data->ListIdSkinLock();
+        fresh = locked;
     }
     idSkin = fresh[size_t(engine::Random::Range(0, int(fresh.size())))];
     data->SetSkinVictoryProgressDisplay(idSkin);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "GameTool/BasePopup.h"
 #include "engine/core/Ref.h"
@@ -53,6 +54,8 @@ private:
     engine::Routine DelayShowClose();
     // After the close animation: the victory popup's buttons 0.5 s later.
     void EventEndAnimClose();
+    // The locked skins of the remote list that the skin table knows (others are logged).
+    static std::vector<int> LockedSkins();
     void Dance();
     void Idle(int loops);
     void SetBlocked(bool blocked);

@@ -150,7 +150,7 @@ void SkinPopup::BuildContent(engine::UiNode content) {
         auto page = ui::Group(pages, "Page" + std::to_string(p)).Anchor(UiAnchors::Center());
         int count = CellCount(*lists[p]);
         for (int k = 0; k < count; ++k) {
-            engine::Vector2 at{-310.f + 310.f * float(k % 3), 140.f - 292.f * float(k / 3)};
+            engine::Vector2 at{-310.f + 310.f * float(k % 3), 140.f - 280.f * float(k / 3)};
             Page(p).push_back(ItemSkinShop::Build(page, p + 1, k, at));
         }
     }
@@ -254,15 +254,17 @@ std::vector<engine::Ref<ItemSkinShop>>& SkinPopup::Page(int page) {
 }
 
 void SkinPopup::OnPagerPage(int page) {
-    if (page != tab) OpenTabClick(page);
+    if (page == tab) return;
+    OpenTabClick(page);
+    if (pager != nullptr) pager->SetDots(page);  // a drag that settles elsewhere moves the tab marks too
 }
 
 void SkinPopup::OpenTabClick(int ids) {
     ids = std::clamp(ids, 0, kPages - 1);
     tab = ids;
     auto first = [this](int page) { return Page(page).empty() || Page(page)[0] == nullptr ? 0 : Page(page)[0]->idSkin; };
+    progress.UpdateProgress(false, 0, 0);  // the bar belongs to a previewed skin of the ads page
     if (ids == 0) {
-        progress.UpdateProgress(false, 0, 0);
         for (auto& cell : itemSkinRamdomPage0)
             if (cell != nullptr) cell->CheckSllectSkin(first(0));
         selectedSkin = 0;

@@ -104,3 +104,24 @@ TEST_F(ShopNewSkinTest, AFailedAdLeavesTheOfferOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShopNewSkinRemoteTest : public ShopFixture {};
+
+TEST_F(ShopNewSkinRemoteTest, ASkinTheTableDoesNotKnowIsNeverOffered) {
+    engine::LogCapture log;
+    StartShop("NewSkinPopup", eUIType::Popup, R"({"SkinConfig": {"ListTotalSkin": [0, 99, 9]}})");
+    auto popup = Show<NewSkinPopup>(eUIName::NewSkinPopup);
+    Frames(10);
+    EXPECT_EQ(popup->idSkin, 9);
+    EXPECT_TRUE(log.Contains("NewSkinPopup: skin 99 of SkinConfig.ListTotalSkin has no row in the skin table"));
+    popup->GetAdsButtonClick();
+    Frames(90);
+    popup = Show<NewSkinPopup>(eUIName::NewSkinPopup);
+    Frames(10);
+    EXPECT_EQ(popup->idSkin, -1);  // only the unknown one is left: the diamond gift
+    EXPECT_TRUE(Shown(popup->itemRewardObj));
+}
+
+}  // namespace

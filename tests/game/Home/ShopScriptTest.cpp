@@ -80,6 +80,9 @@ TEST_F(ShopScriptTest, TheSkinShopSellsASkinForCoinsAndThePetShopAPetForDiamonds
     profile->SetCurrency(ItemResourceType::Diamond, 100);
     Run("push SkinPopup\n"
         "wait 1\n"
+        "click SkinCell1_1\n"
+        "wait 0.5\n"
+        "screenshot " + Shot("skin_shop_ads.png") + "\n"
         "click TabCoins\n"
         "wait 1\n"
         "screenshot " + Shot("skin_shop.png") + "\n"
@@ -111,11 +114,17 @@ TEST_F(ShopScriptTest, TheSkinShopSellsASkinForCoinsAndThePetShopAPetForDiamonds
     EXPECT_EQ(pet["Diamond"], 70);
 }
 
-TEST_F(ShopScriptTest, TheNewSkinPopupOffersALockedSkin) {
+TEST_F(ShopScriptTest, TheNewSkinPopupOffersALockedSkinAndClosesAfterItsDelay) {
     Run("push NewSkinPopup\n"
-        "wait 1.5\n"
-        "screenshot " + Shot("new_skin.png") + "\n");
-    EXPECT_TRUE(CanvasManager::Instance()->IsShowing(eUIName::NewSkinPopup));
+        "wait 3.5\n"
+        "screenshot " + Shot("new_skin.png") + "\n"
+        "click NewSkinPopup/Content/Close\n"
+        "wait 1\n"
+        "dump " + folder.File("closed.json") + "\n");
+    auto dump = ReadJson(folder.File("closed.json"));
+    EXPECT_FALSE(CanvasManager::Instance()->IsShowing(eUIName::NewSkinPopup)) << dump["screens"].dump();
+    int offered = dump["profile"]["ListIdSkinVictoryProgressDisplayed"][0];
+    EXPECT_TRUE(offered >= 1 && offered <= 11) << offered;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "Home/Shop/ItemSkinShop.h"
 #include "Home/Shop/ShopRules.h"
 #include "Home/Shop/SkinPopup.h"
+#include "Presentation/ScrollSnapRect2.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/ads/AdScript.h"
 #include "engine/ui/Image.h"
@@ -121,6 +123,21 @@ TEST_F(ShopSkinTest, CellsShowLockedOwnedWornAndPreviewedStates) {
     EXPECT_FALSE(Shown(popup->itemSkinRamdomPage0[0]->frame->GetGameObject()));
 }
 
+TEST_F(ShopSkinTest, ThePagerSwitchesTheTabAndItsMark) {
+    auto popup = Open();
+    ASSERT_EQ(popup->tab, 0);
+    popup->pager->LerpToPage(1);  // a drag that settles on the next page
+    EXPECT_EQ(popup->tab, 1);
+    EXPECT_EQ(popup->selectedSkin, 5);
+    EXPECT_TRUE(Shown(popup->randomDiamondButton));
+    EXPECT_FALSE(Shown(popup->adsGetButton));
+    auto mark = [&](int i) { return popup->pager->pageDots[size_t(i)]->GetTransform()->GetChild(1)->GetGameObject(); };
+    EXPECT_TRUE(Shown(mark(1)));
+    EXPECT_FALSE(Shown(mark(0)));
+    Frames(60);
+    EXPECT_EQ(popup->tab, 1);
+}
+
 TEST_F(ShopSkinTest, ARollOverSeveralSkinsChargesOnceAndCommitsTheSkinAtTheCharge) {
     profile->SetCurrency(ItemResourceType::Coin, 5000);
     auto popup = Open();
@@ -180,6 +197,10 @@ TEST_F(ShopSkinTest, AdsUnlockASkinStepByStepAndTheButtonWaitsForEachAnswer) {
     EXPECT_TRUE(Shown(popup->adsGetButton));
     EXPECT_TRUE(popup->progress.Shown());
     EXPECT_EQ(popup->progress.progressText->GetText(), "0/3");
+    popup->OpenTabClick(2);  // the bar stays with the ads page
+    EXPECT_FALSE(popup->progress.Shown());
+    popup->OpenTabClick(0);
+    cell->SellectClick();
     for (int watched = 1; watched <= 2; ++watched) {
         popup->UnlockWithAds();
         EXPECT_EQ(popup->progress.progressText->GetText(), std::to_string(watched) + "/3");
