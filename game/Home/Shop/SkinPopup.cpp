@@ -208,6 +208,7 @@ void SkinPopup::OnEnable() {
 }
 
 void SkinPopup::Start() {
+    if (che != nullptr) engine::UiNode(che).ToFront();  // over the frame's close button too
     RegisterListener(this, EventID::SkinClick, &SkinPopup::OnSkinclick);
     OpenTabClick(0);
     UpdateSkinShow();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/GameData.h"
+#include "GameTool/EventDispatcher.h"
 #include "Home/Shop/ItemPetPopup.h"
 #include "Home/Shop/PetPopup.h"
 #include "engine/ui/Text.h"
@@ -109,6 +110,14 @@ TEST_F(ShopPetTest, TheLastNeededAdUnlocksAndChoosesThePet) {
     popup = Open();
     EXPECT_EQ(popup->selectedPet, 1);
     EXPECT_EQ(popup->petDataAsset, "Pets/Pet_1");
+}
+
+TEST_F(ShopPetTest, ADestroyedShopLeavesNoListener) {
+    auto popup = Open();
+    EXPECT_EQ(EventDispatcher::ListenerCount(EventID::PetClick), 1u);
+    engine::Object::Destroy(popup->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(EventDispatcher::ListenerCount(EventID::PetClick), 0u);
 }
 
 }  // namespace

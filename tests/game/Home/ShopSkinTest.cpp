@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/GameData.h"
+#include "GameTool/EventDispatcher.h"
 #include "Home/Shop/ItemSkinShop.h"
 #include "Home/Shop/ShopRules.h"
 #include "Home/Shop/SkinPopup.h"
@@ -217,6 +218,14 @@ TEST_F(ShopSkinTest, AdsUnlockASkinStepByStepAndTheButtonWaitsForEachAnswer) {
     EXPECT_FALSE(Shown(popup->adsGetButton));
     EXPECT_FALSE(popup->progress.Shown());
     EXPECT_TRUE(Shown(cell->selected));
+}
+
+TEST_F(ShopSkinTest, ADestroyedShopLeavesNoListener) {
+    auto popup = Open();
+    EXPECT_EQ(EventDispatcher::ListenerCount(EventID::SkinClick), 1u);
+    engine::Object::Destroy(popup->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(EventDispatcher::ListenerCount(EventID::SkinClick), 0u);
 }
 
 class ShopShortListTest : public ShopFixture {};
