@@ -34,7 +34,8 @@ protected:
         HomeFixture::TearDown();
     }
     // A rewarded ad that the viewer closes before it is earned: `press` asks for it, `running`
-    // checks the screen while the ad shows, then the ad is closed and answered.
+    // checks the screen right after the press (the answer still to come), then the ad is closed
+    // and answered.
     void DeclinedAd(const std::function<void()>& press, const std::function<void()>& running) {
         engine::Application::SetSetting("editor", "");
         engine::AdScript::SetMode("decline");
