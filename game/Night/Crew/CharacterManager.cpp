@@ -102,6 +102,8 @@ void CharacterManager::PlayState(const std::string& name, bool loop, float speed
         GameTool::MixSkinManager::Instance()->SetAnimation(skeleton, name, loop, speed);
 }
 
+void CharacterManager::PlayAnimation(const std::string& name, bool loop) { PlayState(name, loop, 1); }
+
 void CharacterManager::RebindAnimator() {
     if (animator == nullptr) return;
     animator->Rebind();
@@ -271,8 +273,11 @@ void CharacterManager::FreeStation() {
 
 void CharacterManager::OnTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject* go = other.GetGameObject();
-    if (go->CompareTag("ItemPullDrag") && currentBox < totalBox) {
-        if (auto key = go->GetComponent<KeyLevel>()) SetPickItem(key);
+    auto key = go->GetComponent<KeyLevel>();
+    // The key's own trigger may have handed itself over first in this step.
+    bool handedOver = key != nullptr && keyDrop == key && key->carrier.Get() == this && !isCarryDone_;
+    if (handedOver || (go->CompareTag("ItemPullDrag") && currentBox < totalBox)) {
+        if (!handedOver && key != nullptr) SetPickItem(key);
         if (keyDrop != nullptr) {
             keyDrop->GetGameObject()->SetActive(false);
             RebuildKeyList();
@@ -281,6 +286,7 @@ void CharacterManager::OnTriggerEnter2D(engine::Collider2D& other) {
     } else if (go->CompareTag("TargetPointRank")) {
         const std::string& name = go->Name();
         if (name == "finish") {
+            if (currentRoomTarget == 4 && isWin) return;  // finished already (the checkpoint may have passed it)
             WinState();
             if (currentRoomTarget != 4) {
                 currentRoomTarget = 4;
@@ -307,6 +313,9 @@ void CharacterManager::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void CharacterManager::SetPickItem(engine::Ref<KeyLevel> key) {
+    isCarryDone_ = false;
+    // The key does its side (carrier, carried mark, the bots' list) and the same bookkeeping.
+    if (key != nullptr && key->TryPickUp(*this)) return;
     keyDrop = key;
     ++currentBox;
     if (key != nullptr) key->GetGameObject()->SetTag("Untagged");
@@ -326,6 +335,7 @@ void CharacterManager::CheckHandDragDone() {
         isGetBlood = true;
     } else if (currentMode == 0 && keyDrop != nullptr) {
         isCarry = true;
+        isCarryDone_ = true;
         if (IsPlayer()) Shot(GameTool::eSoundName::CollectBird);
     } else {
         return;
@@ -336,6 +346,7 @@ void CharacterManager::CheckHandDragDone() {
 
 void CharacterManager::KeyCollect() {
     keyDrop = {};
+    isCarryDone_ = false;
     currentBox = 0;
     isCarry = false;
     isGetBlood = false;
@@ -354,7 +365,9 @@ void CharacterManager::KeyDrop() {
     t->SetRotation(0);
     keyDrop->GetGameObject()->SetActive(true);
     keyDrop->GetGameObject()->SetTag("ItemPullDrag");
+    keyDrop->carrier = {};
     keyDrop = {};
+    isCarryDone_ = false;
     RebuildKeyList();
 }
 

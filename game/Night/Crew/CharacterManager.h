@@ -187,6 +187,8 @@ protected:
     void FreezeBody();
     void ReleaseBody();
     void RebindAnimator();
+    // Plays an animation on track 0 directly, for figures without the animation-state machine.
+    void PlayAnimation(const std::string& name, bool loop);
     // Tells the station this figure set waiting that it is free again.
     void FreeStation();
     // The level's key list for the bots, rebuilt after a pickup or a drop.
@@ -203,6 +205,7 @@ private:
 
     float currentSpeed_ = 0;
     bool seized_ = false;
+    bool isCarryDone_ = false;  // the pickup of the key carried now has been completed
     engine::RigidbodyType2D bodyType_ = engine::RigidbodyType2D::Dynamic;  // the template's type
 };
 

@@ -18,10 +18,14 @@ void CrewLevel::SetUpLayers() {
 
 std::vector<engine::Ref<KeyLevel>> CrewLevel::KeysLying() {
     std::vector<engine::Ref<KeyLevel>> keys;
-    for (auto& key : engine::Object::FindObjectsOfType<KeyLevel>(false))
-        if (key != nullptr && key->GetGameObject()->ActiveInHierarchy() && key->GetGameObject()->CompareTag("ItemPullDrag"))
-            keys.push_back(key);
+    if (!LevelController::IsInstanceValid()) return keys;
+    for (auto& key : LevelController::Instance()->lstCurrentKeyAIMove)
+        if (key != nullptr && key->GetGameObject()->ActiveInHierarchy()) keys.push_back(key);
     return keys;
+}
+
+void CrewLevel::RebuildKeyList() {
+    if (LevelController::IsInstanceValid()) LevelController::Instance()->RefreshKeysForBots();
 }
 
 engine::Vector3 CrewLevel::DeliveryPoint() {
@@ -30,7 +34,8 @@ engine::Vector3 CrewLevel::DeliveryPoint() {
 }
 
 engine::Ref<TargetKeyLevel> CrewLevel::DeliveryGuide() {
-    return engine::Object::FindObjectOfType<TargetKeyLevel>(false);
+    if (!LevelController::IsInstanceValid()) return {};
+    return LevelController::Instance()->targetKey;
 }
 
 }  // namespace Night

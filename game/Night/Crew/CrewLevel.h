@@ -8,9 +8,8 @@ namespace Night {
 class KeyLevel;
 class TargetKeyLevel;
 
-// What the crew reads of the level that the level controller does not list yet: the keys lying
-// on the floor, the delivery point's guide, the crew's layer. Kept here so that the crew works
-// against the level objects' contracts alone.
+// What the crew reads of the level: the keys lying on the floor, the delivery point and its
+// guide, and the crew's layer. Each answers sensibly without a level (tutorial, children scene).
 class CrewLevel {
 public:
     static constexpr const char* kCrewSkeleton = "Crew/Character";
@@ -19,11 +18,10 @@ public:
 
     // Names the "Player" layer and keeps crew figures from pushing each other.
     static void SetUpLayers();
-    // The keys lying in the level (active, tagged "ItemPullDrag"), in level order.
+    // The level's list of free keys for the bots (live entries only).
     static std::vector<engine::Ref<KeyLevel>> KeysLying();
-    // After a pickup or a drop. The level keeps no key list for the bots yet: KeysLying reads
-    // the level as it is, so there is nothing to rebuild.
-    static void RebuildKeyList() {}
+    // After a pickup or a drop: the level rebuilds that list.
+    static void RebuildKeyList();
     // The start and delivery point.
     static engine::Vector3 DeliveryPoint();
     // The delivery point's object, when the level has one.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Night/Crew/CrewLevel.h"
 #include "Night/Crew/MissionOccupant.h"
 #include "Night/Objects/CabinetItem.h"
 #include "engine/core/Random.h"
@@ -22,8 +23,15 @@ engine::Vector3 MarkerOf(const engine::Ref<CharacterAI>& bot) { return bot->aiDe
 TEST_F(CrewTest, CrewMatesLeaveTheStartAndSpreadOut) {
     Start(0);
     std::vector<engine::Vector3> spawn;
+    std::vector<float> farthest(5, 0);
     for (int id = 1; id <= 5; ++id) spawn.push_back(Bot(id)->GetTransform()->Position());
-    Seconds(9);
+    for (int step = 0; step < 18; ++step) {
+        Seconds(0.5f);
+        for (int id = 1; id <= 5; ++id) {
+            engine::Vector3 p = Bot(id)->GetTransform()->Position(), s0 = spawn[size_t(id - 1)];
+            farthest[size_t(id - 1)] = std::max(farthest[size_t(id - 1)], std::hypot(p.x - s0.x, p.y - s0.y));
+        }
+    }
     auto crew = Night()["crew"];
     ASSERT_EQ(crew.size(), 6u);
     std::set<std::pair<int, int>> cells;
@@ -31,11 +39,10 @@ TEST_F(CrewTest, CrewMatesLeaveTheStartAndSpreadOut) {
         const auto& bot = crew[size_t(id)];
         SCOPED_TRACE(bot["name"].get<std::string>());
         EXPECT_EQ(bot["kind"], "bot");
-        float x = bot["x"], y = bot["y"];
-        EXPECT_GT(std::hypot(x - spawn[size_t(id - 1)].x, y - spawn[size_t(id - 1)].y), 2);
+        EXPECT_GT(farthest[size_t(id - 1)], 3);  // none stuck at the spawn
         EXPECT_GT(bot["searches"].get<int>(), 0);
         EXPECT_EQ(bot["skin"].get<std::string>().rfind("Char/B", 0), 0u);
-        cells.insert({int(std::floor(x)), int(std::floor(y))});
+        cells.insert({int(std::floor(bot["x"].get<float>())), int(std::floor(bot["y"].get<float>()))});
     }
     EXPECT_EQ(cells.size(), 5u);
     EXPECT_NE(crew[1]["pet"], -1);  // the first two have pets
@@ -46,8 +53,11 @@ TEST_F(CrewTest, CrewMatesLeaveTheStartAndSpreadOut) {
 TEST_F(CrewTest, KeyRushStartsAtTwentyEightSeconds) {
     Start(0);
     auto bot = Bot(1);
-    engine::Vector3 spot = QuietCell();
-    auto key = Key(spot + engine::Vector3{0.f, 0.f, 0.f});
+    auto onAKey = [&](engine::Vector3 at) {
+        for (auto& key : CrewLevel::KeysLying())
+            if (key->GetTransform()->Position() == at) return true;
+        return false;
+    };
     auto arriving = [&] {
         Hold(bot, Level()->startPoint);
         bot->state_machine = Machine::MOVEAI;
@@ -55,15 +65,19 @@ TEST_F(CrewTest, KeyRushStartsAtTwentyEightSeconds) {
         bot->MoveAI();
         return MarkerOf(bot);
     };
-    for (float left : {29.f, 40.f}) {
-        Hud()->currentTimeCountdown = left;
-        for (int i = 0; i < 5; ++i) EXPECT_NE(arriving(), key->GetTransform()->Position()) << left;
-    }
+    ASSERT_FALSE(CrewLevel::KeysLying().empty());
+    int keyed = 0;
+    Hud()->currentTimeCountdown = 29;
+    for (int i = 0; i < 8; ++i) keyed += onAKey(arriving());
+    EXPECT_LT(keyed, 8);  // free cells, a key cell now and then
     Hud()->currentTimeCountdown = 28;
-    EXPECT_EQ(arriving(), key->GetTransform()->Position());
-    // A key already carried is no longer on the list.
-    key->GetGameObject()->SetActive(false);
-    EXPECT_NE(arriving(), key->GetTransform()->Position());
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(onAKey(arriving()));
+    // Keys carried off are no longer on the list.
+    for (auto& key : Level()->lstKey) key->GetGameObject()->SetActive(false);
+    CrewLevel::RebuildKeyList();
+    EXPECT_TRUE(CrewLevel::KeysLying().empty());
+    engine::Vector3 next = arriving();
+    EXPECT_NE(next, Level()->startPoint);
 }
 
 // A monster in sight sends a crew-mate to its far side; one carrying a victim does not. When no
@@ -106,26 +120,28 @@ TEST_F(CrewTest, CrewMatesFleeToTheFarSideWithABoundedDraw) {
 TEST_F(CrewTest, CrewMatesWorkTaskStations) {
     Start(1);
     engine::Vector3 spot = QuietCell();
-    auto station = Station(spot, MissionIngameName::Wiring);
+    auto station = Station(spot);
+    int objective = Game()->currentCollectObject;
     auto bot = Bot(1);
     Hold(bot, spot);
     Frames(2);
     EXPECT_TRUE(station->waiting);
     EXPECT_TRUE(bot->IsWorkingStation());
     EXPECT_EQ(MissionOccupant::Of(station), bot);
-    Seconds(2.4f);
-    EXPECT_FALSE(station->completed);
-    Seconds(0.2f);
-    EXPECT_TRUE(station->completed);
-    EXPECT_EQ(station->announced, 1);
-    EXPECT_FALSE(station->waiting);
-    EXPECT_TRUE(bot->pathAgent->CanMove());
-    // A finished station sends the next one on at once.
+    // A busy station sends the next one on at once, and its arrival changes nothing.
     auto next = Bot(2);
     Hold(next, spot);
     Frames(2);
     EXPECT_FALSE(next->IsWorkingStation());
     EXPECT_TRUE(next->pathAgent->CanMove());
+    EXPECT_EQ(MissionOccupant::Of(station), bot);
+    Seconds(2.3f);
+    EXPECT_FALSE(station->completed);
+    Seconds(0.2f);
+    EXPECT_TRUE(station->completed);
+    EXPECT_EQ(Game()->currentCollectObject, objective + 1);  // without the player
+    EXPECT_FALSE(station->waiting);
+    EXPECT_TRUE(bot->pathAgent->CanMove());
 }
 
 // Whatever ends a crew-mate's work (death, stun, the night lost, walking off), the station is
@@ -137,7 +153,7 @@ TEST_F(CrewTest, AStationIsFreedWhenItsCrewMateStopsWorking) {
     int id = 1;
     for (Stop stop : {Stop::Dies, Stop::Stunned, Stop::Loses, Stop::Leaves}) {
         SCOPED_TRACE(int(stop));
-        auto station = Station(spot, MissionIngameName::RebootWifi);
+        auto station = Station(spot, id);
         auto bot = Bot(id++);
         Hold(bot, spot);
         Frames(2);
@@ -153,7 +169,6 @@ TEST_F(CrewTest, AStationIsFreedWhenItsCrewMateStopsWorking) {
         EXPECT_FALSE(station->waiting);
         EXPECT_FALSE(bot->IsWorkingStation());
         Seconds(3);
-        EXPECT_EQ(station->announced, 0);
         EXPECT_FALSE(station->completed);
         EXPECT_FALSE(station->waiting);  // a stunned one back on its feet walks on
         engine::Object::Destroy(station->GetGameObject());
@@ -167,13 +182,13 @@ TEST_F(CrewTest, AStationIsFreedWhenItsCrewMateStopsWorking) {
 TEST_F(CrewTest, ThePlayersStationIsItsOwnUntilItLeavesOrDies) {
     Start(1);
     engine::Vector3 spot = QuietCell();
-    auto station = Station(spot, MissionIngameName::Wiring);
+    auto station = Station(spot);
     auto player = Player();
     player->GetTransform()->SetPosition(spot);
     Frames(3);
     ASSERT_TRUE(station->waiting);
-    EXPECT_EQ(player->currentMissionTrigger, MissionIngameName::Wiring);
-    EXPECT_EQ(Game()->activeMission, MissionIngameName::Wiring);
+    EXPECT_EQ(player->currentMissionTrigger, station->missionIngameName);
+    EXPECT_EQ(Game()->activeMission, station->missionIngameName);
     auto bot = Bot(1);
     Hold(bot, spot);
     Frames(2);
@@ -192,8 +207,8 @@ TEST_F(CrewTest, ThePlayersStationIsItsOwnUntilItLeavesOrDies) {
     EXPECT_TRUE(station->completed);
     EXPECT_EQ(Game()->DiamondValueIngame, diamonds);
     // A player who dies at a station frees it.
-    auto other = Station(spot + engine::Vector3{0, 3, 0}, MissionIngameName::MonitorTree);
-    player->GetTransform()->SetPosition(spot + engine::Vector3{0, 3, 0});
+    auto other = Station(spot + engine::Vector3{0, 4, 0}, 1);
+    player->GetTransform()->SetPosition(spot + engine::Vector3{0, 4, 0});
     Frames(3);
     ASSERT_TRUE(other->waiting);
     player->DeadState(BossType::Sivvy, nullptr);

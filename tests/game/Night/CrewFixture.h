@@ -11,27 +11,10 @@
 #include "Night/Objects/MissionInGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include <algorithm>
+#include <vector>
 #include "game/Night/NightSceneFixture.h"
-
-// A task station standing in for the level objects': a "Mission" trigger that marks itself done
-// when its task is announced, and counts the announcements.
-class StationDouble : public Night::MissionInGameController {
-public:
-    int announced = 0;
-
-protected:
-    void Start() override {
-        GameTool::EventDispatcher::RegisterListener(GameTool::EventID::MissionCompleled,
-                                                    GameTool::EventCallback::Bind(this, &StationDouble::Heard));
-    }
-
-private:
-    void Heard(GameTool::MissionIngameName name) {
-        if (name != missionIngameName) return;
-        ++announced;
-        CompleteMission(name);
-    }
-};
 
 // The night scene with the crew spawned, and small stand-ins for the level objects and monsters.
 class CrewTest : public NightSceneTest {
@@ -58,9 +41,17 @@ protected:
         key->Init(icon, 1);
         return key;
     }
-    static engine::Ref<StationDouble> Station(engine::Vector3 at, GameTool::MissionIngameName task) {
-        auto station = Thing("Station", "Mission", at, 0.8f)->AddComponent<StationDouble>();
-        station->missionIngameName = task;
+    // A live task station of the task night at `at`, with a task no station of the level has.
+    static engine::Ref<Night::MissionInGameController> Station(engine::Vector3 at, int nth = 0) {
+        std::vector<GameTool::MissionIngameName> used;
+        for (auto& s : Level()->listMissionIngame) used.push_back(static_cast<GameTool::MissionIngameName>(s.mission));
+        GameTool::MissionIngameName task = GameTool::MissionIngameName::None;
+        for (int t = 1; t < 20 && task == GameTool::MissionIngameName::None; ++t) {
+            auto candidate = static_cast<GameTool::MissionIngameName>(t);
+            if (std::find(used.begin(), used.end(), candidate) == used.end() && nth-- == 0) task = candidate;
+        }
+        auto station = Night::MissionInGameController::Create(Level()->GetTransform(), {at.x, at.y}, task, false);
+        Frames(1);  // set up and listening
         return station;
     }
     static engine::Ref<Monsters::BossManager> Monster(engine::Vector3 at, Monsters::STATE_ANIM_BOSS anim) {
@@ -74,12 +65,17 @@ protected:
         bot->state_machine = Night::CharacterAI::STATECHARACTER_MACHINE::IDLE;
         bot->GetTransform()->SetPosition(at);
     }
-    // The free cell farthest from the start, with the crew sent elsewhere: nobody walks by.
+    // A free cell far from the start and clear of every level object's trigger, with the crew
+    // sent back to the start: nobody walks by.
     static engine::Vector3 QuietCell() {
         engine::Vector3 start = Level()->startPoint;
-        engine::Vector2 best{start.x, start.y};
-        for (engine::Vector2 c : Level()->listPosGrid)
-            if (engine::Vector2::Distance(c, {start.x, start.y}) > engine::Vector2::Distance(best, {start.x, start.y})) best = c;
+        engine::Vector2 from{start.x, start.y}, best = from;
+        for (engine::Vector2 c : Level()->listPosGrid) {
+            bool clear = true;
+            for (auto& hit : engine::Physics2D::OverlapCircleAll(c, 3))
+                if (hit != nullptr && hit->IsTrigger() && !hit->GetGameObject()->CompareTag("Player")) clear = false;
+            if (clear && engine::Vector2::Distance(c, from) > engine::Vector2::Distance(best, from)) best = c;
+        }
         for (auto& figure : Level()->listCharacter)
             if (auto bot = figure.As<Night::CharacterAI>()) Hold(bot, start);
         return {best.x, best.y, 0};

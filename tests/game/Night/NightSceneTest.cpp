@@ -11,7 +11,6 @@
 #include "engine/core/StateDump.h"
 #include "engine/render/DarknessOverlay.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/GameTool/SaveFixture.h"
 #include "game/Night/NightSceneFixture.h"
 
 using namespace Night;
