@@ -10,9 +10,10 @@ TEST(NightWalkScript, WalkingToTheNearestKeyAndBackDeliversIt) {
     TempFolder dir;
     {
         std::ofstream script(dir / "walk.script");
-        script << "wait 1\naxis 0 1\nwait 0.1667\naxis 1 0\nwait 2.75\naxis 0 -1\nwait 0.3\naxis 0 0\nwait 0.2\n"
+        // The player runs at 8 units a second and glides about a unit after the stick is let go.
+        script << "wait 1\naxis 0 1\nwait 0.1\naxis 1 0\nwait 1.55\naxis 0 -1\nwait 0.1\naxis 0 0\nwait 0.3\n"
                << "dump " << (dir / "picked.json") << "\n"
-               << "axis 0 1\nwait 0.3\naxis -1 0\nwait 2.75\naxis 0 1\nwait 0.6\naxis 0 0\nwait 0.5\n"
+               << "axis 0 1\nwait 0.17\naxis -1 0\nwait 1.55\naxis 0 1\nwait 0.35\naxis 0 0\nwait 0.5\n"
                << "dump " << (dir / "delivered.json") << "\nquit\n";
     }
     auto run = RunApp("--headless --scene GamePlayMenu --seed 7 --data-dir " + dir.Path() + " --script " +
