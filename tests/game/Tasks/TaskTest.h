@@ -5,6 +5,7 @@
 #include "Data/MissionIngameName.h"
 #include "GameTool/ArgReader.h"
 #include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/PoolingManager.h"
 #include "Tasks/TaskNight.h"
 #include "Tasks/TaskPopup.h"
 #include "Tasks/TaskScreens.h"
@@ -37,9 +38,13 @@ protected:
         ScreenTest::SetUp();
         Tasks::RegisterScreens();
         Rows rows;
-        for (const char* name : {"RebootWifiPopup", "CharcoalDisc", "UploadFilePopup", "ReplaceWaterJug",
-                                 "ChangeTemperaturePopup", "MonitorTreePopup", "CameraTivi", "FindBear"})
+        for (const char* name :
+             {"RebootWifiPopup", "CharcoalDisc", "UploadFilePopup", "ReplaceWaterJug", "ChangeTemperaturePopup",
+              "MonitorTreePopup", "CameraTivi", "FindBear", "WashingMachinePopup", "BeverageTaskPopup", "PutBox",
+              "CloseBox", "WiringTask", "MemoButtonPopup", "MemoButtonPopup2", "PianoMemory", "CameraTaskPopup",
+              "EmptyGarbageTaskPopup", "ConveyorBeltTaskPopup"})
             rows.push_back({name, {GameTool::eUIType::Popup, std::string("Screens/") + name}});
+        engine::GameObject::Create("PoolingManager")->AddComponent<GameTool::PoolingManager>();
         MakeScreens(rows);
         recorder = engine::GameObject::Create("Recorder")->AddComponent<MissionRecorder>();
         Tasks::TaskNight::SetLostQuery([this] { return lost; });
@@ -80,6 +85,34 @@ protected:
     static void Tap(engine::Vector2 at) {
         PointerDown(at);
         PointerUp(at);
+    }
+    static void PointerMove(engine::Vector2 at) {
+        engine::InputFeed::PointerMove(at);
+        Frames(1);
+    }
+    // A press at `from`, moved in even steps to `to` (a frame each) and, unless held, let go there.
+    static void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true) {
+        PointerDown(from);
+        for (int i = 1; i <= steps; ++i) PointerMove(from + (to - from) * (float(i) / float(steps)));
+        if (release) PointerUp(to);
+    }
+    // Drags a piece that keeps its offset from the pointer (taken when the drag begins, 12 units
+    // right of the press) so that it lands with its centre at `to`.
+    static void DragPiece(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true) {
+        const engine::Vector2 grip{12, 0};
+        PointerDown(from);
+        PointerMove(from + grip);
+        for (int i = 1; i <= steps; ++i) PointerMove(from + grip + (to - from) * (float(i) / float(steps)));
+        if (release) PointerUp(to + grip);
+    }
+    // Where a UI object is, in canvas units (the pointer's units).
+    static engine::Vector2 At(const engine::Transform* t) {
+        engine::Vector3 p = t->Position();
+        return {p.x, p.y};
+    }
+    template <class T>
+    static engine::Vector2 At(const engine::Ref<T>& c) {
+        return At(c->GetTransform());
     }
     // The jug's replace button and the wifi's power button, at canvas units.
     static constexpr engine::Vector2 kJugButton{540, 960 - 500};
