@@ -9,6 +9,7 @@
 #include "Tasks/TaskNight.h"
 #include "Tasks/TaskPopup.h"
 #include "Tasks/TaskScreens.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputFeed.h"
 #include "support/ScreenTest.h"
@@ -29,8 +30,54 @@ private:
     }
 };
 
+// Pointer commands through the event system, at canvas units, a frame each.
+struct TaskPointer {
+    // A press and a release through the event system, at canvas units.
+    static void PointerDown(engine::Vector2 at) {
+        engine::InputFeed::PointerDown(at);
+        engine::Application::Step(1);
+    }
+    static void PointerUp(engine::Vector2 at) {
+        engine::InputFeed::PointerUp(at);
+        engine::Application::Step(1);
+    }
+
+    static void Tap(engine::Vector2 at) {
+        PointerDown(at);
+        PointerUp(at);
+    }
+    static void PointerMove(engine::Vector2 at) {
+        engine::InputFeed::PointerMove(at);
+        engine::Application::Step(1);
+    }
+    // A press at `from`, moved in even steps to `to` (a frame each) and, unless held, let go there.
+    static void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true) {
+        PointerDown(from);
+        for (int i = 1; i <= steps; ++i) PointerMove(from + (to - from) * (float(i) / float(steps)));
+        if (release) PointerUp(to);
+    }
+    // Drags a piece that keeps its offset from the pointer (taken when the drag begins, 12 units
+    // right of the press) so that it lands with its centre at `to`.
+    static void DragPiece(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true) {
+        const engine::Vector2 grip{12, 0};
+        PointerDown(from);
+        PointerMove(from + grip);
+        for (int i = 1; i <= steps; ++i) PointerMove(from + grip + (to - from) * (float(i) / float(steps)));
+        if (release) PointerUp(to + grip);
+    }
+    // Where a UI object is, in canvas units (the pointer's units).
+    static engine::Vector2 At(const engine::Transform* t) {
+        engine::Vector3 p = t->Position();
+        return {p.x, p.y};
+    }
+    template <class T>
+    static engine::Vector2 At(const engine::Ref<T>& c) {
+        return At(c->GetTransform());
+    }
+};
+
 // The task popups on the fixed clock, with a switchable lost night.
-class TaskTest : public ScreenTest {
+class TaskTest : public ScreenTest, public TaskPointer {
 protected:
     static constexpr int kOpenFrames = 24;  // past the 0.3 s open animation
 
@@ -71,48 +118,6 @@ protected:
         size_t n = 0;
         for (auto p : recorder->posts) n += p == m;
         return n;
-    }
-    // A press and a release through the event system, at canvas units.
-    static void PointerDown(engine::Vector2 at) {
-        engine::InputFeed::PointerDown(at);
-        Frames(1);
-    }
-    static void PointerUp(engine::Vector2 at) {
-        engine::InputFeed::PointerUp(at);
-        Frames(1);
-    }
-
-    static void Tap(engine::Vector2 at) {
-        PointerDown(at);
-        PointerUp(at);
-    }
-    static void PointerMove(engine::Vector2 at) {
-        engine::InputFeed::PointerMove(at);
-        Frames(1);
-    }
-    // A press at `from`, moved in even steps to `to` (a frame each) and, unless held, let go there.
-    static void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true) {
-        PointerDown(from);
-        for (int i = 1; i <= steps; ++i) PointerMove(from + (to - from) * (float(i) / float(steps)));
-        if (release) PointerUp(to);
-    }
-    // Drags a piece that keeps its offset from the pointer (taken when the drag begins, 12 units
-    // right of the press) so that it lands with its centre at `to`.
-    static void DragPiece(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true) {
-        const engine::Vector2 grip{12, 0};
-        PointerDown(from);
-        PointerMove(from + grip);
-        for (int i = 1; i <= steps; ++i) PointerMove(from + grip + (to - from) * (float(i) / float(steps)));
-        if (release) PointerUp(to + grip);
-    }
-    // Where a UI object is, in canvas units (the pointer's units).
-    static engine::Vector2 At(const engine::Transform* t) {
-        engine::Vector3 p = t->Position();
-        return {p.x, p.y};
-    }
-    template <class T>
-    static engine::Vector2 At(const engine::Ref<T>& c) {
-        return At(c->GetTransform());
     }
     // The jug's replace button and the wifi's power button, at canvas units.
     static constexpr engine::Vector2 kJugButton{540, 960 - 500};
