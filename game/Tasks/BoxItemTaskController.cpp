@@ -5,6 +5,7 @@
 namespace Tasks {
 
 void BoxItemTaskController::DragBegan() {
+    GetTransform()->SetAsLastSibling();  // carried over the other boxes
     if (auto popup = PutBoxManager::Instance()) popup->ShowTut(false);
 }
 

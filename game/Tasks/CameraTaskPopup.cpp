@@ -24,7 +24,7 @@ void CameraTaskPopup::BuildTask(UiNode content) {
     for (int i = 0; i < 9; ++i) {
         Vector2 at{260.f * (i % 3 - 1), -60 - 260.f * (i / 3 - 1)};
         auto button = ui::MakeButton(holder, "Number" + std::to_string(i), "", "Task/ScreenOff").Size({230, 230}).At(at);
-        auto glow = ui::Panel(button, "TurnOn", UiAnchors::Center(), {230, 230}, "Frame", Art::Green).RaycastTarget(false);
+        auto glow = ui::Panel(button, "TurnOn", UiAnchors::Center(), {230, 230}, "Task/Box", Art::Green).RaycastTarget(false);
         glow.SetColor(Art::Green.WithAlpha(0));
         auto text = ui::Label(button, "Number", "", 96, Art::White);
         auto item = button.Add<ButtonCameraTask>();

@@ -29,7 +29,7 @@ void MemoButtonManager::BuildTask(UiNode content) {
     listButton = MemoryGrid::Buttons(content, kGrid, buttonCloseSprite, Color::White(), [self](int i) {
         if (self != nullptr) self->OnClickButton(i);
     }, Ref<Object>(self));
-    auto cover = MemoryGrid::Cover(content, kGrid, "WATCH...");
+    auto cover = MemoryGrid::Cover(content, kGrid, "WATCH...", {0, -490}, 0.15f);
     cover.Active(false);
     panelButton = cover.Get<Image>();
     animator = MemoryGrid::FailPanel(content, kGrid, failPanel);

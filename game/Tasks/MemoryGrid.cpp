@@ -25,10 +25,10 @@ std::vector<Ref<Button>> MemoryGrid::Buttons(UiNode parent, Vector2 centre, cons
     return buttons;
 }
 
-UiNode MemoryGrid::Cover(UiNode parent, Vector2 centre, const std::string& text) {
-    auto cover = ui::Panel(parent, "Cover", UiAnchors::Center(), kGridSize, "Task/Box", Color::FromBytes(11, 14, 24, 150))
+UiNode MemoryGrid::Cover(UiNode parent, Vector2 centre, const std::string& text, Vector2 textAt, float dim) {
+    auto cover = ui::Panel(parent, "Cover", UiAnchors::Center(), kGridSize, "Task/Box", Art::Ink.WithAlpha(dim))
                      .At(centre);
-    ui::Label(cover, "Text", text, 56, Art::Gold);
+    ui::Label(cover, "Text", text, 56, Art::Gold).Anchor(UiAnchors::Center()).Size({700, 100}).At(textAt);
     return cover;
 }
 

@@ -16,8 +16,10 @@ struct MemoryGrid {
                                                             const std::string& sprite, engine::Color color,
                                                             std::function<void(int)> onClick,
                                                             const engine::Ref<engine::Object>& owner);
-    // A cover over the grid (it takes the touches meant for the grid while shown).
-    static engine::UiNode Cover(engine::UiNode parent, engine::Vector2 centre, const std::string& text);
+    // A cover over the grid (it takes the touches meant for the grid while shown), its text at
+    // `textAt` from the grid's centre.
+    static engine::UiNode Cover(engine::UiNode parent, engine::Vector2 centre, const std::string& text,
+                                engine::Vector2 textAt = {}, float dim = 0.6f);
     // The "WRONG!" overlay with its animator (state "Fail"), hidden and disabled.
     static engine::Ref<engine::Animator> FailPanel(engine::UiNode parent, engine::Vector2 centre,
                                                    engine::Ref<engine::GameObject>& panel);

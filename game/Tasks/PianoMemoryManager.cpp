@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Tasks/MemoryGrid.h"
 #include "Tasks/TaskArt.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,9 +40,9 @@ void PianoMemoryManager::BuildTask(UiNode content) {
         key.Size({160, 560}).At({kKeyboard.x + 172.f * (k - 2), kKeyboard.y});
         listButton.push_back(key.Get<Button>());
     }
-    auto cover = ui::Panel(content, "Cover", UiAnchors::Center(), {900, 640}, "Task/Box", Color::FromBytes(11, 14, 24, 120))
+    auto cover = ui::Panel(content, "Cover", UiAnchors::Center(), {900, 640}, "Task/Box", Art::Ink.WithAlpha(0.15f))
                      .At(kKeyboard);
-    ui::Label(cover, "Text", "LISTEN...", 56, Art::Gold).Anchor(UiAnchors::Top()).Size({800, 100}).At({0, -40});
+    ui::Label(cover, "Text", "LISTEN...", 56, Art::Gold).Anchor(UiAnchors::Center()).Size({700, 100}).At({0, -470});
     cover.Active(false);
     panel = cover.Get<Image>();
     auto play = ui::MakeButton(content, "PlayButton", "PLAY TUNE", "ButtonGreen", [self] {

@@ -57,8 +57,7 @@ void WashingMachineManager::BuildTask(UiNode content) {
     for (float side : {-1.f, 1.f})
         Shape(clothes, side < 0 ? "SleeveL" : "SleeveR", {60, 80}, {side * 95, 30}, "Task/Box", Art::Red).Rotation(side * 30);
     Shape(clothes, "Collar", {60, 26}, {0, 62}, "RoundedRect", Art::White);
-    ui::Label(content, "ClothesHint", "CLOTHES", 32, Art::Pale).Anchor(UiAnchors::Center()).Size({220, 60})
-        .At({-355, -370});
+    ui::Label(clothes, "Hint", "CLOTHES", 32, Art::Pale).Anchor(UiAnchors::Center()).Size({220, 60}).At({0, -120});
     clothesRct = Ref<RectTransform>(clothes.GetRectTransform());
     clothes.Add<ClothesItem>()->owner = self;
     auto trigger = clothes.Add<EventTrigger>();
