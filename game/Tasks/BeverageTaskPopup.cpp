@@ -16,12 +16,6 @@ using GameTool::eSoundName;
 namespace {
 constexpr float kReaderX = 290;
 constexpr float kCardTop = 230, kCardBottom = -190;
-
-UiNode Marker(UiNode parent, const std::string& name, Vector2 at) {
-    auto node = ui::Group(parent, name);
-    node.Anchor(UiAnchors::Center()).Size({10, 10}).At(at);
-    return node;
-}
 }  // namespace
 
 void BeverageTaskPopup::RegisterTemplate() {
@@ -48,7 +42,7 @@ void BeverageTaskPopup::BuildTask(UiNode content) {
     }
     Shape(content, "Tray", {400, 150}, {-180, -370}, "Task/Box", Art::Ink);
     fakeBottlePos = Ref<Transform>(ui::Group(content, "FakeBottle").GetRectTransform());
-    bottleFallPos = Ref<Transform>(Marker(content, "BottleFall", {-180, -370}).GetRectTransform());
+    bottleFallPos = Ref<Transform>(Point(content, "BottleFall", {-180, -370}).GetRectTransform());
     auto caption = ui::Label(content, "CompleteText", "ENJOY!", 56, Art::Gold).Anchor(UiAnchors::Center())
                        .Size({400, 90}).At({-180, -230});
     completeTxt = Ref<Transform>(caption.GetRectTransform());
@@ -56,8 +50,8 @@ void BeverageTaskPopup::BuildTask(UiNode content) {
     Shape(content, "Reader", {240, 640}, {kReaderX, 20}, "Task/Box", Art::Steel);
     Shape(content, "Slot", {30, 560}, {kReaderX, 20}, "RoundedRect", Art::Ink);
     Shape(content, "ReaderLight", {60, 60}, {kReaderX, -330}, "Circle", Art::Green);
-    cardStartPos = Ref<Transform>(Marker(content, "CardStart", {kReaderX, kCardTop}).GetRectTransform());
-    cardEndPos = Ref<Transform>(Marker(content, "CardEnd", {kReaderX, kCardBottom}).GetRectTransform());
+    cardStartPos = Ref<Transform>(Point(content, "CardStart", {kReaderX, kCardTop}).GetRectTransform());
+    cardEndPos = Ref<Transform>(Point(content, "CardEnd", {kReaderX, kCardBottom}).GetRectTransform());
     auto cardNode = ui::Panel(content, "Card", UiAnchors::Center(), {200, 130}, "Task/Box", Art::Water)
                         .At({kReaderX, kCardTop});
     Shape(cardNode, "Stripe", {200, 28}, {0, 30}, "Task/Box", Art::Ink);

@@ -44,9 +44,7 @@ void CloseBoxManager::BuildTask(UiNode content) {
     auto strip = Shape(content, "TapeLine", {110, 300}, kSeam, "Task/Box", kTape);
     strip.Active(false);
     tapeLine = strip.Handle();
-    auto target = ui::Group(content, "Target");
-    target.Anchor(UiAnchors::Center()).Size({10, 10}).At(kSeam);
-    targetPos = Ref<Transform>(target.GetRectTransform());
+    targetPos = Ref<Transform>(Point(content, "Target", kSeam).GetRectTransform());
     // The tape roll.
     auto roll = ui::Panel(content, "Tape", UiAnchors::Center(), {190, 190}, "Task/Round", kTape).At({300, -470});
     Shape(roll, "Core", {80, 80}, {0, 0}, "Circle", kCardboardDark);

@@ -31,10 +31,8 @@ void EmptyGarbageTaskPopup::BuildMachine(UiNode shaking) {
     Shape(shaking, "BinBack", {440, 560}, kBin, "Task/Box", Color::FromBytes(46, 92, 64));
     auto places = ui::Group(shaking, "LeavesPos");
     places.RaycastTarget(false);
-    for (int i = 0; i < kLeafPlaces; ++i) {
-        auto place = ui::Group(places, "Place" + std::to_string(i));
-        place.Anchor(UiAnchors::Center()).Size({10, 10}).At({kBin.x - 150 + 50.f * i, kBin.y + 120 - 45.f * (i % 3)});
-    }
+    for (int i = 0; i < kLeafPlaces; ++i)
+        Point(places, "Place" + std::to_string(i), {kBin.x - 150 + 50.f * i, kBin.y + 120 - 45.f * (i % 3)});
     leavesPosPar = Ref<Transform>(places.GetRectTransform());
     Shape(shaking, "BinFront", {460, 330}, {kBin.x, kBin.y - 120}, "Task/Box", Color::FromBytes(62, 124, 86));
     Shape(shaking, "Lid", {500, 50}, {kBin.x, kBin.y + 300}, "Task/Box", Color::FromBytes(40, 80, 56)).Rotation(-18);

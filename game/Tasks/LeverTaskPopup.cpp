@@ -29,9 +29,7 @@ void LeverTaskPopup::BuildTask(UiNode panel) {
     switch1 = plate.Handle();
     auto pointer = Shape(shaking, "Switch2", {50, 50}, {kLeverX + 110, kHandleY}, "Circle", Art::Red);
     switch2 = pointer.Handle();
-    auto end = ui::Group(shaking, "Pos");
-    end.Anchor(UiAnchors::Center()).Size({10, 10}).At({kLeverX + 110, kMarkY});
-    pos = Ref<Transform>(end.GetRectTransform());
+    pos = Ref<Transform>(Point(shaking, "Pos", {kLeverX + 110, kMarkY}).GetRectTransform());
     auto handle = ui::Panel(shaking, "Handle", UiAnchors::Center(), {160, 160}, "Task/Round", Art::Red)
                       .At({kLeverX, kHandleY});
     Shape(handle, "Shine", {50, 50}, {-30, 30}, "Circle", Color::White().WithAlpha(0.5f));

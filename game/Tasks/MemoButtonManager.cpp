@@ -49,6 +49,11 @@ void MemoButtonManager::OnShow() {
     listButtonSelected.clear();
     progress = 0;
     if (randomButtonObject != nullptr) randomButtonObject->SetActive(true);
+    // A showing cut short by a lost night may have left the cover or the failure up.
+    if (panelButton != nullptr) panelButton->GetGameObject()->SetActive(false);
+    if (failPanel != nullptr) failPanel->SetActive(false);
+    if (animator != nullptr) animator->SetEnabled(false);
+    if (lampImage != nullptr) lampImage->SetColor(Color::White());
 }
 
 void MemoButtonManager::SetLamp(size_t i, const std::string& sprite) {

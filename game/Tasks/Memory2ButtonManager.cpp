@@ -57,6 +57,7 @@ void Memory2ButtonManager::OnShow() {
     progress = 0;
     answered_ = false;
     ShowProgress();
+    if (failPanel != nullptr) failPanel->SetActive(false);  // a failure cut short by a lost night
 }
 
 void Memory2ButtonManager::RandomButton() {

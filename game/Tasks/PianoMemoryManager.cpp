@@ -60,7 +60,11 @@ void PianoMemoryManager::OnCreate() {
 
 void PianoMemoryManager::OnShow() {
     if (randomButtonObject != nullptr) randomButtonObject->SetActive(true);
-    for (size_t k = 0; k < listButton.size(); ++k) SetKey(k, false);
+    for (size_t k = 0; k < listButton.size(); ++k) {
+        SetKey(k, false);
+        SetKeyColor(k, Color::White());  // a wrong key cut short by a lost night
+    }
+    if (panel != nullptr) panel->GetGameObject()->SetActive(false);
     for (size_t k = 0; k < listButton.size() && k < listID.size(); ++k) listID[k] = 0;
     progress = 0;
     press = 0;

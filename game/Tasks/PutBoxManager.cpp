@@ -22,8 +22,7 @@ void PutBoxManager::BuildTask(UiNode content) {
     mission = GameTool::MissionIngameName::PutBox;
     MakeTitle(content, "STACK THE BOXES");
     // The stands: one per box, with the box's outline where it goes.
-    auto shelves = ui::Group(content, "Shelves");
-    shelves.Anchor(UiAnchors::Center()).Size({10, 10}).At({150, -10});
+    auto shelves = Point(content, "Shelves", {150, -10});
     for (int i = 0; i < kBoxes; ++i) {
         auto slot = ui::Panel(shelves, "Slot" + std::to_string(i), UiAnchors::Center(), {220, 110}, "Task/Box", Art::Wood)
                         .At({0, kSlotY[i]})

@@ -137,6 +137,12 @@ UiNode TaskPopup::MakeTitle(UiNode content, const std::string& text) {
         .At({0, -95});
 }
 
+UiNode TaskPopup::Point(Transform* parent, const std::string& name, Vector2 at) {
+    auto point = ui::Group(parent, name);
+    point.Anchor(UiAnchors::Center()).Size({10, 10}).At(at);
+    return point;
+}
+
 UiNode TaskPopup::Shape(Transform* parent, const std::string& name, Vector2 size, Vector2 at,
                         const std::string& sprite, Color color) {
     return ui::Panel(parent, name, UiAnchors::Center(), size, sprite, color).At(at).RaycastTarget(false);

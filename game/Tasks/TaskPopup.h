@@ -48,6 +48,8 @@ public:
     static GameTool::PopupDef Frame(engine::Vector2 size);
     static void Shot(GameTool::eSoundName sound);
     static void PostDoneTut(engine::Component* sender);
+    // An empty point (a marker other parts are placed at) at `at` from its parent's centre.
+    static engine::UiNode Point(engine::Transform* parent, const std::string& name, engine::Vector2 at);
     // A shape of that size centred at `at` from its parent's centre, taking no touches.
     static engine::UiNode Shape(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 at, const std::string& sprite, engine::Color color);

@@ -127,21 +127,18 @@ void WashingMachineManager::Press(Ref<Button> button) {
     }
 }
 
-void WashingMachineManager::OnClidkWateraBTN() {
-    if (!Step(2)) return;
-    Press(waterButton_);
-    if (waterLevelText != nullptr) waterLevelText->SetText("1200ML");
-    listButtonOff[3] = true;
-    SetNotify(kChooseTime);
+void WashingMachineManager::ProgramStep(size_t step, const Ref<Button>& button, const Ref<Text>& display,
+                                        const char* value, const char* guide) {
+    if (!Step(step - 1)) return;
+    Press(button);
+    if (display != nullptr) display->SetText(value);
+    listButtonOff[step] = true;
+    SetNotify(guide);
 }
 
-void WashingMachineManager::OnClidkTimeraBTN() {
-    if (!Step(3)) return;
-    Press(timeButton_);
-    if (timeSetText != nullptr) timeSetText->SetText("05:00");
-    listButtonOff[4] = true;
-    SetNotify(kChooseStart);
-}
+void WashingMachineManager::OnClidkWateraBTN() { ProgramStep(3, waterButton_, waterLevelText, "1200ML", kChooseTime); }
+
+void WashingMachineManager::OnClidkTimeraBTN() { ProgramStep(4, timeButton_, timeSetText, "05:00", kChooseStart); }
 
 void WashingMachineManager::OnlickStartBTN() {
     if (!Step(4)) return;

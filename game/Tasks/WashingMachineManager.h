@@ -45,6 +45,9 @@ private:
     void RefreshDoor();
     void SetNotify(const std::string& text);
     void Press(engine::Ref<engine::Button> button);
+    // A program step (water 3, time 4): taken once the step before it is done.
+    void ProgramStep(size_t step, const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& display,
+                     const char* value, const char* guide);
     bool Step(size_t i) const { return i < listButtonOff.size() && listButtonOff[i]; }
 
     engine::Ref<engine::Button> waterButton_, timeButton_, startButton_;

@@ -38,8 +38,7 @@ void WireManager::BuildTask(UiNode content) {
     for (size_t i = 0; i < std::size(kWires); ++i) {
         const Wire& w = kWires[i];
         // The socket side: a parent named after the wire, the socket and its light.
-        auto side = ui::Group(sockets, w.name);
-        side.Anchor(UiAnchors::Center()).Size({10, 10}).At({kRightX, kRowY[i]});
+        auto side = Point(sockets, w.name, {kRightX, kRowY[i]});
         auto socket = ui::Panel(side, "Socket", UiAnchors::Center(), {100, 100}, "Task/Box", w.color);
         Shape(socket, "Hole", {44, 44}, {0, 0}, "Circle", Art::Ink);
         socket.Add<WireController>()->index = 1;
@@ -51,12 +50,9 @@ void WireManager::BuildTask(UiNode content) {
     for (size_t i = 0; i < std::size(kWires); ++i) {
         const Wire& w = kWires[i];
         // The loose side: the fixed start, the line and the free end.
-        auto group = ui::Group(wires, w.name);
-        group.Anchor(UiAnchors::Center()).Size({10, 10}).At({kLeftX, kRowY[i]});
-        auto start = ui::Group(group, "Start");
-        start.Anchor(UiAnchors::Center()).Size({10, 10}).At({0, 0});
-        auto rest = ui::Group(group, "Rest");
-        rest.Anchor(UiAnchors::Center()).Size({10, 10}).At({110, 0});
+        auto group = Point(wires, w.name, {kLeftX, kRowY[i]});
+        auto start = Point(group, "Start", {0, 0});
+        auto rest = Point(group, "Rest", {110, 0});
         auto line = ui::Panel(group, "Line", UiAnchors::Center(), {110, 34}, "", w.color).RaycastTarget(false);
         auto lineControl = line.Add<LineControl>();
         auto end = ui::Panel(group, "End", UiAnchors::Center(), {90, 90}, "Task/Box", w.color).At({110, 0});

@@ -15,7 +15,8 @@ std::string ScriptPath(const std::string& task) {
         const char* content = std::getenv("NC_CONTENT_DIR");
         if (content) here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
     }
-    return (here / "tasks" / (task + ".script")).string();
+    // Absolute: the program runs in another folder, and __FILE__ may be relative to the build.
+    return std::filesystem::absolute(here / "tasks" / (task + ".script")).string();
 }
 
 class TaskScripts : public ::testing::TestWithParam<const char*> {};
@@ -40,4 +41,7 @@ TEST_P(TaskScripts, TheGestureCompletesTheTaskAndThePopupCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TaskScripts,
                          ::testing::Values("RebootWifi", "CharcoalDisc", "UploadFile", "ReplaceWaterJug",
-                                           "ChangeTemperature", "MonitorTree", "CameraTivi", "FindBear"));
+                                           "ChangeTemperature", "MonitorTree", "CameraTivi", "FindBear",
+                                           "WashingMachine", "Beverage", "PutBox", "CloseBox", "Wiring",
+                                           "MemoryButton", "Memory2Button", "PianoMemory", "Camera",
+                                           "EmptyGarbage", "ConveyorBelt"));

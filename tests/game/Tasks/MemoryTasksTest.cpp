@@ -206,3 +206,20 @@ TEST_F(MemoryTasksTest, PianoKeysBeforeATuneOrOffItFailAndANewTunePlays) {
     EXPECT_FALSE(piano->TuneHeard());
     EXPECT_TRUE(recorder->posts.empty());
 }
+
+TEST_F(MemoryTasksTest, AShowingCutShortByALostNightOpensClearAgain) {
+    auto lamps = Open<Tasks::MemoButtonManager>(eUIName::MemoButtonPopup);
+    lamps->OnClickButton(2);  // the failure shows
+    auto piano = Open<Tasks::PianoMemoryManager>(eUIName::PianoMemory);
+    piano->RandomButton();  // the tune plays behind its cover
+    Seconds(0.3);
+    LoseNight();
+    lost = false;
+    Open<Tasks::MemoButtonManager>(eUIName::MemoButtonPopup);
+    EXPECT_FALSE(lamps->failPanel->ActiveSelf());
+    EXPECT_EQ(lamps->lampImage->GetColor(), Color::White());
+    EXPECT_EQ(ColorOf(lamps->listButton[2]), Color::White());
+    Open<Tasks::PianoMemoryManager>(eUIName::PianoMemory);
+    EXPECT_FALSE(piano->panel->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(piano->randomButtonObject->ActiveSelf());
+}

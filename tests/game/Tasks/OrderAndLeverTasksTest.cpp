@@ -76,13 +76,7 @@ TEST_F(NumberOrderTest, AWrongPressClearsTheBoardAndOnePulsesAgain) {
 TEST_F(NumberOrderTest, TheNinthPressAsTheNightIsLostFinishesAtTheNextShowing) {
     grid = Open<Tasks::CameraTaskPopup>(eUIName::CameraTaskPopup);
     for (int n = 1; n <= 9; ++n) Press(n);
-    LoseNight();  // before the 0.25 s wait is over
-    Seconds(1);
-    EXPECT_TRUE(recorder->posts.empty());
-    lost = false;
-    Open<Tasks::CameraTaskPopup>(eUIName::CameraTaskPopup);
-    Frames(20);
-    EXPECT_EQ(recorder->posts, std::vector<MissionIngameName>{MissionIngameName::Camera});
+    ExpectHeldBackSuccessFinishes(eUIName::CameraTaskPopup, MissionIngameName::Camera);  // lost within the 0.25 s
 }
 
 TEST_F(NumberOrderTest, AGridOfAnotherSizeIsLoggedAndPlayedWithTheButtonsThereAre) {

@@ -171,13 +171,7 @@ TEST_F(DragTasksTest, BoxesSettledWhileTheNightWasLostFinishAtTheNextShowing) {
         Vector3 snap = boxes->SnapPoint(i);
         boxes->CheckSuccess(*boxes->listBox[size_t(i)], snap.x, snap.y);
     }
-    LoseNight();
-    Seconds(1);
-    EXPECT_TRUE(recorder->posts.empty());
-    lost = false;
-    Open<Tasks::PutBoxManager>(eUIName::PutBox);
-    Frames(20);
-    EXPECT_EQ(recorder->posts, std::vector<MissionIngameName>{MissionIngameName::PutBox});
+    ExpectHeldBackSuccessFinishes(eUIName::PutBox, MissionIngameName::PutBox);  // lost while the last box settles
 }
 
 TEST_F(DragTasksTest, TapeCountsOnlyOnTheSeamOfAClosedCarton) {

@@ -113,6 +113,17 @@ protected:
         lost = true;
         GameTool::PostEvent(nullptr, GameTool::EventID::Lose);
     }
+    // A success held back by a lost night: nothing is reported while the night is lost, and the
+    // popup shown again after the revive finishes it with one report.
+    void ExpectHeldBackSuccessFinishes(GameTool::eUIName name, GameTool::MissionIngameName mission) {
+        LoseNight();
+        Seconds(1);
+        EXPECT_TRUE(recorder->posts.empty());
+        lost = false;
+        Show(name);
+        Frames(kOpenFrames + 20);
+        EXPECT_EQ(recorder->posts, std::vector<GameTool::MissionIngameName>{mission});
+    }
     bool Showing(GameTool::eUIName name) const { return screens->IsShowing(name); }
     size_t Posts(GameTool::MissionIngameName m) const {
         size_t n = 0;

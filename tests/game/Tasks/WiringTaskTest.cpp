@@ -55,14 +55,8 @@ TEST_F(WiringTaskTest, EveryWireConnectedReportsOnceWhenTheCloseEnds) {
 TEST_F(WiringTaskTest, TheLastWireConnectedAsTheNightIsLostFinishesAtTheNextShowing) {
     wires = Open<Tasks::WireManager>(eUIName::WiringTask);
     for (const char* name : {"Red", "Blue", "Yellow", "Green"}) Drag(At(End(name, false)), At(End(name, true)));
-    Frames(3);
-    LoseNight();  // during the close animation
-    Frames(30);
-    EXPECT_TRUE(recorder->posts.empty());
-    lost = false;
-    Open<Tasks::WireManager>(eUIName::WiringTask);
-    Frames(20);
-    EXPECT_EQ(recorder->posts, std::vector<MissionIngameName>{MissionIngameName::Wiring});
+    Frames(3);  // lost during the close animation
+    ExpectHeldBackSuccessFinishes(eUIName::WiringTask, MissionIngameName::Wiring);
 }
 
 TEST_F(WiringTaskTest, SocketsAreShuffledAtCreation) {
