@@ -22,6 +22,12 @@ void WireController::OnPointerUp(PointerEventData&) {
     if (startPointWire != nullptr) UpdateLine(startPointWire->Position());
 }
 
+void WireController::OnDisable() {
+    if (!pressed_) return;
+    pressed_ = false;
+    if (!done_ && startPointWire != nullptr) UpdateLine(startPointWire->Position());
+}
+
 void WireController::Update() {
     if (!pressed_ || done_ || index != 0 || rectTransform == nullptr) return;
     Vector3 world;

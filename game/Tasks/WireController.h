@@ -33,6 +33,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // A popup hidden during a drag (a lost night) drops the wire: it is back at rest when shown.
+    void OnDisable() override;
 
 private:
     bool pressed_ = false;

@@ -77,3 +77,17 @@ TEST_F(WiringTaskTest, SocketsAreShuffledAtCreation) {
     }
     EXPECT_GT(orders.size(), 1u);
 }
+
+TEST_F(WiringTaskTest, AWireHeldWhenTheNightIsLostIsBackAtRestWhenShownAgain) {
+    wires = Open<Tasks::WireManager>(eUIName::WiringTask);
+    auto red = End("Red", false);
+    Vector2 rest = At(red);
+    Drag(rest, rest + Vector2{200, -150}, 4, false);
+    LoseNight();
+    PointerUp(rest + Vector2{200, -150});
+    lost = false;
+    Open<Tasks::WireManager>(eUIName::WiringTask);
+    PointerMove({900, 300});
+    EXPECT_NEAR(At(red).x, rest.x, 0.5f);
+    EXPECT_NEAR(At(red).y, rest.y, 0.5f);
+}
