@@ -154,14 +154,15 @@ void ItemSelectModeController::CheckUnlockMode() {
     Write(loseCountText, std::to_string(data->loseCount));
 
     if (UseDiamondPlayMode()) {
+        // Coming soon first, whatever its price: a free coming-soon card must not look playable.
         Show(lockSpendDiamondGroupObject, true);
-        if (diamondUnlockMode <= 0) {
-            Show(dimObj, false);
-            Show(lockSpendDiamondGroupObject, false);
-        } else if (infoMap.isCommingSoon) {
+        if (infoMap.isCommingSoon) {
             Show(lockSpendDiamondGroupObject, false);
             Show(lockGroupObject, true);
             ShowComingSoon();
+        } else if (diamondUnlockMode <= 0) {
+            Show(dimObj, false);
+            Show(lockSpendDiamondGroupObject, false);
         }
     } else {
         Show(lockGroupObject, true);
