@@ -96,6 +96,8 @@ void ItemSelectModeController::SetupData() {
     } else {
         infoMap = *row;
     }
+    // Named by its night, for automation ("ModeNight1" is the key night's card wherever it sits).
+    if (row != nullptr) GetGameObject()->SetName("Mode" + engine::EnumName(infoMap.modeGameType));
     if (bgImage != nullptr) bgImage->SetSprite(infoMap.ModeIMG);
     if (emblemImage != nullptr) {
         std::string emblem = infoMap.ModeIMG + "_Emblem";
@@ -341,7 +343,7 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
     controller->itemButton = card.Get<engine::Button>();
     controller->bgImage = card.Get<engine::Image>();
     controller->emblemImage =
-        ui::Panel(card, "Emblem", UiAnchors::Right(), {150, 150}, "").At({-40, 30}).RaycastTarget(false).Get<engine::Image>();
+        ui::Panel(card, "Emblem", UiAnchors::Right(), {112, 112}, "").At({-48, 6}).RaycastTarget(false).Get<engine::Image>();
 
     // The numbered name on a dark strip along the top.
     auto strip = ui::Panel(card, "TitleStrip", UiAnchors::StretchTop(), {-16, 76}, "RoundedRect", Color(0, 0, 0, 0.45f))

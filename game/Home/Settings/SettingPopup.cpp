@@ -125,7 +125,11 @@ void SettingPopup::OnDisable() {
 
 void SettingPopup::ShowOffPicture(const engine::Ref<engine::Toggle>& toggle) {
     if (toggle == nullptr) return;
-    if (auto off = toggle->GetGameObject()->GetComponentInChildren<engine::Image>(true)) off->SetEnabled(!toggle->IsOn());
+    bool on = toggle->IsOn();
+    if (auto off = toggle->GetGameObject()->GetComponentInChildren<engine::Image>(true)) off->SetEnabled(!on);
+    auto* t = toggle->GetTransform();
+    if (auto* decor = t->Find("OnDecor")) decor->GetGameObject()->SetActive(on);
+    if (auto* decor = t->Find("OffDecor")) decor->GetGameObject()->SetActive(!on);
 }
 
 // ---- the switches and the name ----
@@ -206,7 +210,7 @@ void SettingPopup::UpdateVersion() {
 
 void SettingPopup::RegisterTemplate() {
     PopupDef def;
-    def.contentSize = {900, 1240};
+    def.contentSize = {900, 1120};
     BasePopup::RegisterTemplate<SettingPopup>("Screens/SettingPopup", def);
 }
 
@@ -235,12 +239,16 @@ void SettingPopup::BuildContent(engine::UiNode content) {
         auto line = ui::Group(content, std::string(name) + "Row").Anchor(UiAnchors::Top()).Size({760, 120}).At({0, y});
         bold(ui::Label(line, "Label", label, 48, Color::White(), TextAnchor::MiddleLeft));
         auto node = ui::Group(line, name).Anchor(UiAnchors::Right()).Size({220, 110}).At({0, 0});
-        // The first image is the off picture; the on picture is the toggle's mark.
+        // The first image is the off picture; the on picture is the toggle's mark. Each has its
+        // knob and word in a group of its own, shown with it.
         ui::Panel(node, "Off", UiAnchors::Stretch(), {}, "SwitchOff").RaycastTarget(false);
-        bold(ui::Label(ui::Group(node, "OffText").Anchor(UiAnchors::Right()).Size({120, 100}).At({-6, 0}), "Text", "OFF", 36, kBody));
+        auto offDecor = ui::Group(node, "OffDecor");
+        bold(ui::Label(ui::Group(offDecor, "OffText").Anchor(UiAnchors::Right()).Size({110, 100}).At({-14, 0}), "Text", "OFF", 36, kBody));
+        ui::Panel(offDecor, "Knob", UiAnchors::Left(), {90, 90}, "SwitchKnob").At({10, 0}).RaycastTarget(false);
         auto on = ui::Panel(node, "On", UiAnchors::Stretch(), {}, "SwitchOn").RaycastTarget(false);
-        bold(ui::Label(ui::Group(on, "OnText").Anchor(UiAnchors::Left()).Size({120, 100}).At({6, 0}), "Text", "ON", 36, Color::White()));
-        ui::Panel(on, "Knob", UiAnchors::Right(), {90, 90}, "SwitchKnob").At({-10, 0}).RaycastTarget(false);
+        auto onDecor = ui::Group(node, "OnDecor");
+        bold(ui::Label(ui::Group(onDecor, "OnText").Anchor(UiAnchors::Left()).Size({110, 100}).At({14, 0}), "Text", "ON", 36, Color::White()));
+        ui::Panel(onDecor, "Knob", UiAnchors::Right(), {90, 90}, "SwitchKnob").At({-10, 0}).RaycastTarget(false);
         auto hit = ui::Panel(node, "Hit", UiAnchors::Stretch(), {}, "", Color::Clear());
         auto toggle = node.Add<engine::Toggle>();
         toggle->SetTargetGraphic(hit.Get<engine::Graphic>().Get());
@@ -251,7 +259,7 @@ void SettingPopup::BuildContent(engine::UiNode content) {
     musicToggle = row("MusicToggle", "Music", -580);
     vibrateToggle = row("VibrateToggle", "Vibration", -720);
 
-    auto buttons = ui::Group(content, "PlayButtons").Anchor(UiAnchors::Top()).Size({780, 150}).At({0, -890});
+    auto buttons = ui::Group(content, "PlayButtons").Anchor(UiAnchors::Top()).Size({780, 150}).At({0, -860});
     resumeButton = ui::MakeButton(buttons, "ResumeButton", "RESUME", "ButtonGreen").Anchor(UiAnchors::Left()).Size({370, 140}).Get<engine::Button>();
     homeButton = ui::MakeButton(buttons, "HomeButton", "HOME", "ButtonRed").Anchor(UiAnchors::Right()).Size({370, 140}).Get<engine::Button>();
     for (const auto& b : {resumeButton, homeButton})

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "support/RunApp.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The program from a fresh data folder: the splash, the first-run name popup, then home.
+std::string Script(const std::string& body) { return "wait 8\nclick OkButton\nwait 1\n" + body + "quit\n"; }
+
+bool Has(const std::string& output, const std::string& fragment) { return output.find(fragment) != std::string::npos; }
+
+TEST(HomeRun, TheKeyNightsCardStartsNightZero) {
+    TempFolder dir;
+    dir.Write("key.txt", Script("dump " + (dir / "home.json") + "\nclick ModeNight1\nwait 4\ndump " + (dir / "night.json") + "\n"));
+    auto run = RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "key.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto home = ReadJson(dir / "home.json");
+    EXPECT_EQ(home["scene"], "HomeScene");
+    EXPECT_EQ(home["screens"]["Menu"], nlohmann::json::array({"HomeMenu"}));
+    auto night = ReadJson(dir / "night.json");
+    EXPECT_EQ(night["scene"], "GamePlayMenu");
+    EXPECT_EQ(night["profile"]["CurrentNight"], 0);
+    EXPECT_EQ(night["profile"]["ListLevelPlayInfoData"][0]["playCount"], 1);
+    EXPECT_TRUE(Has(run.output, "Scene GamePlayMenu is loading...")) << run.output;
+}
+
+TEST(HomeRun, TheMusicSwitchOffAndOnAgainIsSavedEachTime) {
+    TempFolder dir;
+    // The music switch of the settings popup, in canvas units.
+    const std::string tap = "pointer down 810 880\npointer up 810 880\nwait 0.5\n";
+    dir.Write("music.txt", Script("click SettingButton\nwait 1\n" + tap + "dump " + (dir / "off.json") + "\n" + tap + "dump " +
+                                  (dir / "on.json") + "\n"));
+    auto run = RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "music.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto off = ReadJson(dir / "off.json");
+    EXPECT_EQ(off["screens"]["Popup"], nlohmann::json::array({"SettingPopup"}));
+    EXPECT_EQ(off["profile"]["Music"], false);
+    EXPECT_EQ(off["profile"]["SoundFX"], true);
+    EXPECT_EQ(ReadJson(dir / "on.json")["profile"]["Music"], true);
+}
+
+TEST(HomeRun, TheSettingsHomeButtonLeavesANightForHome) {
+    TempFolder dir;
+    dir.Write("back.txt", Script("click ModeNight1\nwait 5\nclick SettingButton\nwait 1\ndump " + (dir / "paused.json") +
+                                 "\nclick HomeButton\nwait 5\ndump " + (dir / "home.json") + "\n"));
+    auto run = RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "back.txt"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto paused = ReadJson(dir / "paused.json");
+    EXPECT_EQ(paused["scene"], "GamePlayMenu");
+    EXPECT_EQ(paused["screens"]["Popup"], nlohmann::json::array({"SettingPopup"}));
+    auto home = ReadJson(dir / "home.json");
+    EXPECT_EQ(home["scene"], "HomeScene");
+    EXPECT_EQ(home["screens"]["Popup"], nlohmann::json::array());
+    EXPECT_EQ(home["profile"]["ListLevelPlayInfoData"][0]["playCount"], 1);
+}
+
+}  // namespace
