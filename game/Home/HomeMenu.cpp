@@ -6,6 +6,7 @@
 #include "GameTool/CanvasManager.h"
 #include "GameTool/TextData.h"
 #include "GameTool/Utils.h"
+#include "Home/HomeStyle.h"
 #include "Home/ItemSelectModeController.h"
 #include "Home/ModeRules.h"
 #include "Presentation/CurrencyManager.h"
@@ -132,13 +133,8 @@ using engine::TextAnchor;
 using engine::UiAnchors;
 using engine::UiNode;
 
-const Color kCoin = Color::FromBytes(0xFF, 0xC8, 0x3D);
-const Color kDiamond = Color::FromBytes(0x4F, 0xD1, 0xF0);
 
-UiNode Bold(UiNode label) {
-    if (auto text = label.Get<engine::Text>()) text->SetFontStyle(engine::FontStyle::Bold);
-    return label;
-}
+const auto Bold = HomeStyle::Bold;
 
 // A counter of the currency bar: a button (it opens the not-enough popup) with the icon where
 // the reward flights land and the shown balance.
@@ -173,8 +169,8 @@ void HomeMenu::RegisterTemplate() {
         // The currency bar.
         auto bar = ui::Group(root, "CurrencyBar");
         auto currency = bar.Add<CurrencyManager>();
-        currency->coinButton = Counter(bar, "CoinCounter", 40, 420, "Icons/Coin", kCoin, TextType::Coin);
-        currency->diamondButton = Counter(bar, "DiamondCounter", 608, 300, "Icons/Diamond", kDiamond, TextType::Diamond);
+        currency->coinButton = Counter(bar, "CoinCounter", 40, 420, "Icons/Coin", HomeStyle::Coin(), TextType::Coin);
+        currency->diamondButton = Counter(bar, "DiamondCounter", 608, 300, "Icons/Diamond", HomeStyle::Diamond(), TextType::Diamond);
         auto setting = ui::MakeButton(bar, "SettingButton", "", "ButtonGrey").Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-40, -70});
         ui::Panel(setting, "Gear", UiAnchors::Center(), {72, 72}, "Gear").RaycastTarget(false);
         ui::Panel(setting, "Hub", UiAnchors::Center(), {26, 26}, "Circle", Color::FromBytes(0x14, 0x18, 0x26)).RaycastTarget(false);
@@ -212,7 +208,7 @@ void HomeMenu::RegisterTemplate() {
         auto challenge = BottomButton(row, "ChallengeButton", "CHALLENGE", "ButtonRed", 796, 204);
         ui::Panel(challenge, "Icon", UiAnchors::Center(), {100, 100}, "MostPlayedBadge").At({0, 26}).RaycastTarget(false);
         Bold(ui::Label(ui::Group(challenge, "IconText").Anchor(UiAnchors::Center()).Size({100, 80}).At({0, 26}), "Text", "VS", 44,
-                       Color::FromBytes(0x3A, 0x24, 0x08)));
+                       HomeStyle::Ink()));
         menu->skinShopButton = skins.Get<engine::Button>();
         menu->petShopButton = pets.Get<engine::Button>();
         menu->spinButton = wheel.Get<engine::Button>();

@@ -6,6 +6,7 @@
 #include "GameTool/EventDispatcherExtension.h"
 #include "GameTool/ToastMgr.h"
 #include "Home/HomeMenu.h"
+#include "Home/HomeStyle.h"
 #include "Home/ModeRouting.h"
 #include "Home/ModeRules.h"
 #include "Presentation/AddItemEffectManager.h"
@@ -332,11 +333,8 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
     using engine::Color;
     using engine::TextAnchor;
     using engine::UiAnchors;
-    const Color kDiamond = Color::FromBytes(0x4F, 0xD1, 0xF0);
-    auto bold = [](const engine::UiNode& label) {
-        if (auto text = label.Get<engine::Text>()) text->SetFontStyle(engine::FontStyle::Bold);
-        return label;
-    };
+    const Color kDiamond = HomeStyle::Diamond();
+    const auto bold = HomeStyle::Bold;
 
     auto card = ui::MakeButton(parent, name, "", "Modes/Night1").Size(size);
     auto controller = card.Add<ItemSelectModeController>();
@@ -367,7 +365,7 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
     controller->loseCountText = stat("Losses", "L", "StatLose", 148);
 
     auto badge = ui::Panel(card, "MostPlayed", UiAnchors::TopLeft(), {120, 56}, "MostPlayedBadge").At({280, -96}).RaycastTarget(false);
-    bold(ui::Label(badge, "Text", "TOP", 32, Color::FromBytes(0x3A, 0x24, 0x08)));
+    bold(ui::Label(badge, "Text", "TOP", 32, HomeStyle::Ink()));
     controller->mostPlayerObj = badge.Handle();
 
     // The lower band: a dark scrim under the lock or price marks.
@@ -404,10 +402,10 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
 
     // The price of a play.
     auto price = ui::Panel(card, "PriceGroup", UiAnchors::BottomRight(), {210, 76}, "Button").At({-18, 20}).RaycastTarget(false);
-    bold(ui::Label(price, "Play", "PLAY", 34, Color::FromBytes(0x3A, 0x24, 0x08), TextAnchor::MiddleLeft)).Offsets({16, 0}, {0, 0});
+    bold(ui::Label(price, "Play", "PLAY", 34, HomeStyle::Ink(), TextAnchor::MiddleLeft)).Offsets({16, 0}, {0, 0});
     auto icon = ui::Panel(price, "DiamondIcon", UiAnchors::Right(), {44, 44}, "Icons/Diamond").At({-66, 0}).RaycastTarget(false);
     controller->iconDiamondSpendObj = icon.Handle();
-    controller->diamondSpendPlayModeText = bold(ui::Label(price, "Price", "0", 36, Color::FromBytes(0x3A, 0x24, 0x08)))
+    controller->diamondSpendPlayModeText = bold(ui::Label(price, "Price", "0", 36, HomeStyle::Ink()))
                                                .Anchor(UiAnchors::Right())
                                                .Size({60, 60})
                                                .At({-8, 0})

@@ -1,6 +1,7 @@
 #include "Home/Settings/FirstEditProfilePopup.h"
 
 #include "Data/GameData.h"
+#include "Home/HomeStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/LocalClock.h"
 #include "engine/ui/Button.h"
@@ -54,16 +55,11 @@ void FirstEditProfilePopup::RegisterTemplate() {
 
 void FirstEditProfilePopup::BuildContent(engine::UiNode content) {
     namespace ui = engine::ui;
-    using engine::Color;
     using engine::UiAnchors;
-    auto bold = [](engine::UiNode label) {
-        if (auto text = label.Get<engine::Text>()) text->SetFontStyle(engine::FontStyle::Bold);
-        return label;
-    };
-    bold(ui::Label(ui::Group(content, "TitleBox").Anchor(UiAnchors::Top()).Size({760, 130}).At({0, -50}), "Title", "WELCOME, CREWMATE",
-                   72, Color::FromBytes(0xF6, 0xC4, 0x45)));
+    const auto bold = HomeStyle::Bold;
+    HomeStyle::Title(content, "WELCOME, CREWMATE", 72, 760, -50);
     ui::Label(ui::Group(content, "BodyBox").Anchor(UiAnchors::Top()).Size({760, 110}).At({0, -190}), "Body",
-              "Pick the name the crew will call you.", 40, Color::FromBytes(0xE6, 0xE9, 0xF2));
+              "Pick the name the crew will call you.", 40, HomeStyle::Body());
     inputField = ui::MakeInputField(content, "NameField", "Type a name", 48).Anchor(UiAnchors::Top()).Size({760, 120}).At({0, -330}).Get<engine::InputField>();
     inputField->SetCharacterLimit(18);
     auto ok = ui::MakeButton(content, "OkButton", "OK", "ButtonGreen").Anchor(UiAnchors::Bottom()).Size({420, 140}).At({0, 60});

@@ -1,5 +1,6 @@
 #include "Home/Settings/NotEnoughtCoinPopup.h"
 
+#include "Home/HomeStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -24,27 +25,21 @@ void NotEnoughtCoinPopup::RegisterTemplate() {
 
 void NotEnoughtCoinPopup::BuildContent(engine::UiNode content) {
     namespace ui = engine::ui;
-    using engine::Color;
     using engine::UiAnchors;
-    auto bold = [](engine::UiNode label) {
-        if (auto text = label.Get<engine::Text>()) text->SetFontStyle(engine::FontStyle::Bold);
-        return label;
-    };
-    const Color kBody = Color::FromBytes(0xE6, 0xE9, 0xF2);
-    bold(ui::Label(ui::Group(content, "TitleBox").Anchor(UiAnchors::Top()).Size({700, 130}).At({0, -60}), "Title", "NOT ENOUGH", 84,
-                   Color::FromBytes(0xF6, 0xC4, 0x45)));
+    const auto bold = HomeStyle::Bold;
+    HomeStyle::Title(content, "NOT ENOUGH", 84, 700, -60);
     auto money = ui::Group(content, "MoneyContent").Anchor(UiAnchors::Center()).Size({760, 260}).At({0, 60});
     moneyConten = money.Handle();
     ui::Panel(money, "CoinIcon", UiAnchors::Left(), {150, 150}, "Icons/Coin").At({120, 0}).RaycastTarget(false);
     ui::Panel(money, "DiamondIcon", UiAnchors::Right(), {150, 150}, "Icons/Diamond").At({-120, 0}).RaycastTarget(false);
     txtcoin = bold(ui::Label(ui::Group(money, "CoinBox").Anchor(UiAnchors::Left()).Size({300, 70}).At({45, -130}), "Text", "COINS", 40,
-                             Color::FromBytes(0xFF, 0xC8, 0x3D)))
+                             HomeStyle::Coin()))
                   .Get<engine::Text>();
     txtDiamond = bold(ui::Label(ui::Group(money, "DiamondBox").Anchor(UiAnchors::Right()).Size({300, 70}).At({-45, -130}), "Text",
-                                "DIAMONDS", 40, Color::FromBytes(0x4F, 0xD1, 0xF0)))
+                                "DIAMONDS", 40, HomeStyle::Diamond()))
                      .Get<engine::Text>();
     ui::Label(ui::Group(content, "BodyBox").Anchor(UiAnchors::Bottom()).Size({760, 200}).At({0, 110}), "Body",
-              "Win nights, spin the lucky wheel and claim the daily reward to earn more.", 40, kBody);
+              "Win nights, spin the lucky wheel and claim the daily reward to earn more.", 40, HomeStyle::Body());
 }
 
 }  // namespace GameTool

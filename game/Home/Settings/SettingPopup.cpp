@@ -5,6 +5,7 @@
 #include "GameTool/EventDispatcherExtension.h"
 #include "GameTool/Resources/TollvarSettings.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
+#include "Home/HomeStyle.h"
 #include "Night/GameController.h"
 #include "Services/Api/API.h"
 #include "engine/core/GameObject.h"
@@ -219,15 +220,11 @@ void SettingPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::TextAnchor;
     using engine::UiAnchors;
-    const Color kGold = Color::FromBytes(0xF6, 0xC4, 0x45);
-    const Color kBody = Color::FromBytes(0xE6, 0xE9, 0xF2);
-    auto bold = [](engine::UiNode label) {
-        if (auto text = label.Get<engine::Text>()) text->SetFontStyle(engine::FontStyle::Bold);
-        return label;
-    };
+    const Color kBody = HomeStyle::Body();
+    const auto bold = HomeStyle::Bold;
     engine::Ref<SettingPopup> self(this);
     contentRect = engine::Ref<engine::RectTransform>(content.GetRectTransform());
-    bold(ui::Label(ui::Group(content, "TitleBox").Anchor(UiAnchors::Top()).Size({700, 130}).At({0, -50}), "Title", "SETTINGS", 84, kGold));
+    HomeStyle::Title(content, "SETTINGS", 84, 700, -50);
 
     bold(ui::Label(ui::Group(content, "NameBox").Anchor(UiAnchors::Top()).Size({760, 60}).At({0, -200}), "Label", "YOUR NAME", 40, kBody,
                    TextAnchor::MiddleLeft));

@@ -5,15 +5,18 @@
 
 namespace {
 
-// The program from a fresh data folder: the splash, the first-run name popup, then home.
-std::string Script(const std::string& body) { return "wait 8\nclick OkButton\nwait 1\n" + body + "quit\n"; }
+// The program from a fresh data folder in `dir`: the splash, the first-run name popup, home, then
+// the script's body.
+AppRun RunHome(const TempFolder& dir, const std::string& body) {
+    dir.Write("script.txt", "wait 8\nclick OkButton\nwait 1\n" + body + "quit\n");
+    return RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "script.txt"));
+}
 
 bool Has(const std::string& output, const std::string& fragment) { return output.find(fragment) != std::string::npos; }
 
 TEST(HomeRun, TheKeyNightsCardStartsNightZero) {
     TempFolder dir;
-    dir.Write("key.txt", Script("dump " + (dir / "home.json") + "\nclick ModeNight1\nwait 4\ndump " + (dir / "night.json") + "\n"));
-    auto run = RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "key.txt"));
+    auto run = RunHome(dir, "dump " + (dir / "home.json") + "\nclick ModeNight1\nwait 4\ndump " + (dir / "night.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     auto home = ReadJson(dir / "home.json");
     EXPECT_EQ(home["scene"], "HomeScene");
@@ -29,9 +32,8 @@ TEST(HomeRun, TheMusicSwitchOffAndOnAgainIsSavedEachTime) {
     TempFolder dir;
     // The music switch of the settings popup, in canvas units.
     const std::string tap = "pointer down 810 880\npointer up 810 880\nwait 0.5\n";
-    dir.Write("music.txt", Script("click SettingButton\nwait 1\n" + tap + "dump " + (dir / "off.json") + "\n" + tap + "dump " +
-                                  (dir / "on.json") + "\n"));
-    auto run = RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "music.txt"));
+    auto run = RunHome(dir, "click SettingButton\nwait 1\n" + tap + "dump " + (dir / "off.json") + "\n" + tap + "dump " +
+                                  (dir / "on.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     auto off = ReadJson(dir / "off.json");
     EXPECT_EQ(off["screens"]["Popup"], nlohmann::json::array({"SettingPopup"}));
@@ -42,9 +44,8 @@ TEST(HomeRun, TheMusicSwitchOffAndOnAgainIsSavedEachTime) {
 
 TEST(HomeRun, TheSettingsHomeButtonLeavesANightForHome) {
     TempFolder dir;
-    dir.Write("back.txt", Script("click ModeNight1\nwait 5\nclick SettingButton\nwait 1\ndump " + (dir / "paused.json") +
-                                 "\nclick HomeButton\nwait 5\ndump " + (dir / "home.json") + "\n"));
-    auto run = RunApp("--headless --data-dir " + (dir / "data") + " --script " + (dir / "back.txt"));
+    auto run = RunHome(dir, "click ModeNight1\nwait 5\nclick SettingButton\nwait 1\ndump " + (dir / "paused.json") +
+                                 "\nclick HomeButton\nwait 5\ndump " + (dir / "home.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     auto paused = ReadJson(dir / "paused.json");
     EXPECT_EQ(paused["scene"], "GamePlayMenu");
