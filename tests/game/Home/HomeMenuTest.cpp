@@ -2,6 +2,7 @@
 
 #include "Home/HomeMenu.h"
 #include "Home/ItemSelectModeController.h"
+#include "Home/MenuSpawner.h"
 #include "Home/Settings/FirstEditProfilePopup.h"
 #include "HomeFixture.h"
 #include "Services/DataConfig.h"
@@ -98,7 +99,9 @@ TEST_F(HomeMenuTest, TheButtonsPushTheirScreens) {
     home->OpenSKinPopup();
     home->OpenPetPopup();
     home->ChallengeModeButtonClick();
-    for (const char* name : {"SkinPopup", "PetPopup", "ChallengePopup"})
+    engine::GameObject::Create("MenuSpawner")->AddComponent<MenuSpawner>();
+    Frames(1);
+    for (const char* name : {"SkinPopup", "PetPopup", "ChallengePopup", "SelectModePopup"})
         EXPECT_TRUE(log.Contains(std::string("no template for ") + name)) << name;
 }
 
