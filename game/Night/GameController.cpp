@@ -141,17 +141,21 @@ void GameController::WinCharacters() {
 }
 
 void GameController::LoseMonsters() {
-    if (LevelController::IsInstanceValid() && !LevelController::Instance()->listMonster.empty())
-        engine::Log::Warning("GameController: the monsters' LoseState comes with the monsters");
+    if (!LevelController::IsInstanceValid()) return;
+    for (auto& m : LevelController::Instance()->listMonster)
+        if (m != nullptr && m->GetGameObject()->ActiveSelf()) m->LoseState();
 }
 
 void GameController::CheckLose(bool isEndTime) {
     if (isWin || isLose) return;
     isLose = true;
     GameTool::EventDispatcher::PostEvent(EventID::Lose, this);
-    if (isEndTime && LevelController::IsInstanceValid())
+    if (isEndTime && LevelController::IsInstanceValid()) {
         for (auto& c : LevelController::Instance()->listCharacter)
             if (c != nullptr && c->GetGameObject()->ActiveSelf()) c->LoseState();
+        for (auto& m : LevelController::Instance()->listMonster)
+            if (m != nullptr && m->GetGameObject()->ActiveSelf()) m->WinState();
+    }
     TrackPlaying(isEndTime ? 4 : 1);
     RestartRoutine("DelayShowLose", DelayShowLose());
 }
@@ -313,16 +317,14 @@ void GameController::RegisterDumpSection() {
         nlohmann::ordered_json monsters = nlohmann::ordered_json::array();
         if (LevelController::IsInstanceValid()) {
             auto level = LevelController::Instance();
-            j["keyCells"] = level->lstPosKey.size();
-            j["freeCells"] = level->listPosGrid.size();
-            for (auto& c : level->listCharacter) {
-                if (c == nullptr) continue;
-                engine::Vector3 p = c->GetTransform()->Position();
-                crew.push_back({{"id", c->id_Player}, {"name", c->namePlayer}, {"kind", c->IsPlayer() ? "player" : "bot"},
-                                {"alive", !c->isDead}, {"x", p.x}, {"y", p.y}, {"state", c->state}});
-            }
-            for (const std::string& key : level->spawnedMonsterKeys)
-                monsters.push_back({{"name", key}, {"kind", key}, {"alive", false}, {"state", "missing"}});
+            level->DumpObjects(j);
+            for (auto& c : level->listCharacter)
+                if (c != nullptr) crew.push_back(c->DumpEntry());
+            for (auto& m : level->listMonster)
+                if (m != nullptr) monsters.push_back(m->DumpEntry());
+            if (level->listMonster.empty())
+                for (const std::string& key : level->spawnedMonsterKeys)
+                    monsters.push_back({{"name", key}, {"kind", key}, {"alive", false}, {"state", "missing"}});
         }
         j["crew"] = crew;
         j["monsters"] = monsters;

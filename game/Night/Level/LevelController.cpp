@@ -222,6 +222,38 @@ void LevelController::Instance_CharAI(int n) {
     }
 }
 
+void LevelController::DumpObjects(nlohmann::ordered_json& night) const {
+    night["keyCells"] = lstPosKey.size();
+    night["freeCells"] = listPosGrid.size();
+}
+
+void LevelController::SetStateHolepipe() {
+    for (auto& pipe : holepipelist)
+        if (pipe != nullptr) pipe->ShowWayPoint(false);
+}
+
+engine::Vector3 LevelController::SetDistanceHolepipe(float x, float y) {
+    indexHolepipe = -1;
+    float best = 0;
+    engine::Vector3 at{x, y, 0};
+    for (size_t i = 0; i < holepipelist.size(); ++i) {
+        if (holepipelist[i] == nullptr) continue;
+        engine::Vector3 p = holepipelist[i]->GetTransform()->Position();
+        float d = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+        if (indexHolepipe < 0 || d < best) {
+            best = d;
+            indexHolepipe = int(i);
+            at = p;
+        }
+    }
+    return at;
+}
+
+engine::Ref<engine::Transform> LevelController::SetTargetAI() {
+    auto marker = engine::GameObject::Create("PathTarget", targetchar_point.Get());
+    return engine::Ref<engine::Transform>(marker->GetTransform());
+}
+
 void LevelController::SpawnMonster(const std::string& poolKey, size_t point) {
     spawnedMonsterKeys.push_back(poolKey);
     engine::Vector2 at = point < posInstanceBossWobbo.size() ? posInstanceBossWobbo[point] : engine::Vector2{};

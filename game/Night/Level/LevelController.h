@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "GameTool/SingletonComponent.h"
+#include "Monsters/BossCaptainZelmo.h"
+#include "Monsters/BossManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Level/LevelData.h"
+#include "Night/Objects/HolepipeControl.h"
+#include "Night/Objects/RoomControl.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/physics/Collider2D.h"
 
@@ -28,7 +32,10 @@ public:
     engine::Ref<engine::GridGraph> pathGrid;
     engine::Ref<engine::Transform> key_point, character_point, targetchar_point, boss_point;
     std::vector<engine::Ref<CharacterManager>> listCharacter;
-    std::vector<engine::Ref<engine::GameObject>> listMonster;  // monsters, once they exist
+    std::vector<engine::Ref<Monsters::BossManager>> listMonster;         // in spawn order
+    std::vector<engine::Ref<Monsters::BossCaptainZelmo>> listBossCapatin;  // taken ones stay listed
+    std::vector<engine::Ref<RoomControl>> listRoomcontrol;
+    std::vector<engine::Ref<HolepipeControl>> holepipelist;
     std::vector<MissionStation> listMissionIngame;
     std::vector<engine::Vector2> listPosGrid;
     std::vector<engine::Vector2> lstPosKey;
@@ -57,7 +64,15 @@ public:
     engine::Vector2 GetWorldPos(int x, int y) const;
     bool GetRadiusPos(engine::Vector2 pos) const;
     void ScanMap();
-    void SetStateHolepipe() {}
+    // Hides the waypoint arrow of every vent pipe.
+    void SetStateHolepipe();
+    // The vent pipe nearest to (x, y) (the first of equals); remembers its index.
+    engine::Vector3 SetDistanceHolepipe(float x, float y);
+    int indexHolepipe = -1;
+    // A path-target marker under the level's marker parent, one per path-following figure.
+    engine::Ref<engine::Transform> SetTargetAI();
+    // The level objects' part of the state dump's "night" section (keys, stations, doors, pickups).
+    void DumpObjects(nlohmann::ordered_json& night) const;
     void GridCheck();
     void RandomMission();
 
