@@ -401,13 +401,13 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
     controller->progressObj = progress.Handle();
 
     // The price of a play.
-    auto price = ui::Panel(card, "PriceGroup", UiAnchors::BottomRight(), {210, 76}, "Button").At({-18, 20}).RaycastTarget(false);
-    bold(ui::Label(price, "Play", "PLAY", 34, HomeStyle::Ink(), TextAnchor::MiddleLeft)).Offsets({16, 0}, {0, 0});
-    auto icon = ui::Panel(price, "DiamondIcon", UiAnchors::Right(), {44, 44}, "Icons/Diamond").At({-66, 0}).RaycastTarget(false);
+    auto price = ui::Panel(card, "PriceGroup", UiAnchors::BottomRight(), {240, 76}, "Button").At({-18, 20}).RaycastTarget(false);
+    bold(ui::Label(price, "Play", "PLAY", 34, HomeStyle::Ink(), TextAnchor::MiddleLeft)).Offsets({16, 0}, {-120, 0});
+    auto icon = ui::Panel(price, "DiamondIcon", UiAnchors::Right(), {44, 44}, "Icons/Diamond").At({-72, 0}).RaycastTarget(false);
     controller->iconDiamondSpendObj = icon.Handle();
     controller->diamondSpendPlayModeText = bold(ui::Label(price, "Price", "0", 36, HomeStyle::Ink()))
                                                .Anchor(UiAnchors::Right())
-                                               .Size({60, 60})
+                                               .Size({62, 60})
                                                .At({-8, 0})
                                                .Get<engine::Text>();
     controller->lockSpendDiamondGroupObject = price.Handle();
