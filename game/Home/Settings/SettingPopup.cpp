@@ -115,7 +115,6 @@ void SettingPopup::OnEnable() {
 }
 
 void SettingPopup::OnDisable() {
-    ShowNightCanvas(true);
     if (NightPlaying() && Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->HideBanner();
     if (RunnerPlaying()) {
         engine::Time::SetTimeScale(1);
@@ -183,7 +182,14 @@ void SettingPopup::OnSelectModeClick() {
         goHome(false);
 }
 
-void SettingPopup::CloseClick() { Close(); }
+// The night's canvas comes back at the end of the close animation (a night that ends while the
+// popup is open pops it and keeps its canvas hidden).
+void SettingPopup::CloseClick() {
+    engine::Ref<SettingPopup> self(this);
+    Close([self] {
+        if (self != nullptr) self->EventEndAnimClosePopup();
+    });
+}
 
 void SettingPopup::EventEndAnimClosePopup() {
     ShowNightCanvas(true);
