@@ -2,6 +2,7 @@
 
 #include "GameTool/EventDispatcherExtension.h"
 #include "Home/Settings/SettingPopup.h"
+#include "Night/GameController.h"
 #include "HomeFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -65,6 +66,22 @@ TEST_F(SettingPopupTest, FromHomeAClosesButtonFromPlayResumeAndHome) {
     EXPECT_TRUE(Shown(popup->resumeButton));
     EXPECT_TRUE(Shown(popup->homeButton));
     EXPECT_EQ(engine::Time::TimeScale(), 1);  // neither home nor a night stops time
+}
+
+TEST_F(SettingPopupTest, InANightTheNightsCanvasHidesUntilTheCloseEndsAndTimeRuns) {
+    auto night = engine::GameObject::Create("GameController")->AddComponent<Night::GameController>();
+    auto canvas = engine::GameObject::Create("CanvasScreenSpace");
+    night->canvasScreenSpace = engine::Ref<engine::GameObject>(canvas);
+    Frames(2);
+    auto popup = Open(false);
+    EXPECT_FALSE(canvas->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_EQ(counter->posts[EventID::PauseGame], 0);
+    popup->CloseClick();
+    EXPECT_FALSE(canvas->ActiveSelf());  // until the close animation ends
+    Frames(30);
+    EXPECT_FALSE(screens->IsShowing(eUIName::SettingPopup));
+    EXPECT_TRUE(canvas->ActiveSelf());
 }
 
 TEST(SettingPopupVersion, TheBuildNumberFollowsUnlessItIsZero) {
