@@ -37,6 +37,10 @@ protected:
         GameTool::RegisterGameScenes();
         ASSERT_TRUE(SceneManager::LoadScene("GamePlayMenu"));
         Frames(90);
+        // The crew-mates work stations too: sent off, so only the player's task counts here.
+        for (auto& figure : Night::LevelController::Instance()->listCharacter)
+            if (figure != nullptr && !figure->IsPlayer()) figure->GetGameObject()->SetActive(false);
+        Frames(1);
     }
     // The player steps into the first station, given this task; its mission button shows.
     Ref<Night::MissionInGameController> EnterStation(MissionIngameName mission) {
