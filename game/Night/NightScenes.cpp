@@ -10,6 +10,7 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
+#include "Night/Popups/NightPopups.h"
 #include "Presentation/CameraController.h"
 #include "Presentation/MixSkinManager.h"
 #include "Services/FirebaseRemote.h"
@@ -73,6 +74,7 @@ void BuildNightScene() {
 void RegisterScreens() {
     GamePlayMenu::RegisterTemplate();
     LevelController::RegisterTemplates();
+    RegisterPopupTemplates();
 }
 
 void RegisterScenes() {
