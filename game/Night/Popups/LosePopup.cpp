@@ -52,14 +52,15 @@ void LosePopup::BuildContent(engine::UiNode content) {
     characterSkeleton = figure.Add<engine::SkeletonGraphic>("Crew/Character");
     characterSkeleton->SetUnitScale(300);
     auto second = ui::Group(content, "Boss").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -40});
-    bossSkeleton = second.Add<engine::SkeletonGraphic>();
+    bossSkeleton = second.Add<engine::SkeletonGraphic>("Monsters/Dorvo");
     second.Active(false);
     continueButton = ui::MakeButton(content, "Continue", "CONTINUE", "ButtonGreen", [self] {
         if (self != nullptr) self->CloseButtonClick();
     }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 140}).Get<engine::Button>();
     // The fear shot fills the screen, over everything else of the popup.
     auto fear = ui::Group(root, "FearBoss").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -200});
-    fearBossSkeleton = fear.Add<engine::SkeletonGraphic>();
+    // Any fear data to start from: the operations on a skeleton wait until it exists.
+    fearBossSkeleton = fear.Add<engine::SkeletonGraphic>("Monsters/Dorvo_Fear");
     fearBossSkeleton->SetUnitScale(520);
     fear.Active(false);
 }

@@ -36,14 +36,7 @@ protected:
         engine::AnalyticsService::SetFileOutput(false);
         engine::Reachability::SetOverride(true);
         engine::LocalClock::SetOverride(kNow);
-        engine::AdAnswer answer;
-        answer.loadDelay = 0;
-        engine::AdScript::SetDefault(answer);
-        engine::AdScript::SetRewardedCountdown(1);
-        // No splash ad in the way.
-        engine::AdAnswer none = answer;
-        none.fill = false;
-        for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, none);
+        Ads(true, true);
         if (const char* dir = std::getenv("NC_SHOTS")) {
             shots = dir;
             engine::RenderSystem::Install(std::make_unique<engine::OffscreenRenderer>());
@@ -59,6 +52,19 @@ protected:
         if (!shots.empty()) engine::RenderSystem::Shutdown();
     }
 
+    // How the stand-in networks answer (at once; rewarded ads count down 1 s); never a splash ad.
+    static void Ads(bool fill, bool earn) {
+        engine::AdAnswer answer;
+        answer.loadDelay = 0;
+        answer.fill = fill;
+        answer.earn = earn;
+        engine::AdScript::SetMode("fill");
+        engine::AdScript::SetDefault(answer);
+        engine::AdScript::SetRewardedCountdown(1);
+        engine::AdAnswer none = answer;
+        none.fill = false;
+        for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, none);
+    }
     // Remote records over the authored defaults, e.g. {{"GameRemote", {{"BonusDiamondRewardAds", 3}}}};
     // the services record always lets interstitials show at once.
     void Remote(const nlohmann::json& patch) {
