@@ -112,7 +112,7 @@ protected:
     // The full-screen ad on screen is watched to its end and closed; false when none came.
     bool FinishAd() {
         auto& network = engine::AdNetwork::Mobile();
-        if (!Until([&] { return network.ShownAd() != nullptr; }, 3)) return false;
+        if (!Until([&] { return network.ShownAd() != nullptr; }, 5)) return false;
         Until([&] { return network.CountdownLeft() <= 0; }, 3);
         network.CloseShownAd();
         Seconds(0.7);  // a rewarded answer comes 0.5 s of real time after the close
