@@ -20,18 +20,18 @@ using LocationTracking = Tollvar::Analytics::AnalyticID::LocationTracking;
 
 void MoreTimePopup::RegisterTemplate() {
     GameTool::PopupDef def;
-    def.contentSize = {900, 1000};
+    def.contentSize = {900, 1100};
     BasePopup::RegisterTemplate<MoreTimePopup>("Screens/MoreTimePopup", def);
 }
 
 void MoreTimePopup::BuildContent(engine::UiNode content) {
     engine::Ref<MoreTimePopup> self(this);
-    ResultWidgets::Title(content, "TIME'S UP!", -110);
+    ResultWidgets::Title(content, "TIME'S UP!", -60);
     ui::Label(content, "Message", "Watch an ad for more time on the clock.", 40, ResultWidgets::kBody)
-        .Anchor(UiAnchors::Top()).Size({760, 120}).At({0, -240});
-    auto clock = ui::Panel(content, "Clock", UiAnchors::Center(), {280, 280}, "Ring", ResultWidgets::kGold).At({0, 30});
+        .Anchor(UiAnchors::Top()).Size({760, 120}).At({0, -190});
+    auto clock = ui::Panel(content, "Clock", UiAnchors::Center(), {280, 280}, "Ring", ResultWidgets::kGold).At({0, 50});
     clock.RaycastTarget(false);
-    valueRewardText = ui::Label(clock, "Value", "", 96).Get<engine::Text>();
+    valueRewardText = ui::Label(clock, "Value", "", 76).Get<engine::Text>();
     auto get = ui::MakeButton(content, "GetAds", "", "ButtonGreen", [self] {
         if (self != nullptr) self->GetAdsButtonClick();
     }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 150});

@@ -16,7 +16,7 @@ class RankVictoryController : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> rankTxt, nameTxt, rewardCoinTxt, rewardDiamondTxt;
     engine::Ref<engine::Image> rankImg;
-    std::string playerRankSprite = "PanelLight";
+    std::string playerRankSprite = "Frame";  // the player's row: outlined in white over the panel
     std::string aiRankSprite = "Panel";
     engine::Ref<engine::GameObject> diamondReward, coinReward;
 

@@ -12,18 +12,19 @@ using engine::UiAnchors;
 
 engine::UiNode ResultWidgets::Counters(engine::Transform* root) {
     auto bar = ui::Group(root, "Currency");
-    // The flights land at (120, -130) from the top-left and (-360, -130) from the top-right.
+    // The flights land on the icons: about (125, -135) from the top-left and (-355, -135) from
+    // the top-right (AddItemEffectManager's anchors). A plate's pivot is its anchor corner.
     auto counter = [&](const char* name, const char* icon, UiAnchors anchors, engine::Vector2 at, engine::Color color,
                        GameTool::TextType type) {
-        auto plate = ui::Panel(bar, name, anchors, {330, 110}, "Panel").At({at.x + 120, at.y});
+        auto plate = ui::Panel(bar, name, anchors, {330, 110}, "Panel").At(at);
         plate.RaycastTarget(false);
-        ui::Panel(plate, "Icon", UiAnchors::Left(), {84, 84}, icon).At({45, 0}).RaycastTarget(false);
+        ui::Panel(plate, "Icon", UiAnchors::Left(), {84, 84}, icon).At({43, 0}).RaycastTarget(false);
         auto text = ui::Label(plate, "Value", "0", 52, color, engine::TextAnchor::MiddleLeft)
-                        .Anchor(UiAnchors::Left()).Size({220, 100}).At({210, 0});
+                        .Anchor(UiAnchors::Left()).Size({180, 100}).At({140, 0});
         text.Add<GameTool::TextData>()->textType = type;
     };
-    counter("Coins", "Icons/Coin", UiAnchors::TopLeft(), {120 - 75, -130}, kCoin, GameTool::TextType::Coin);
-    counter("Diamonds", "Icons/Diamond", UiAnchors::TopRight(), {-360 - 75, -130}, kDiamond, GameTool::TextType::Diamond);
+    counter("Coins", "Icons/Coin", UiAnchors::TopLeft(), {40, -80}, kCoin, GameTool::TextType::Coin);
+    counter("Diamonds", "Icons/Diamond", UiAnchors::TopRight(), {-110, -80}, kDiamond, GameTool::TextType::Diamond);
     return bar;
 }
 
@@ -41,9 +42,9 @@ engine::UiNode ResultWidgets::Amount(engine::UiNode parent, const std::string& n
     return group;
 }
 
-void ResultWidgets::AdMark(engine::UiNode button) {
+void ResultWidgets::AdMark(engine::UiNode button, float x) {
     auto plate = ui::Panel(button, "AdMark", UiAnchors::Left(), {96, 64}, "RoundedRect", engine::Color::FromBytes(11, 14, 24))
-                     .At({70, 0});
+                     .At({x, 0});
     plate.RaycastTarget(false);
     ui::Label(plate, "AdText", "AD", 36, kGold);
 }

@@ -22,7 +22,7 @@ public:
     static engine::UiNode Amount(engine::UiNode parent, const std::string& name, const std::string& icon,
                                  engine::Color color, engine::Vector2 at);
     // The small "AD" plate of a rewarded-ad button, at its left end.
-    static void AdMark(engine::UiNode button);
+    static void AdMark(engine::UiNode button, float x = 30);
     // A full-screen click blocker over the popup (hidden).
     static engine::UiNode Blocker(engine::UiNode panel, const std::string& name = "BlockClickObj");
 };

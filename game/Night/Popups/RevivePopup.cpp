@@ -22,7 +22,7 @@ namespace AnalyticID = Tollvar::Analytics::AnalyticID;
 
 void RevivePopup::RegisterTemplate() {
     GameTool::PopupDef def;
-    def.contentSize = {900, 1100};
+    def.contentSize = {900, 1200};
     def.closeButton = false;
     def.closeOnBackKey = false;
     BasePopup::RegisterTemplate<RevivePopup>("Screens/RevivePopup", def);
@@ -30,21 +30,21 @@ void RevivePopup::RegisterTemplate() {
 
 void RevivePopup::BuildContent(engine::UiNode content) {
     engine::Ref<RevivePopup> self(this);
-    ResultWidgets::Title(content, "REVIVE?", -100);
+    ResultWidgets::Title(content, "REVIVE?", -60);
     ui::Label(content, "Message", "Watch an ad to get back into the night.", 40, ResultWidgets::kBody)
-        .Anchor(UiAnchors::Top()).Size({780, 120}).At({0, -230});
-    auto ring = ui::Panel(content, "Clock", UiAnchors::Center(), {300, 300}, "Ring", ResultWidgets::kGold).At({0, 60});
+        .Anchor(UiAnchors::Top()).Size({780, 120}).At({0, -200});
+    auto ring = ui::Panel(content, "Clock", UiAnchors::Center(), {300, 300}, "Ring", ResultWidgets::kGold).At({0, 90});
     ring.RaycastTarget(false);
     waitTimeReviveText = ui::Label(ring, "Seconds", "", 140).Get<engine::Text>();
     auto revive = ui::MakeButton(content, "Revive", "", "ButtonGreen", [self] {
         if (self != nullptr) self->ReviveClick();
-    }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 330});
+    }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 260});
     ResultWidgets::AdMark(revive);
     ui::Label(revive, "Text", "REVIVE", 52).Anchor(UiAnchors::Center()).Size({400, 130}).At({50, 0});
     btnRevive = revive.Get<engine::Button>();
     btnNoThanks = ui::MakeButton(content, "NoThanks", "NO THANKS", "ButtonGrey", [self] {
         if (self != nullptr) self->CloseButtonClick();
-    }, self).Anchor(UiAnchors::Bottom()).Size({440, 120}).At({0, 140}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::Bottom()).Size({440, 120}).At({0, 90}).Get<engine::Button>();
 }
 
 void RevivePopup::Init(const Args& args) {

@@ -59,25 +59,25 @@ void ShopBoosterPopup::BuildContent(engine::UiNode content) {
     ui::Label(content, "Message", "Try a booster for this night: one ad each.", 40, ResultWidgets::kBody)
         .Anchor(UiAnchors::Top()).Size({800, 80}).At({0, -200});
     for (size_t i = 0; i < listSkillInfo.size(); ++i) {
-        auto cell = ui::Panel(content, "Cell" + std::to_string(i), UiAnchors::Center(), {840, 250}, "PanelLight")
+        auto cell = ui::Panel(content, "Cell" + std::to_string(i), UiAnchors::Center(), {840, 250}, "RoundedRect", Color::FromBytes(43, 49, 71))
                         .At({0, 260.f - 290.f * float(i)});
         cell.RaycastTarget(false);
         auto item = cell.Add<BoosterItemShopController>();
         item->displayPanelImage = cell.Get<engine::Image>();
-        auto icon = ui::Panel(cell, "Icon", UiAnchors::Left(), {160, 160}, "Circle").At({110, 0});
+        auto icon = ui::Panel(cell, "Icon", UiAnchors::Left(), {160, 160}, "Circle").At({30, 0});
         icon.RaycastTarget(false);
         item->skillIconImage = icon.Get<engine::Image>();
         item->iconGlyph = ui::Label(icon, "Glyph", "", 64, Color::FromBytes(11, 14, 24)).Get<engine::Text>();
         item->titleText = ui::Label(cell, "Title", "", 48, Color::White(), engine::TextAnchor::MiddleLeft)
-                              .Anchor(UiAnchors::Left()).Size({330, 90}).At({375, 35}).Get<engine::Text>();
+                              .Anchor(UiAnchors::Left()).Size({330, 90}).At({220, 35}).Get<engine::Text>();
         item->valueItemText = ui::Label(cell, "Value", "", 44, ResultWidgets::kGold, engine::TextAnchor::MiddleLeft)
-                                  .Anchor(UiAnchors::Left()).Size({330, 80}).At({375, -45}).Get<engine::Text>();
+                                  .Anchor(UiAnchors::Left()).Size({330, 80}).At({220, -45}).Get<engine::Text>();
         engine::Ref<BoosterItemShopController> owner(item);
         auto tryNode = ui::MakeButton(cell, "Try", "", "ButtonGreen", [owner] {
             if (owner != nullptr) owner->TryButtonClick();
-        }, owner).Anchor(UiAnchors::Right()).Size({280, 140}).At({-170, 0});
-        ResultWidgets::AdMark(tryNode);
-        ui::Label(tryNode, "Text", "TRY", 48).Anchor(UiAnchors::Center()).Size({160, 120}).At({50, 0});
+        }, owner).Anchor(UiAnchors::Right()).Size({260, 140}).At({-30, 0});
+        ResultWidgets::AdMark(tryNode, 20);
+        ui::Label(tryNode, "Text", "TRY", 48).Anchor(UiAnchors::Left()).Size({120, 120}).At({125, 0});
         item->tryButton = tryNode.Get<engine::Button>();
         listItem.push_back(item);
     }

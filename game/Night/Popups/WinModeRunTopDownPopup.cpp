@@ -69,16 +69,22 @@ void WinModeRunTopDownPopup::BuildContent(engine::UiNode content) {
         row.RaycastTarget(false);
         auto rank = row.Add<RankVictoryController>();
         rank->rankImg = row.Get<engine::Image>();
-        rank->rankTxt = ui::Label(row, "Rank", "", 48, ResultWidgets::kGold).Anchor(UiAnchors::Left()).Size({130, 100})
-                            .At({80, 0}).Get<engine::Text>();
+        rank->rankTxt = ui::Label(row, "Rank", "", 48, ResultWidgets::kGold).Anchor(UiAnchors::Left()).Size({120, 100})
+                            .At({20, 0}).Get<engine::Text>();
         rank->nameTxt = ui::Label(row, "Name", "", 40, Color::White(), engine::TextAnchor::MiddleLeft)
-                            .Anchor(UiAnchors::Left()).Size({330, 100}).At({330, 0}).Get<engine::Text>();
-        auto coin = ResultWidgets::Amount(row, "Coin", "Icons/Coin", ResultWidgets::kCoin, {140, 0});
-        coin.Size({200, 100});
-        rank->rewardCoinTxt = coin.Find("Value").Get<engine::Text>();
-        auto diamond = ResultWidgets::Amount(row, "Diamond", "Icons/Diamond", ResultWidgets::kDiamond, {300, 0});
-        diamond.Size({200, 100});
-        rank->rewardDiamondTxt = diamond.Find("Value").Get<engine::Text>();
+                            .Anchor(UiAnchors::Left()).Size({300, 100}).At({150, 0}).Get<engine::Text>();
+        // An amount: its icon, then its value, from `x` in the row.
+        auto amount = [&](const char* name, const char* icon, Color color, float x) {
+            auto group = ui::Group(row, name);
+            ui::Panel(group, "Icon", UiAnchors::Left(), {64, 64}, icon).At({x, 0}).RaycastTarget(false);
+            auto value = ui::Label(group, "Value", "", 44, color, engine::TextAnchor::MiddleLeft)
+                             .Anchor(UiAnchors::Left()).Size({110, 100}).At({x + 72, 0});
+            return std::pair{group, value.Get<engine::Text>()};
+        };
+        auto [coin, coinText] = amount("Coin", "Icons/Coin", ResultWidgets::kCoin, 460);
+        rank->rewardCoinTxt = coinText;
+        auto [diamond, diamondText] = amount("Diamond", "Icons/Diamond", ResultWidgets::kDiamond, 660);
+        rank->rewardDiamondTxt = diamondText;
         rank->coinReward = coin.Handle();
         rank->diamondReward = diamond.Handle();
         listRankVictory.push_back(rank);
@@ -131,8 +137,10 @@ void WinModeRunTopDownPopup::InitRank() {
 
 void WinModeRunTopDownPopup::InitRank(const std::vector<engine::Ref<RankSlot>>& ranking) {
     rankCount = 1;
+    engine::Ref<RankSlot> player;
     for (auto& slot : ranking)
-        if (slot != nullptr && slot->id_player == 0) playerRank = slot->currentRank - 1;
+        if (slot != nullptr && slot->id_player == 0) player = slot;
+    if (player != nullptr) playerRank = player->currentRank - 1;
     playerRank = std::max(playerRank, 0);
     auto rewards = Rewards();
     typeReward = RewardType(rewards, playerRank);
@@ -157,9 +165,10 @@ void WinModeRunTopDownPopup::InitRank(const std::vector<engine::Ref<RankSlot>>& 
         row->Init(slot->currentRank, slot->currentName, RewardType(rewards, index), RewardValue(rewards, index), valueBonus,
                   index == playerRank);
     }
+    // The last row is the player's own: the HUD moves rows as racers pass their rooms, so its
+    // last row is not always the player's.
     auto last = listRankVictory.back();
-    engine::Ref<RankSlot> player;
-    if (!ranking.empty()) player = ranking.back();
+    if (player == nullptr && !ranking.empty()) player = ranking.back();
     if (last == nullptr) return;
     last->GetGameObject()->SetActive(player != nullptr);
     if (player != nullptr) last->Init(player->currentRank, player->currentName, typeReward, valueReward, valueBonus, true);

@@ -66,16 +66,16 @@ void WinPopupController::RegisterTemplate() {
 void WinPopupController::BuildContent(engine::UiNode content) {
     engine::Ref<WinPopupController> self(this);
     ResultWidgets::Counters(content.GetGameObject()->GetTransform()->Parent());
-    titleText = ResultWidgets::Title(content, "VICTORY!", -90).Get<engine::Text>();
+    titleText = ResultWidgets::Title(content, "VICTORY!", -50).Get<engine::Text>();
     playerNameText = ui::Label(content, "PlayerName", "", 44, ResultWidgets::kBody)
-                         .Anchor(UiAnchors::Top()).Size({800, 70}).At({0, -185}).Get<engine::Text>();
-    auto figure = ui::Group(content, "WinCharacter").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, 290});
+                         .Anchor(UiAnchors::Top()).Size({800, 70}).At({0, -190}).Get<engine::Text>();
+    auto figure = ui::Group(content, "WinCharacter").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, 230});
     winCharacter = figure.Add<engine::SkeletonGraphic>("Crew/Character");
     winCharacter->SetUnitScale(230);
 
-    auto coins = ResultWidgets::Amount(content, "CoinCollected", "Icons/Coin", ResultWidgets::kCoin, {-190, 150});
+    auto coins = ResultWidgets::Amount(content, "CoinCollected", "Icons/Coin", ResultWidgets::kCoin, {-190, 130});
     valueCoinCollectedValueText = coins.Find("Value").Get<engine::Text>();
-    auto diamonds = ResultWidgets::Amount(content, "DiamondCollected", "Icons/Diamond", ResultWidgets::kDiamond, {170, 150});
+    auto diamonds = ResultWidgets::Amount(content, "DiamondCollected", "Icons/Diamond", ResultWidgets::kDiamond, {170, 130});
     valueDiamondCollectedValueText = diamonds.Find("Value").Get<engine::Text>();
 
     // The three-win skin progress.

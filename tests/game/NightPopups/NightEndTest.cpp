@@ -49,13 +49,13 @@ TEST_F(NightEndTest, TheReviveCountsDownFiveToZeroThenTheDefeat) {
     DieWith(20);
     auto popup = Screen<RevivePopup>(eUIName::RevivePopup);
     ASSERT_NE(popup, nullptr);
-    Shot("RevivePopup");
     std::vector<std::string> labels;
     double noThanksAt = -1;
     for (int frame = 0; frame < 7 * 60 && !Showing(eUIName::LosePopup); ++frame) {
         std::string text = popup->waitTimeReviveText->GetText();
         if (labels.empty() || labels.back() != text) labels.push_back(text);
         if (noThanksAt < 0 && Shown(popup->btnNoThanks)) noThanksAt = frame / 60.0;
+        if (frame == 150) Shot("RevivePopup");
         Pump(1);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
@@ -95,7 +95,6 @@ TEST_F(NightEndTest, MoreTimeAtTheFirstTimeUpAndTheDefeatAtTheSecond) {
     Seconds(1.5 + 51 + 1.6);
     auto popup = Screen<MoreTimePopup>(eUIName::MoreTimePopup);
     ASSERT_NE(popup, nullptr);
-    Shot("MoreTimePopup");
     EXPECT_EQ(popup->valueRewardText->GetText(), "+20s");
     EXPECT_FALSE(Shown(popup->closeButton));
     ASSERT_EQ(Click("GetAds"), "");
@@ -114,6 +113,7 @@ TEST_F(NightEndTest, DecliningMoreTimeLeavesTheNightLost) {
     Seconds(1.5 + 51 + 1.6);
     ASSERT_TRUE(Showing(eUIName::MoreTimePopup));
     Seconds(3.1);
+    Shot("MoreTimePopup");
     ASSERT_EQ(Click("MoreTimePopup/Content/Close"), "");
     Seconds(0.5);
     EXPECT_TRUE(Showing(eUIName::LosePopup));
@@ -125,15 +125,19 @@ TEST_F(NightEndTest, DecliningMoreTimeLeavesTheNightLost) {
 TEST_F(NightEndTest, TheDefeatPlaysTheKillersFearFirstAndThePlainPathWithoutOne) {
     struct Case {
         GameTool::BossType killer;
-        bool dropRow;
+        int fault;  // 1: no row for the kind, 2: a row whose fear figure does not exist
         bool fear;
     };
-    for (Case c : {Case{GameTool::BossType::Tessla, false, true}, Case{GameTool::BossType::None, false, false},
-                   Case{GameTool::BossType::Sivvy, true, false}}) {
+    for (Case c : {Case{GameTool::BossType::Tessla, 0, true}, Case{GameTool::BossType::None, 0, false},
+                   Case{GameTool::BossType::Sivvy, 1, false}, Case{GameTool::BossType::Cratey, 2, false}}) {
         SCOPED_TRACE(engine::EnumName(c.killer));
         Start(1);
         Seconds(1);
-        if (c.dropRow) std::erase_if(Profile()->bossResourceData.listBossResource, [&](auto& r) { return r.bossType == c.killer; });
+        auto& rows = Profile()->bossResourceData.listBossResource;
+        if (c.fault == 1) std::erase_if(rows, [&](auto& r) { return r.bossType == c.killer; });
+        if (c.fault == 2)
+            for (auto& r : rows)
+                if (r.bossType == c.killer) r.fearSkeletonDataAsset = "Monsters/NoSuchFear";
         Game()->deadByBossType = c.killer;
         auto popup = GameTool::CanvasManager::Instance()->Push(eUIName::LosePopup).As<LosePopup>();
         ASSERT_NE(popup, nullptr);

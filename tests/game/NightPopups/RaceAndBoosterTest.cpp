@@ -38,14 +38,16 @@ TEST_F(RaceAndBoosterTest, FirstPlacePaysItsCoinsPlusThePickedUpOnesInOneClosing
     Remote({{"ModeRunTopDown", {{"ListTypeReward", {0, 0, 0, 1, 1}}, {"ListValueReward", {500, 300, 200, 20, 10}}}}});
     auto popup = WinRace(1, 12);
     ASSERT_NE(popup, nullptr);
-    Shot("WinModeRunTopDownPopup");
     EXPECT_EQ(Text(popup->listRankVictory[0]->rankTxt), "#1");
     EXPECT_EQ(Text(popup->listRankVictory[0]->rewardCoinTxt), "512");
+    EXPECT_EQ(Text(popup->listRankVictory.back()->rankTxt), "#1");  // the player's own row, wherever the HUD moved it
+    EXPECT_EQ(Text(popup->listRankVictory.back()->nameTxt), Profile()->PlayerName());
     EXPECT_EQ(Text(popup->listRankVictory.back()->rewardCoinTxt), "512");
     EXPECT_EQ(popup->Coins(), 512);
     EXPECT_EQ(popup->Diamonds(), 0);
     int coins = Profile()->Coin(), diamonds = Profile()->Diamond();
     Seconds(3.1);
+    Shot("WinModeRunTopDownPopup");
     ASSERT_EQ(Click("NoThanks"), "");
     Pump(2);
     EXPECT_EQ(Profile()->Coin(), coins + 512);
@@ -77,6 +79,28 @@ TEST_F(RaceAndBoosterTest, ALowPlaceBeyondTheRemoteListPaysItsLastEntryAndTheAdD
         return Scene() == "HomeScene";
     }, 8));
     EXPECT_FALSE(sawAd);
+}
+
+TEST_F(RaceAndBoosterTest, APlaceNobodyHoldsIsFilledFromTheRowAtItsPosition) {
+    auto popup = WinRace(2, 0);
+    ASSERT_NE(popup, nullptr);
+    // Ranks 1, 3, 3 (rank 2 missing), the player last at 3.
+    std::vector<engine::Ref<RankSlot>> ranking;
+    for (auto [id, rank, name] : {std::tuple{4, 1, "A"}, std::tuple{5, 3, "B"}, std::tuple{0, 3, "Me"}}) {
+        auto slot = engine::GameObject::Create("Slot")->AddComponent<RankSlot>();
+        slot->id_player = id;
+        slot->currentRank = rank;
+        slot->currentName = name;
+        ranking.push_back(slot);
+    }
+    popup->InitRank(ranking);
+    EXPECT_EQ(popup->playerRank, 2);
+    EXPECT_EQ(Text(popup->listRankVictory[0]->nameTxt), "A");
+    EXPECT_EQ(Text(popup->listRankVictory[1]->nameTxt), "B");   // place 2 from the row at position 1
+    EXPECT_EQ(Text(popup->listRankVictory[2]->nameTxt), "Me");  // place 3: the last holder
+    for (size_t i = 3; i + 1 < popup->listRankVictory.size(); ++i)
+        EXPECT_FALSE(popup->listRankVictory[i]->GetGameObject()->ActiveSelf()) << i;  // no racer there
+    EXPECT_EQ(Text(popup->listRankVictory.back()->nameTxt), "Me");
 }
 
 TEST_F(RaceAndBoosterTest, AReplayedNightOpensTheBoostersAndStartsAtFiftyPlusTheBoostersSeconds) {

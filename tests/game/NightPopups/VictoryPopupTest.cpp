@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/WinPopupController.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -60,11 +61,34 @@ TEST_F(VictoryPopupTest, TheArrowSlotsAndTheirEdges) {
         EXPECT_EQ(WinPopupController::SlotAt(limits, c.x, c.current), c.slot) << c.x;
 }
 
+TEST(ResultRewardsTest, RemoteListsAreReadWithinBoundsAndNeverBelowZero) {
+    struct Case {
+        std::vector<int> values;
+        int index, fallback, expected;
+    };
+    const Case cases[] = {{{100, 120}, 1, 7, 120}, {{100, 120}, 5, 7, 120}, {{}, 0, 7, 7},
+                          {{100}, -1, 7, 100},     {{-5}, 0, 7, 0},        {{}, 3, -2, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ResultRewards::Entry(c.values, c.index, c.fallback, "test"), c.expected);
+    int done = 0;
+    ResultRewards::Fly(GameTool::ItemResourceType::Coin, 0, [&] { ++done; }, {});
+    EXPECT_EQ(done, 1);  // nothing to fly: the completion at once
+}
+
+TEST_F(VictoryPopupTest, AVictoryWithNothingToPayStillClosesAndGoesHome) {
+    Remote({{"GameRemote", {{"CoinWinMode", nlohmann::json::array()}, {"DiamondWinMode", 0}}}});
+    auto popup = Win();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->valueCoin, 0);
+    ASSERT_TRUE(Until([&] { return Shown(popup->noThanksButton); }, 12));
+    ASSERT_EQ(Click("NoThanks"), "");
+    FinishAd();
+    ASSERT_TRUE(Until([] { return Scene() == "HomeScene"; }, 8));
+}
+
 TEST_F(VictoryPopupTest, TheRewardedAdMultipliesTheCoinsAndPaysTheBonusDiamonds) {
     Remote({{"GameRemote", {{"BonusDiamondRewardAds", 3}, {"CoinWinMode", {100, 140}}}}});
     auto popup = Win();
     ASSERT_NE(popup, nullptr);
-    Shot("VictoryPopup");
     EXPECT_EQ(Profile()->CountGamePlay(), 1);
     EXPECT_EQ(popup->valueCoin, 140);
     EXPECT_EQ(popup->valueDiamond, 2 + Game()->DiamondValueIngame);
@@ -92,6 +116,7 @@ TEST_F(VictoryPopupTest, APlainCollectPaysTheBaseRewardAndShowsAnInterstitial) {
     ASSERT_TRUE(Until([&] { return Shown(popup->rewardCoinButton); }, 8));
     EXPECT_FALSE(Shown(popup->noThanksButton));  // 3 s after the ad button
     ASSERT_TRUE(Until([&] { return Shown(popup->noThanksButton); }, 5));
+    Shot("VictoryPopup");
     int coins = Profile()->Coin();
     ASSERT_EQ(Click("NoThanks"), "");
     Pump(2);
