@@ -98,8 +98,7 @@ void BoosterItemShopController::TryButtonClick() {
                 LocationTracking::skill_popup, &extras);
         }
     };
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowReward(answer, LocationTracking::booster_popup);
-    else answer(false);
+    ResultRewards::ShowReward(LocationTracking::booster_popup, answer);
 }
 
 }  // namespace Night

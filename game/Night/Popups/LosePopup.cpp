@@ -156,11 +156,9 @@ void LosePopup::CloseButtonClick() {
     if (asked_) return;
     asked_ = true;
     engine::Ref<LosePopup> self(this);
-    auto close = [self](bool) {
+    ResultRewards::ShowInterstitial(LocationTracking::lose_popup, [self] {
         if (self != nullptr) self->Close([] { ResultRewards::LoadHome(); });
-    };
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowFull(close, LocationTracking::lose_popup);
-    else close(false);
+    });
 }
 
 void LosePopup::EventEndAnimClosePopup() {

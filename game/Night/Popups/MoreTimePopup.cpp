@@ -91,8 +91,7 @@ void MoreTimePopup::GetAdsButtonClick() {
         for (auto& m : level->listMonster)
             if (m != nullptr) m->MoreTime();
     };
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowReward(answer, LocationTracking::more_time_popup);
-    else answer(false);
+    ResultRewards::ShowReward(LocationTracking::more_time_popup, answer);
 }
 
 void MoreTimePopup::CloseButtonClick() {

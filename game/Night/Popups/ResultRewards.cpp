@@ -5,6 +5,7 @@
 #include "Night/GameController.h"
 #include "Presentation/AddItemEffectManager.h"
 #include "Services/Analytics/TrackingManager.h"
+#include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -78,6 +79,21 @@ void ResultRewards::TrackGameEnd(AnalyticID::GamePlayState state) {
     extras.emplace_back("state", Tollvar::Analytics::EnumValue(state));
     TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, GameController::CurrentNight(),
                                                &extras);
+}
+
+void ResultRewards::ShowReward(LocationTracking place, std::function<void(bool)> answer) {
+    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowReward(std::move(answer), place);
+    else if (answer) answer(false);
+}
+
+void ResultRewards::ShowInterstitial(LocationTracking place, Done then) {
+    if (!Tollvar::API::IsInstanceValid()) {
+        if (then) then();
+        return;
+    }
+    Tollvar::API::Instance()->ShowFull([then = std::move(then)](bool) {
+        if (then) then();
+    }, place);
 }
 
 void ResultRewards::ShowCanvasScreenSpace() {

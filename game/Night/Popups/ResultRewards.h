@@ -46,6 +46,13 @@ public:
     // "game_end" of the night with the extra state (win or lose) after the mode text.
     static void TrackGameEnd(Tollvar::Analytics::AnalyticID::GamePlayState state);
 
+    // A rewarded ad at `place` through the services facade; `answer` gets whether it was earned
+    // (false at once without the facade).
+    static void ShowReward(LocationTracking place, std::function<void(bool)> answer);
+    // An interstitial at `place`; `then` runs when the attempt ends, whatever its outcome (at once
+    // without the facade).
+    static void ShowInterstitial(LocationTracking place, Done then);
+
     // Shows the night controller's world-space canvas again (the lose sequence hid it).
     static void ShowCanvasScreenSpace();
     // Back to the home scene behind the curtain.

@@ -103,8 +103,7 @@ void RevivePopup::ReviveClick() {
         popup->isRevive = true;
         popup->CloseButtonClick();
     };
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowReward(answer, LocationTracking::revive_popup);
-    else answer(false);
+    ResultRewards::ShowReward(LocationTracking::revive_popup, answer);
 }
 
 void RevivePopup::CloseButtonClick() {

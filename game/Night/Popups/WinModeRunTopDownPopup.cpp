@@ -61,7 +61,7 @@ void WinModeRunTopDownPopup::RegisterTemplate() {
 void WinModeRunTopDownPopup::BuildContent(engine::UiNode content) {
     engine::Ref<WinModeRunTopDownPopup> self(this);
     ResultWidgets::Counters(content.GetGameObject()->GetTransform()->Parent());
-    ResultWidgets::Title(content, "RACE OVER!", -90);
+    ResultWidgets::Title(content, "RACE OVER!", -40);
     for (int i = 0; i < kRows; ++i) {
         bool last = i == kRows - 1;
         float y = 520.f - 135.f * float(i) - (last ? 30.f : 0.f);
@@ -210,8 +210,7 @@ void WinModeRunTopDownPopup::RewardCoinButtonClick() {
         if (popup->noThanksButton != nullptr) popup->noThanksButton->GetGameObject()->SetActive(false);
         popup->Pay(2, LocationTracking::bonus_x2_reward_victory);
     };
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowReward(answer, LocationTracking::x2_reward_victory);
-    else answer(false);
+    ResultRewards::ShowReward(LocationTracking::x2_reward_victory, answer);
 }
 
 void WinModeRunTopDownPopup::Pay(int multiplier, LocationTracking place) {
@@ -235,11 +234,11 @@ void WinModeRunTopDownPopup::Close() {
     if (asked_) return;
     asked_ = true;
     engine::Ref<WinModeRunTopDownPopup> self(this);
-    auto close = [self](bool) {
+    auto close = [self] {
         if (self != nullptr) self->BasePopup::Close([] { ResultRewards::LoadHome(); });
     };
-    if (isReward || !Tollvar::API::IsInstanceValid()) close(true);
-    else Tollvar::API::Instance()->ShowFull(close, LocationTracking::victory_popup);
+    if (isReward) close();
+    else ResultRewards::ShowInterstitial(LocationTracking::victory_popup, close);
 }
 
 void WinModeRunTopDownPopup::EventEndAnimClose() {

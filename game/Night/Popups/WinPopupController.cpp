@@ -391,8 +391,7 @@ void WinPopupController::RewardAd(bool withDiamond) {
         Show(withDiamond ? popup->rewardCoinButtonWithDiamond : popup->rewardCoinButton, false);
         popup->Collect(popup->valueCoin * popup->valueXCoin, LocationTracking::x2_reward_victory);
     };
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->ShowReward(answer, LocationTracking::x2_reward_victory);
-    else answer(false);
+    ResultRewards::ShowReward(LocationTracking::x2_reward_victory, answer);
 }
 
 void WinPopupController::NoThanksButtonClick() {
@@ -421,11 +420,8 @@ void WinPopupController::CloseButtonClick() {
     auto close = [self] {
         if (self != nullptr) self->Close([] { ResultRewards::LoadHome(); });
     };
-    if (isReward || !Tollvar::API::IsInstanceValid()) {
-        close();
-        return;
-    }
-    Tollvar::API::Instance()->ShowFull([close](bool) { close(); }, LocationTracking::close_victory_popup);
+    if (isReward) close();
+    else ResultRewards::ShowInterstitial(LocationTracking::close_victory_popup, close);
 }
 
 void WinPopupController::EventEndAnimClose() { ResultRewards::LoadHome(); }
