@@ -83,14 +83,16 @@ void WinPopupController::BuildContent(engine::UiNode content) {
                               Color::FromBytes(11, 14, 24)).At({0, 30});
     progress.RaycastTarget(false);
     ui::Label(progress, "Label", "NEW SKIN", 36, ResultWidgets::kBody, engine::TextAnchor::MiddleLeft)
-        .Anchor(UiAnchors::Left()).Size({220, 80}).At({130, 0});
-    auto fill = ui::Panel(progress, "Fill", UiAnchors::Right(), {440, 50}, "", Color::FromBytes(92, 196, 106)).At({-250, 0});
+        .Anchor(UiAnchors::Left()).Size({220, 80}).At({30, 0});
+    auto track = ui::Panel(progress, "Track", UiAnchors::Right(), {460, 56}, "", Color::FromBytes(43, 49, 71)).At({-30, 0});
+    track.RaycastTarget(false);
+    auto fill = ui::Panel(track, "Fill", UiAnchors::Center(), {460, 56}, "", Color::FromBytes(92, 196, 106));
+    fill.RaycastTarget(false);
     skinCompleteFillProgress = fill.Get<engine::Image>();
     skinCompleteFillProgress->SetType(engine::Image::Type::Filled);
     skinCompleteFillProgress->SetFillMethod(engine::Image::FillMethod::Horizontal);
     skinCompleteFillProgress->SetFillAmount(0);
-    progressValueText = ui::Label(progress, "Percent", "0%", 40).Anchor(UiAnchors::Right()).Size({440, 80}).At({-250, 0})
-                            .Get<engine::Text>();
+    progressValueText = ui::Label(track, "Percent", "0%", 40).Get<engine::Text>();
     skinCompleteProgress = progress.Handle();
 
     // The multiplier slider: five slots, an arrow sweeping across them.
@@ -116,17 +118,17 @@ void WinPopupController::BuildContent(engine::UiNode content) {
             if (self != nullptr) (self.Get()->*click)();
         }, self).Anchor(UiAnchors::Center()).Size({660, 150}).At({0, -410});
         ResultWidgets::AdMark(button);
-        ui::Label(button, "Text", "CLAIM", 52).Anchor(UiAnchors::Left()).Size({260, 130}).At({270, 0});
-        ui::Panel(button, "CoinIcon", UiAnchors::Right(), {72, 72}, "Icons/Coin").At({-230, 0}).RaycastTarget(false);
+        ui::Label(button, "Text", "CLAIM", 52, engine::Color::White(), engine::TextAnchor::MiddleLeft)
+            .Anchor(UiAnchors::Left()).Size({200, 130}).At({160, 0});
+        ui::Panel(button, "CoinIcon", UiAnchors::Left(), {72, 72}, "Icons/Coin").At({370, 0}).RaycastTarget(false);
+        ui::Label(button, "Value", "", 52, engine::Color::White(), engine::TextAnchor::MiddleLeft)
+            .Anchor(UiAnchors::Left()).Size({190, 130}).At({455, 0});
         return button;
     };
     auto plain = adButton("RewardCoin", &WinPopupController::RewardCoinButtonClick);
-    valueRewardCoinText = ui::Label(plain, "Value", "", 52, engine::Color::White(), engine::TextAnchor::MiddleLeft)
-                              .Anchor(UiAnchors::Right()).Size({170, 130}).At({-100, 0}).Get<engine::Text>();
+    valueRewardCoinText = plain.Find("Value").Get<engine::Text>();
     rewardCoinButton = plain.Get<engine::Button>();
     auto badge = adButton("RewardCoinDiamond", &WinPopupController::RewardCoinButtonWithDiamonClick);
-    ui::Label(badge, "Value", "", 52, engine::Color::White(), engine::TextAnchor::MiddleLeft)
-        .Anchor(UiAnchors::Right()).Size({170, 130}).At({-100, 0});
     auto group = ui::Panel(badge, "DiamondGroup", UiAnchors::TopRight(), {190, 80}, "RoundedRect",
                            Color::FromBytes(11, 14, 24)).At({-60, 10});
     group.RaycastTarget(false);
