@@ -5,6 +5,7 @@
 #include "GameTool/CanvasManager.h"
 #include "GameTool/VibrationManager.h"
 #include "GameTool/AbbrevationUtility.h"
+#include "Home/Shop/NewSkinPopup.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"
@@ -143,8 +144,16 @@ void WinPopupController::BuildContent(engine::UiNode content) {
     blockClickObj = ResultWidgets::Blocker(content).Handle();
 }
 
+void WinPopupController::OnDestroy() {
+    if (!IsDuplicate()) GameTool::NewSkinPopup::activateVictoryButtons = nullptr;
+}
+
 void WinPopupController::Start() {
-    // Once per instance: the crew title, the hooks, the name, the music down.
+    // Once per instance: the crew title, the hooks, the name, the music down. The new-skin popup
+    // brings the ad button up through its hook when it has closed.
+    GameTool::NewSkinPopup::activateVictoryButtons = [] {
+        if (WinPopupController::IsInstanceValid()) WinPopupController::Instance()->ActiveButton();
+    };
     if (popupAnimator != nullptr) {
         engine::Ref<WinPopupController> self(this);
         popupAnimator->SetEventEndAnimOpenPopup([self] {

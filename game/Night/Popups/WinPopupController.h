@@ -72,6 +72,7 @@ public:
 protected:
     void BuildContent(engine::UiNode content) override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void SetupEnable();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "GameTool/CanvasPrefManager.h"
+#include "Home/Shop/NewSkinPopup.h"
 #include "NightPopupFixture.h"
 
 using namespace Night;
@@ -16,8 +17,8 @@ namespace {
 
 bool Shown(const engine::Ref<engine::Button>& b) { return b != nullptr && b->GetGameObject()->ActiveInHierarchy(); }
 
-// The shops' new-skin popup as far as the victory popup meets it: shown, it closes and reveals
-// the victory popup's ad button.
+// The shops' new-skin popup as far as the victory popup meets it: shown, it closes and calls
+// the victory popup back through its hook.
 class NewSkinDouble : public GameTool::BaseUI {
 public:
     static inline int shows = 0;
@@ -25,7 +26,7 @@ public:
         ++shows;
         Invoke("Close", 0.2f, [this] {
             Pop();
-            if (WinPopupController::IsInstanceValid()) WinPopupController::Instance()->ActiveButton();
+            if (GameTool::NewSkinPopup::activateVictoryButtons) GameTool::NewSkinPopup::activateVictoryButtons();
         });
     }
 };
