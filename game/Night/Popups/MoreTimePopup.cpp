@@ -69,18 +69,9 @@ engine::Routine MoreTimePopup::DelayShowNoThanks() {
 
 void MoreTimePopup::GetAdsButtonClick() {
     if (adPending_ || IsClosing()) return;
-    adPending_ = true;
-    if (blockClickObj != nullptr) blockClickObj->SetActive(true);
     engine::Ref<MoreTimePopup> self(this);
-    auto answer = [self](bool earned) {
-        if (self == nullptr) return;
+    auto earned = [self] {
         auto popup = self.Get();
-        popup->adPending_ = false;
-        if (!earned) {
-            if (popup->blockClickObj != nullptr) popup->blockClickObj->SetActive(false);
-            return;
-        }
-        ResultRewards::PayAdBonus(LocationTracking::bonus_more_time);
         ResultRewards::ShowCanvasScreenSpace();
         popup->isGetMoreTime = true;
         popup->CloseButtonClick();
@@ -91,7 +82,8 @@ void MoreTimePopup::GetAdsButtonClick() {
         for (auto& m : level->listMonster)
             if (m != nullptr) m->MoreTime();
     };
-    ResultRewards::ShowReward(LocationTracking::more_time_popup, answer);
+    ResultRewards::RewardBehindBlocker(self, adPending_, blockClickObj, LocationTracking::more_time_popup,
+                                       LocationTracking::bonus_more_time, earned);
 }
 
 void MoreTimePopup::CloseButtonClick() {

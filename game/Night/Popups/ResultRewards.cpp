@@ -86,6 +86,24 @@ void ResultRewards::ShowReward(LocationTracking place, std::function<void(bool)>
     else if (answer) answer(false);
 }
 
+void ResultRewards::RewardBehindBlocker(const engine::Ref<engine::Object>& owner, bool& pending,
+                                        const engine::Ref<engine::GameObject>& blocker, LocationTracking place,
+                                        LocationTracking bonusPlace, Done earned) {
+    pending = true;
+    if (blocker != nullptr) blocker->SetActive(true);
+    bool* flag = &pending;  // a field of owner: touched only while owner lives
+    ShowReward(place, [owner, flag, blocker, bonusPlace, earned = std::move(earned)](bool ok) {
+        if (owner == nullptr) return;
+        *flag = false;
+        if (!ok) {
+            if (blocker != nullptr) blocker->SetActive(false);
+            return;
+        }
+        PayAdBonus(bonusPlace);
+        if (earned) earned();
+    });
+}
+
 void ResultRewards::ShowInterstitial(LocationTracking place, Done then) {
     if (!Tollvar::API::IsInstanceValid()) {
         if (then) then();

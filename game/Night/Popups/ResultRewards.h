@@ -8,6 +8,7 @@
 #include "Services/Analytics/AnalyticID.h"
 #include "Services/Analytics/AnalyticValue.h"
 #include "Services/GameRemote.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
@@ -49,6 +50,13 @@ public:
     // A rewarded ad at `place` through the services facade; `answer` gets whether it was earned
     // (false at once without the facade).
     static void ShowReward(LocationTracking place, std::function<void(bool)> answer);
+    // A rewarded ad asked for behind a popup's click blocker: `pending` (a field of `owner`) is
+    // true and the blocker shown until the answer; not earned, the blocker hides again; earned,
+    // the remote bonus diamonds are paid at `bonusPlace` and `earned` runs (the blocker stays:
+    // the popup is closing). Nothing runs once `owner` is gone.
+    static void RewardBehindBlocker(const engine::Ref<engine::Object>& owner, bool& pending,
+                                    const engine::Ref<engine::GameObject>& blocker, LocationTracking place,
+                                    LocationTracking bonusPlace, Done earned);
     // An interstitial at `place`; `then` runs when the attempt ends, whatever its outcome (at once
     // without the facade).
     static void ShowInterstitial(LocationTracking place, Done then);

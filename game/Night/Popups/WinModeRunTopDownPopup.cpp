@@ -192,25 +192,17 @@ void WinModeRunTopDownPopup::NoThanksButtonClick() {
 
 void WinModeRunTopDownPopup::RewardCoinButtonClick() {
     if (adPending_ || collected_) return;
-    adPending_ = true;
-    if (blockClickObj != nullptr) blockClickObj->SetActive(true);
     engine::Ref<WinModeRunTopDownPopup> self(this);
-    auto answer = [self](bool earned) {
-        if (self == nullptr) return;
+    auto earned = [self] {
         auto popup = self.Get();
-        popup->adPending_ = false;
-        if (!earned) {
-            if (popup->blockClickObj != nullptr) popup->blockClickObj->SetActive(false);
-            return;
-        }
-        ResultRewards::PayAdBonus(LocationTracking::bonus_x2_reward_victory);
         popup->isReward = true;
         popup->StopRoutine("DelayShowNoThanks");
         if (popup->x2RewardButton != nullptr) popup->x2RewardButton->GetGameObject()->SetActive(false);
         if (popup->noThanksButton != nullptr) popup->noThanksButton->GetGameObject()->SetActive(false);
         popup->Pay(2, LocationTracking::bonus_x2_reward_victory);
     };
-    ResultRewards::ShowReward(LocationTracking::x2_reward_victory, answer);
+    ResultRewards::RewardBehindBlocker(self, adPending_, blockClickObj, LocationTracking::x2_reward_victory,
+                                       LocationTracking::bonus_x2_reward_victory, earned);
 }
 
 void WinModeRunTopDownPopup::Pay(int multiplier, LocationTracking place) {
