@@ -13,6 +13,7 @@
 #include "GameTool/VibrationManager.h"
 #include "Home/HomeScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Monsters/MonsterTemplates.h"
 #include "Night/NightScenes.h"
 #include "Presentation/AddItemEffectManager.h"
 #include "Presentation/MixSkinManager.h"
@@ -34,6 +35,7 @@ void RegisterGameScreens() {
     Tasks::RegisterScreens();
     Night::RegisterScreens();
     Home::RegisterScreens();
+    Monsters::MonsterTemplates::RegisterTemplates();
 }
 
 void RegisterGameScenes() {

@@ -1,0 +1,129 @@
+#include "Monsters/MonsterTemplates.h"
+
+#include <array>
+
+#include "GameTool/AudioObjectController.h"
+#include "GameTool/BasePooling.h"
+#include "Monsters/BossCratey.h"
+#include "Monsters/BossKrondoBront.h"
+#include "Monsters/BossQuilloBird.h"
+#include "Monsters/BossSivvy.h"
+#include "Monsters/BossTessla.h"
+#include "Monsters/BossWobbo.h"
+#include "Night/Level/LevelBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Monsters {
+using namespace engine;
+
+namespace {
+// One row per monster kind: what its template is made of. Sizes are in the monster's local units
+// (its object is scaled by `dir_face`, 0.5).
+struct MonsterRow {
+    const char* poolKey;
+    const char* skeleton;   // content/skeletons/<skeleton>.json
+    const char* animator;   // content/animators/<animator>.json
+    float speed;            // running speed; it walks at speed / 2.5
+    float skeletonScale;    // the skeleton's size on the monster's object
+    Ref<BossHunter> (*add)(GameObject&);
+};
+
+template <class T>
+Ref<BossHunter> Add(GameObject& go) {
+    return Ref<BossHunter>(go.AddComponent<T>().Get());
+}
+
+constexpr std::array<MonsterRow, 6> kRows{{
+    {"BossWobboAI", "Monsters/Wobbo", "Boss", 5.0f, 2.6f, &Add<BossWobbo>},
+    {"BossTesslaAI", "Monsters/Tessla", "Boss", 5.0f, 2.6f, &Add<BossTessla>},
+    {"BossCrateyAI", "Monsters/Cratey", "Boss", 4.6f, 2.6f, &Add<BossCratey>},
+    {"BossQuilloBirdAI", "Monsters/QuilloBird", "BossStriker", 5.2f, 2.6f, &Add<BossQuilloBird>},
+    {"BossKrondoBrontAI", "Monsters/KrondoBront", "BossKrondoBront", 4.6f, 2.9f, &Add<BossKrondoBront>},
+    {"BossSivvyAI", "Monsters/Sivvy", "BossStriker", 5.4f, 2.6f, &Add<BossSivvy>},
+}};
+
+Ref<Transform> Point(const char* name, Transform* parent, Vector3 local) {
+    auto go = GameObject::Create(name, parent);
+    go->GetTransform()->SetLocalPosition(local);
+    return Ref<Transform>(go->GetTransform());
+}
+}  // namespace
+
+void MonsterTemplates::RegisterTemplates() {
+    for (const MonsterRow& row : kRows) {
+        std::string key = row.poolKey;
+        Templates::Register("Pool/" + key, [key](Transform* parent) { return Build(key, parent); });
+    }
+}
+
+Ref<GameObject> MonsterTemplates::Build(const std::string& poolKey, Transform* parent) {
+    const MonsterRow* row = nullptr;
+    for (const MonsterRow& r : kRows)
+        if (poolKey == r.poolKey) row = &r;
+    if (row == nullptr) return {};
+    Night::LevelBuilder::NameLayers();
+
+    auto go = GameObject::Create(poolKey, parent);
+    go->SetTag("Boss");
+    go->GetTransform()->SetLocalScale({0.5f, 0.5f, 0});
+    go->AddComponent<GameTool::BasePooling>();
+
+    auto shadow = GameObject::Create("Shadow", go->GetTransform());
+    shadow->GetTransform()->SetLocalPosition({0, -0.1f, 0});
+    shadow->GetTransform()->SetLocalScale({2.6f, 1.2f, 1});
+    auto shadowSprite = shadow->AddComponent<SpriteRenderer>();
+    shadowSprite->SetSprite("Shadow");
+    shadowSprite->SetSortingLayerName("Character");
+
+    auto visual = GameObject::Create("Skeleton", go->GetTransform());
+    visual->GetTransform()->SetLocalScale({row->skeletonScale, row->skeletonScale, 1});
+    auto skeleton = visual->AddComponent<SkeletonAnimation>(row->skeleton);
+    skeleton->SetSortingLayerName("Character");
+    skeleton->SetSortingOrder(2);
+    skeleton->Instance().Initialize(false);
+
+    Ref<BossHunter> boss = row->add(*go);
+    boss->ske_animation = skeleton;
+    boss->animator = go->AddComponent<Animator>(row->animator);
+    go->AddComponent<AudioSource>();
+    boss->audioControl = go->AddComponent<GameTool::AudioObjectController>();
+    boss->posCaught_character = Point("posCaught", go->GetTransform(), {1.5f, 1.9f, 0});
+    boss->posOriginRaycast = Point("posOriginRaycast", go->GetTransform(), {0, 2, 0});
+    boss->ik_Attack = Point("ik_Attack", go->GetTransform(), {1.6f, 1.6f, 0});
+    boss->currentSpeed = row->speed;
+    // Crew figures stand on "Character"; the stand-in crew still stands on "Default", so that layer
+    // is searched too (the search keeps only live crew figures and standing straw dolls).
+    boss->targetLayer = LayerMask::Bit(Night::LevelBuilder::kCharacterLayer) | LayerMask::Bit(0);
+    boss->layerWall = LayerMask::Bit(Night::LevelBuilder::kWallLayer);
+
+    Rigidbody2DDef def;
+    def.bodyType = RigidbodyType2D::Kinematic;
+    def.gravityScale = 0;
+    def.constraints = kFreezeRotation;
+    go->AddComponent<Rigidbody2D>()->Apply(def);
+    auto trigger = go->AddComponent<CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(1.1f);
+    trigger->SetOffset({0, 0.9f});
+    auto box = go->AddComponent<BoxCollider2D>();
+    box->SetSize({1.8f, 1.2f});
+    box->SetOffset({0, 0.6f});
+    boss->boxCollision = Ref<Collider2D>(box.Get());
+
+    PathAgentDef agent;
+    agent.maxSpeed = row->speed / 2.5f;
+    agent.endReachedDistance = 0.3f;
+    agent.repathDistance = 0.5f;
+    agent.repathInterval = 0.1f;
+    boss->pathAgent = go->AddComponent<PathAgent>();
+    boss->pathAgent->Apply(agent);
+    return go;
+}
+
+}  // namespace Monsters
