@@ -31,6 +31,7 @@ struct MonsterRow {
     const char* animator;   // content/animators/<animator>.json
     float speed;            // running speed; it walks at speed / 2.5
     float skeletonScale;    // the skeleton's size on the monster's object
+    Vector2 attackBox;      // inside the hit window of the kinds that have one, so a blow aimed lands
     Ref<BossHunter> (*add)(GameObject&);
 };
 
@@ -40,12 +41,12 @@ Ref<BossHunter> Add(GameObject& go) {
 }
 
 constexpr std::array<MonsterRow, 6> kRows{{
-    {"BossWobboAI", "Monsters/Wobbo", "Boss", 5.0f, 2.6f, &Add<BossWobbo>},
-    {"BossTesslaAI", "Monsters/Tessla", "Boss", 5.0f, 2.6f, &Add<BossTessla>},
-    {"BossCrateyAI", "Monsters/Cratey", "Boss", 4.6f, 2.6f, &Add<BossCratey>},
-    {"BossQuilloBirdAI", "Monsters/QuilloBird", "BossStriker", 5.2f, 2.6f, &Add<BossQuilloBird>},
-    {"BossKrondoBrontAI", "Monsters/KrondoBront", "BossKrondoBront", 4.6f, 2.9f, &Add<BossKrondoBront>},
-    {"BossSivvyAI", "Monsters/Sivvy", "BossStriker", 5.4f, 2.6f, &Add<BossSivvy>},
+    {"BossWobboAI", "Monsters/Wobbo", "Boss", 6.0f, 2.6f, {6, 4.5f}, &Add<BossWobbo>},
+    {"BossTesslaAI", "Monsters/Tessla", "Boss", 6.0f, 2.6f, {6, 4.5f}, &Add<BossTessla>},
+    {"BossCrateyAI", "Monsters/Cratey", "Boss", 5.6f, 2.6f, {6, 4.5f}, &Add<BossCratey>},
+    {"BossQuilloBirdAI", "Monsters/QuilloBird", "BossStriker", 6.2f, 2.6f, {4.2f, 1.6f}, &Add<BossQuilloBird>},
+    {"BossKrondoBrontAI", "Monsters/KrondoBront", "BossKrondoBront", 5.8f, 2.9f, {6, 4.5f}, &Add<BossKrondoBront>},
+    {"BossSivvyAI", "Monsters/Sivvy", "BossStriker", 6.4f, 2.6f, {5.2f, 3.2f}, &Add<BossSivvy>},
 }};
 
 Ref<Transform> Point(const char* name, Transform* parent, Vector3 local) {
@@ -94,7 +95,9 @@ Ref<GameObject> MonsterTemplates::Build(const std::string& poolKey, Transform* p
     go->AddComponent<AudioSource>();
     boss->audioControl = go->AddComponent<GameTool::AudioObjectController>();
     boss->posCaught_character = Point("posCaught", go->GetTransform(), {1.5f, 1.9f, 0});
-    boss->posOriginRaycast = Point("posOriginRaycast", go->GetTransform(), {0, 2, 0});
+    // The boxes' centre sits 0.25 above the feet, at the crew figures' bodies.
+    boss->posOriginRaycast = Point("posOriginRaycast", go->GetTransform(), {0, 0.5f, 0});
+    boss->radiusAttack = row->attackBox;
     boss->ik_Attack = Point("ik_Attack", go->GetTransform(), {1.6f, 1.6f, 0});
     boss->currentSpeed = row->speed;
     // Crew figures stand on "Character"; the stand-in crew still stands on "Default", so that layer
