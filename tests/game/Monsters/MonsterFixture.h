@@ -146,7 +146,7 @@ protected:
         auto sw = engine::GameObject::Create("Switch", go->GetTransform());
         sw->SetTag("ItemActivated");
         auto box = sw->AddComponent<engine::BoxCollider2D>();
-        box->SetSize({0.6f, 0.6f});
+        box->SetSize({0.6f, 2});  // across the corridor
         box->SetIsTrigger(true);
         return door;
     }
@@ -191,3 +191,8 @@ protected:
         return done();
     }
 };
+
+// Points a monster's path-target marker somewhere.
+inline void Aim(Monsters::BossHunter& monster, engine::Vector2 at) {
+    if (auto marker = monster.Marker()) marker->SetPosition({at.x, at.y, 0});
+}
