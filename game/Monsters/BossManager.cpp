@@ -267,7 +267,15 @@ void BossManager::DropIntoPipe(engine::Collider2D& pipe) {
     if (level != nullptr && level->character_point != nullptr)
         victim->GetTransform()->SetParent(level->character_point.Get(), true);
     engine::Ref<BossManager> self(this);
-    engine::Tweens::DOMove(engine::Ref<engine::Transform>(victim->GetTransform()), pipe.GetTransform()->Position(), 0.2f)
+    // The tween belongs to the monster, not to the victim: a victim destroyed on the way must
+    // not leave the monster dropping for ever.
+    engine::Vector3 from = victim->GetTransform()->Position();
+    engine::Tween::To([victim, from] { return victim != nullptr ? victim->GetTransform()->Position() : from; },
+                      [victim](engine::Vector3 at) {
+                          if (victim != nullptr) victim->GetTransform()->SetPosition(at);
+                      },
+                      pipe.GetTransform()->Position(), 0.2f)
+        .SetTarget(this)
         .OnComplete([self, victim] {
             // A victim revived or destroyed meanwhile is left alone.
             if (victim != nullptr && victim->isDead) victim->FallColor();
