@@ -13,6 +13,7 @@
 #include "GameTool/VibrationManager.h"
 #include "Home/HomeScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Monsters/MonsterDemoScene.h"
 #include "Monsters/MonsterTemplates.h"
 #include "Night/NightScenes.h"
 #include "Presentation/AddItemEffectManager.h"
@@ -45,6 +46,7 @@ void RegisterGameScenes() {
     ControlsDemoScene::RegisterScene();
     WheelDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
+    Monsters::MonsterDemoScene::RegisterScene();
     Tasks::RegisterScenes();
     Night::RegisterScenes();
     // The start-up and home scenes and the shells of the loader's other scenes.

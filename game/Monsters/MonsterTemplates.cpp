@@ -41,12 +41,12 @@ Ref<BossHunter> Add(GameObject& go) {
 }
 
 constexpr std::array<MonsterRow, 6> kRows{{
-    {"BossWobboAI", "Monsters/Wobbo", "Boss", 6.0f, 2.6f, {6, 4.5f}, &Add<BossWobbo>},
-    {"BossTesslaAI", "Monsters/Tessla", "Boss", 6.0f, 2.6f, {6, 4.5f}, &Add<BossTessla>},
-    {"BossCrateyAI", "Monsters/Cratey", "Boss", 5.6f, 2.6f, {6, 4.5f}, &Add<BossCratey>},
-    {"BossQuilloBirdAI", "Monsters/QuilloBird", "BossStriker", 6.2f, 2.6f, {4.2f, 1.6f}, &Add<BossQuilloBird>},
-    {"BossKrondoBrontAI", "Monsters/KrondoBront", "BossKrondoBront", 5.8f, 2.9f, {6, 4.5f}, &Add<BossKrondoBront>},
-    {"BossSivvyAI", "Monsters/Sivvy", "BossStriker", 6.4f, 2.6f, {5.2f, 3.2f}, &Add<BossSivvy>},
+    {"BossWobboAI", "Monsters/Wobbo", "Boss", 6.0f, 1.7f, {6, 4.5f}, &Add<BossWobbo>},
+    {"BossTesslaAI", "Monsters/Tessla", "Boss", 6.0f, 1.7f, {6, 4.5f}, &Add<BossTessla>},
+    {"BossCrateyAI", "Monsters/Cratey", "Boss", 5.6f, 1.7f, {6, 4.5f}, &Add<BossCratey>},
+    {"BossQuilloBirdAI", "Monsters/QuilloBird", "BossStriker", 6.2f, 1.8f, {4.2f, 1.6f}, &Add<BossQuilloBird>},
+    {"BossKrondoBrontAI", "Monsters/KrondoBront", "BossKrondoBront", 5.8f, 1.8f, {6, 4.5f}, &Add<BossKrondoBront>},
+    {"BossSivvyAI", "Monsters/Sivvy", "BossStriker", 6.4f, 1.7f, {5.2f, 3.2f}, &Add<BossSivvy>},
 }};
 
 Ref<Transform> Point(const char* name, Transform* parent, Vector3 local) {
