@@ -88,3 +88,29 @@ TEST_F(MonsterNightTest, EveryNightMonsterKillsABotAndKeepsMoving) {
         }
     }
 }
+
+// Each night gets its monsters from the pool, at the level's spawn points, tagged "Boss", and they
+// hunt without standing still for long (the race night keeps each to its room).
+TEST_F(MonsterNightTest, EachNightSpawnsItsMonsters) {
+    using GameTool::BossType;
+    const std::vector<std::vector<BossType>> expected{{BossType::QuilloBird},
+                                                      {BossType::Sivvy},
+                                                      {BossType::KrondoBront},
+                                                      {BossType::QuilloBird, BossType::KrondoBront, BossType::Sivvy}};
+    for (int night = 0; night < 4; ++night) {
+        SCOPED_TRACE(night);
+        SetUp();
+        Start(night, 7);
+        NightRun run = Play(12);
+        auto& monsters = LevelController::Instance()->listMonster;
+        ASSERT_EQ(monsters.size(), expected[size_t(night)].size());
+        for (size_t i = 0; i < monsters.size(); ++i) {
+            ASSERT_TRUE(monsters[i] != nullptr);
+            EXPECT_EQ(monsters[i]->typeBoss, expected[size_t(night)][i]);
+            EXPECT_TRUE(monsters[i]->GetGameObject()->CompareTag("Boss"));
+            EXPECT_EQ(monsters[i]->currentMode, night);
+        }
+        EXPECT_LE(run.longestStop, 5.f);
+        TearDown();
+    }
+}
