@@ -12,6 +12,7 @@
 #include "GameTool/Scenes/StartUpScenes.h"
 #include "GameTool/VibrationManager.h"
 #include "Home/HomeScreens.h"
+#include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Monsters/MonsterDemoScene.h"
 #include "Monsters/MonsterTemplates.h"
@@ -36,6 +37,7 @@ void RegisterGameScreens() {
     Tasks::RegisterScreens();
     Night::RegisterScreens();
     Home::RegisterScreens();
+    Shop::RegisterScreens();
     Monsters::MonsterTemplates::RegisterTemplates();
 }
 

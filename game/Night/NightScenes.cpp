@@ -6,6 +6,7 @@
 #include "GameTool/GameScenes.h"
 #include "GameTool/Scenes/HomeSceneManager.h"
 #include "GameTool/PoolingManager.h"
+#include "Night/Children/GameChildrenController.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelBuilder.h"
@@ -83,6 +84,7 @@ void RegisterScenes() {
         GameController::listSkillAdded.clear();
     };
     engine::SceneManager::RegisterScene("GamePlayMenu", [](engine::Scene&) { BuildNightScene(); });
+    GameChildrenController::RegisterScene();
 }
 
 }  // namespace Night

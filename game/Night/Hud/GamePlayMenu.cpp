@@ -184,6 +184,9 @@ engine::Routine GamePlayMenu::CooldownTimeGame() {
         ++ticks;
         if (currentTimeCountdown >= 0) {
             ShowTime();
+            // Under 20 s the objective arrows follow their rule every second, on screen or not.
+            if (currentTimeCountdown < GameTool::GameData::TimeToOpenArrowTarget && LevelController::IsInstanceValid())
+                LevelController::Instance()->CheckObjectiveArrows();
             if (currentTimeCountdown <= 10) {
                 if (GameTool::AudioManager::IsInstanceValid())
                     GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::WarningTime, 1);

@@ -8,13 +8,12 @@
 
 namespace {
 
-// The task scripts live beside this test, in tests/app/e2e/tasks.
+// The task scripts live beside this test, in tests/app/e2e/tasks: found from the content folder
+// the test run names (the source path of this file may be relative to the build folder).
 std::string ScriptPath(const std::string& task) {
-    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    if (!std::filesystem::exists(here / "tasks")) {
-        const char* content = std::getenv("NC_CONTENT_DIR");
-        if (content) here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
-    }
+    std::filesystem::path here = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+    if (const char* content = std::getenv("NC_CONTENT_DIR"))
+        here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
     return (here / "tasks" / (task + ".script")).string();
 }
 
