@@ -39,4 +39,7 @@ TEST_P(TaskScripts, TheGestureCompletesTheTaskAndThePopupCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TaskScripts,
                          ::testing::Values("RebootWifi", "CharcoalDisc", "UploadFile", "ReplaceWaterJug",
-                                           "ChangeTemperature", "MonitorTree", "CameraTivi", "FindBear"));
+                                           "ChangeTemperature", "MonitorTree", "CameraTivi", "FindBear",
+                                           "WashingMachine", "Beverage", "PutBox", "CloseBox", "Wiring",
+                                           "MemoryButton", "Memory2Button", "PianoMemory", "Camera",
+                                           "EmptyGarbage", "ConveyorBelt"));
