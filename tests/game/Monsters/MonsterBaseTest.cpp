@@ -4,6 +4,7 @@
 
 #include "GameTool/EventDispatcher.h"
 #include "GameTool/PoolingManager.h"
+#include "Monsters/BossColliderAttackController.h"
 #include "Monsters/BossQuilloBird.h"
 #include "Monsters/BossSivvy.h"
 #include "Monsters/BossWobbo.h"
@@ -204,4 +205,30 @@ TEST_F(MonsterBaseTest, AnEmptyPoolAnswerSkipsOnlyTheDummy) {
     EXPECT_TRUE(log.Contains("DummyBoss"));
     Seconds(0.5f);
     EXPECT_TRUE(monster->CanMove());
+}
+
+// The hand's hit collider kills a crew figure tagged "Player" that enters it only while it may hit;
+// a straw doll collapses instead.
+TEST_F(MonsterBaseTest, TheHandColliderHitsOnlyWhileArmed) {
+    auto hand = Body("Hand", root->GetTransform(), {0, 0}, engine::RigidbodyType2D::Kinematic);
+    auto box = hand->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1, 1});
+    box->SetIsTrigger(true);
+    auto hit = hand->AddComponent<BossColliderAttackController>();
+    auto crew = Crew({3, 0});
+    auto doll = Straw({-3, 0});
+    doll->GetGameObject()->SetTag("Player");
+    Begin();
+    crew->GetTransform()->SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_FALSE(crew->isDead);
+    crew->GetTransform()->SetPosition({3, 0, 0});
+    Frames(2);
+    hit->canHit = true;
+    crew->GetTransform()->SetPosition({0.2f, 0, 0});
+    doll->GetTransform()->SetPosition({-0.2f, 0, 0});
+    Frames(2);
+    EXPECT_TRUE(crew->isDead);
+    EXPECT_EQ(crew->killer, BossType::KrondoBrontHand);
+    EXPECT_EQ(doll->hits, 1);
 }
