@@ -18,6 +18,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "Night/Crew/CrewLevel.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
@@ -158,9 +159,9 @@ Ref<GameObject> MonsterTemplates::Build(const std::string& poolKey, Transform* p
     boss->posOriginRaycast = Point("posOriginRaycast", go->GetTransform(), {0, 0.5f, 0});
     boss->radiusAttack = row->attackBox;
     boss->currentSpeed = row->speed;
-    // Crew figures stand on "Character"; the stand-in crew still stands on "Default", so that layer
-    // is searched too (the search keeps only live crew figures and standing straw dolls).
-    boss->targetLayer = LayerMask::Bit(Night::LevelBuilder::kCharacterLayer) | LayerMask::Bit(0);
+    // Crew figures and straw dolls stand on "Player"; a hidden, dead or just revived figure is
+    // moved to "Default", out of the search (which also keeps only live figures and standing dolls).
+    boss->targetLayer = LayerMask::Bit(Night::LevelBuilder::kCharacterLayer) | LayerMask::Bit(Night::CrewLevel::kPlayerLayer);
     boss->layerWall = LayerMask::Bit(Night::LevelBuilder::kWallLayer);
 
     auto trigger = go->AddComponent<CircleCollider2D>();

@@ -22,6 +22,9 @@ protected:
     void Start(int night) {
         NightSceneTest::Start(night);
         Seconds(1);  // the countdown has started and the crew is out
+        // The night's own monsters step aside: these tests bring their own.
+        for (auto& monster : Level()->listMonster)
+            if (monster != nullptr) monster->GetGameObject()->SetActive(false);
     }
     static engine::Ref<Night::LevelController> Level() { return Night::LevelController::Instance(); }
     static engine::Ref<Night::CharacterControl> Player() { return Game()->_charControl.As<Night::CharacterControl>(); }
