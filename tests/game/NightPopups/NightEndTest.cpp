@@ -20,20 +20,12 @@ namespace {
 
 bool Shown(const engine::Ref<engine::Button>& b) { return b != nullptr && b->GetGameObject()->ActiveInHierarchy(); }
 
-// The night's monsters step aside once they are out, so that only the test ends the night.
-void SendMonstersAway() {
-    for (auto& monster : LevelController::Instance()->listMonster)
-        if (monster != nullptr) monster->GetGameObject()->SetActive(false);
-}
-
 class NightEndTest : public NightPopupFixture {
 protected:
     // The task night, played until `left` seconds are shown, then the player dies.
     void DieWith(int left) {
         Start(1);
-        Seconds(1);
-        SendMonstersAway();
-        Seconds(0.5 + 50 - left);
+        Seconds(1.5 + 50 - left);
         ASSERT_EQ(Hud()->currentTimeCountdown, left);
         Game()->_charControl->DeadState(GameTool::BossType::Sivvy, nullptr);
         Seconds(1.6);
@@ -100,9 +92,7 @@ TEST_F(NightEndTest, AnEarnedReviveRevivesOnceAndASecondDeathGoesStraightToTheDe
 
 TEST_F(NightEndTest, MoreTimeAtTheFirstTimeUpAndTheDefeatAtTheSecond) {
     Start(0);
-    Seconds(1);
-    SendMonstersAway();
-    Seconds(0.5 + 51 + 1.6);
+    Seconds(1.5 + 51 + 1.6);
     auto popup = Screen<MoreTimePopup>(eUIName::MoreTimePopup);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->valueRewardText->GetText(), "+20s");
@@ -120,9 +110,7 @@ TEST_F(NightEndTest, MoreTimeAtTheFirstTimeUpAndTheDefeatAtTheSecond) {
 
 TEST_F(NightEndTest, DecliningMoreTimeLeavesTheNightLost) {
     Start(0);
-    Seconds(1);
-    SendMonstersAway();
-    Seconds(0.5 + 51 + 1.6);
+    Seconds(1.5 + 51 + 1.6);
     ASSERT_TRUE(Showing(eUIName::MoreTimePopup));
     Seconds(3.1);
     Shot("MoreTimePopup");
