@@ -6,6 +6,7 @@
 #include "GameTool/GameScenes.h"
 #include "GameTool/Scenes/HomeSceneManager.h"
 #include "GameTool/PoolingManager.h"
+#include "Monsters/LevelMonsters.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelBuilder.h"
@@ -73,6 +74,7 @@ void BuildNightScene() {
 void RegisterScreens() {
     GamePlayMenu::RegisterTemplate();
     LevelController::RegisterTemplates();
+    Monsters::LevelMonsters::RegisterTemplates();
 }
 
 void RegisterScenes() {

@@ -192,6 +192,10 @@ engine::Routine GamePlayMenu::CooldownTimeGame() {
                     GameTool::VibrationManager::Instance()->Vibrate(GameTool::HapticType::MediumImpact);
             }
         }
+        if (currentTimeCountdown < GameTool::GameData::TimeToOpenArrowTarget && GameController::CurrentNight() == 2 &&
+            LevelController::IsInstanceValid())
+            for (auto& captain : LevelController::Instance()->listBossCapatin)
+                if (captain != nullptr && captain->GetGameObject()->ActiveInHierarchy()) captain->CheckWaypoint();
         if (game == nullptr || game->isWin || game->isLose) co_return;
         if (currentTimeCountdown < 0) {
             game->CheckLose(true);

@@ -6,6 +6,8 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelBuilder.h"
+#include "GameTool/PoolingManager.h"
+#include "Monsters/LevelMonsters.h"
 #include "Presentation/CameraController.h"
 #include "Services/APIExtention.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,7 @@ void LevelController::RegisterTemplates() {
             if (!data) return engine::Ref<engine::GameObject>();
             auto root = engine::GameObject::Create("Level_" + std::to_string(number), parent);
             LevelBuilder::Build(*data, root->GetTransform());
+            Monsters::LevelMonsters::PlaceInLevel(*data, root->GetTransform());
             auto level = root->AddComponent<LevelController>();
             level->level = *data;
             auto point = [&](const char* n) { return engine::GameObject::Create(n, root->GetTransform())->GetTransform(); };
@@ -225,6 +228,10 @@ void LevelController::Instance_CharAI(int n) {
 void LevelController::DumpObjects(nlohmann::ordered_json& night) const {
     night["keyCells"] = lstPosKey.size();
     night["freeCells"] = listPosGrid.size();
+    auto captains = nlohmann::ordered_json::array();
+    for (const auto& captain : listBossCapatin)
+        if (captain != nullptr) captains.push_back(captain->DumpEntry());
+    night["captains"] = captains;
 }
 
 void LevelController::SetStateHolepipe() {
@@ -280,9 +287,25 @@ void LevelController::LoadKeyLevel(int n) {
 }
 
 void LevelController::LoadBossCaptainZelmo(int n) {
+    // The captains stand at the template's captain points; key cells make up for missing points.
     GetPosInstanceKey();
-    int placed = std::min(n, int(lstPosKey.size()));
-    engine::Log::Warning("LevelController: " + std::to_string(placed) + " captains (BossCaptainZelmoAI) come with the monsters");
+    std::vector<engine::Vector2> points;
+    for (const LevelMarker* m : level.All("captain")) points.push_back(m->at);
+    for (size_t i = 0; points.size() < size_t(n) && i < lstPosKey.size(); ++i) points.push_back(lstPosKey[i]);
+    if (int(points.size()) < n)
+        engine::Log::Error("LevelController: " + std::to_string(points.size()) + " captain points for " +
+                           std::to_string(n) + " captains; placing " + std::to_string(points.size()));
+    if (!GameTool::PoolingManager::IsInstanceValid()) return;
+    for (int i = 0; i < n && size_t(i) < points.size(); ++i) {
+        engine::Vector3 at{points[size_t(i)].x, points[size_t(i)].y, 0};
+        auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::BossCaptainZelmoAI,
+                                                                    boss_point.Get(), at);
+        if (item == nullptr) continue;
+        auto captain = item->GetGameObject()->GetComponent<Monsters::BossCaptainZelmo>();
+        if (captain == nullptr) continue;
+        listBossCapatin.push_back(captain);
+        captain->GetTransform()->SetPosition(at);
+    }
 }
 
 }  // namespace Night

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "GameTool/AudioObjectController.h"
+#include "GameTool/ePrefabPool.h"
+#include "Presentation/RigAnimationController.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/rig/SkeletonAnimation.h"
+
+namespace Monsters {
+
+// What the stand-alone monsters, the captains, the dummy and their effects are built from.
+class MonsterLook {
+public:
+    static constexpr const char* kFigureLayer = "Character";
+
+    // A sprite on a new child object.
+    static engine::Ref<engine::SpriteRenderer> Sprite(engine::Transform* parent, const std::string& name,
+                                                      const std::string& sprite, engine::Color color,
+                                                      engine::Vector2 at, engine::Vector2 scale,
+                                                      const char* sortingLayer = kFigureLayer, int order = 0);
+    // A skeleton on `go`, initialised at once, with its rig component.
+    static engine::Ref<GameTool::RigAnimationController> Skeleton(engine::GameObject& go, const std::string& dataAsset);
+    // The object's own sound source.
+    static engine::Ref<GameTool::AudioObjectController> Audio(engine::GameObject& go);
+    // A pooled effect template: a ring of coloured drops around its centre.
+    static void RegisterBurst(const std::string& templateName, engine::Color color, int drops, float radius);
+    // A pooled effect at a world position (no parent) that returns itself after `seconds`.
+    static void SpawnEffect(GameTool::ePrefabPool key, engine::Vector3 position, float seconds);
+    // Plays a sound once on an object's own source, when there is one.
+    static void Shot(const engine::Ref<GameTool::AudioObjectController>& audio, GameTool::eSoundName name);
+};
+
+}  // namespace Monsters
