@@ -44,6 +44,7 @@ public:
         if (isDead) return;
         killer = kind;
         SpawnCaptainZelmoWhenDie();
+        if (auto collider = GetGameObject()->GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
         CharacterManager::DeadState(kind, point);
     }
     void SpawnCaptainZelmoWhenDie() override {
@@ -127,7 +128,8 @@ protected:
                                : engine::Ref<Monsters::BossCaptainZelmo>();
     }
 
-    static void MoveTo(const engine::Ref<CrewDouble>& crew, engine::Vector2 at) {
-        crew->GetTransform()->SetPosition({at.x, at.y, 0});
+    template <class T>
+    static void MoveTo(const engine::Ref<T>& figure, engine::Vector2 at) {
+        figure->GetTransform()->SetPosition({at.x, at.y, 0});
     }
 };
