@@ -14,6 +14,10 @@ void BossHandKrondo::CheckDirection() {
     if (direction == Direction::Right) scale = {-1, 1, 0};
     else if (direction == Direction::Up) scale = {1, -1, 0};
     GetTransform()->SetLocalScale(scale);
+    // The "_top" clips turn the hand over: the hit box follows the palm.
+    if (colliderAttack != nullptr)
+        if (auto box = colliderAttack->GetGameObject()->GetComponent<engine::BoxCollider2D>())
+            box->SetOffset({0, direction == Direction::Down ? -kReach / 2 : kReach / 2});
 }
 
 void BossHandKrondo::Start() {
@@ -73,8 +77,8 @@ void BossHandKrondo::RegisterTemplate() {
         auto box = engine::GameObject::Create("HitBox", root->GetTransform());
         auto collider = box->AddComponent<engine::BoxCollider2D>();
         collider->SetIsTrigger(true);
-        collider->SetSize({1.6f, 1.6f});
-        collider->SetOffset({0, 0.8f});
+        collider->SetSize({1.6f, kReach});
+        collider->SetOffset({0, kReach / 2});
         hand->colliderAttack = box->AddComponent<BossColliderAttackController>();
         hand->colliderAttack->bossType = GameTool::BossType::KrondoBrontHand;
         auto warning = MonsterLook::Sprite(root->GetTransform(), "Warning", "Triangle",

@@ -14,6 +14,8 @@ namespace Monsters {
 // box kills whoever is under the hand until the smash animation ends, and again.
 class BossHandKrondo : public engine::Behaviour {
 public:
+    static constexpr float kReach = 1.6f;  // how far the smash reaches from the hand's root
+
     engine::Ref<GameTool::RigAnimationController> animationControl;
     engine::Ref<BossColliderAttackController> colliderAttack;
     Direction direction = Direction::Left;
@@ -25,13 +27,14 @@ public:
 
     std::string GetAnimIdle() const { return direction == Direction::Down ? "idle_top" : "idle"; }
     std::string GetAnimAttack() const { return direction == Direction::Down ? "attack_top" : "attack"; }
-    // The hand's facing as a local scale: Right (-1, 1), Up (1, -1), Left and Down (1, 1).
+    // The hand's facing as a local scale: Right (-1, 1), Up (1, -1), Left and Down (1, 1); the hit
+    // box lies under the palm.
     void CheckDirection();
     bool Armed() const;
     // "warning", "smash" or "harmless", for the state dump and the tests.
     const char* PhaseName() const;
 
-    // "Monsters/BossHandKrondo": a hand with its hit box over `length` units in front of it.
+    // "Monsters/BossHandKrondo": a hand with its hit box kReach in front of its palm.
     static void RegisterTemplate();
 
 protected:
