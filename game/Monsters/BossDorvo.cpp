@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/time/Time.h"
 
 namespace Monsters {
 
@@ -54,7 +55,9 @@ engine::Routine BossDorvo::DelayRandomDistance() {
             co_await engine::Wait(kStandSeconds);
         } else {
             Running();
-            auto arrived = engine::WaitUntil([this] { return Arrived(); });
+            stuckSince_ = engine::Time::Now();
+            lastPosition_ = GetTransform()->Position();
+            auto arrived = engine::WaitUntil([this] { return Arrived() || Stuck(); });
             co_await arrived;
         }
     }
@@ -64,6 +67,19 @@ bool BossDorvo::Arrived() const {
     if (size_t(ran) >= listPoint.size() || listPoint[size_t(ran)] == nullptr) return true;
     engine::Vector3 d = listPoint[size_t(ran)]->Position() - GetTransform()->Position();
     return d.Magnitude() < kArrived;
+}
+
+// A point the path grid cannot reach (or a wanderer pushed against a wall) would hold the walk for
+// ever: a wanderer that has not moved for a while picks again.
+bool BossDorvo::Stuck() {
+    engine::Vector3 p = GetTransform()->Position();
+    double now = engine::Time::Now();
+    if ((p - lastPosition_).Magnitude() > 0.05f) {
+        lastPosition_ = p;
+        stuckSince_ = now;
+        return false;
+    }
+    return now - stuckSince_ >= kStuckSeconds;
 }
 
 void BossDorvo::Idling() {
@@ -92,37 +108,38 @@ void BossDorvo::Running() {
 void BossDorvo::RegisterTemplate() {
     if (engine::Templates::Has("Monsters/BossDorvo")) return;
     engine::Templates::Register("Monsters/BossDorvo", [](engine::Transform* parent) {
-        auto root = engine::GameObject::Create("BossDorvo", parent);
-        MonsterLook::Sprite(root->GetTransform(), "Shadow", "Shadow", engine::Color::White(), {0, -0.05f}, {1.3f, 0.6f});
-        auto figure = engine::GameObject::Create("Skeleton", root->GetTransform());
-        figure->GetTransform()->SetLocalScale({0.75f, 0.75f, 1});
+        auto figure = MonsterLook::MakeFigure(parent, "BossDorvo", "Monsters/Dorvo", 0.75f, {1.3f, 0.6f});
+        auto root = figure.root;
         engine::PathAgentDef def;
         def.maxSpeed = 0;
-        def.endReachedDistance = 0.2f;
+        def.endReachedDistance = 0.1f;
         auto agent = root->AddComponent<engine::PathAgent>();
         agent->Apply(def);
         auto dorvo = root->AddComponent<BossDorvo>();
         dorvo->pathAgent = agent;
-        dorvo->skeDorvo = MonsterLook::Skeleton(*figure, "Monsters/Dorvo");
+        dorvo->skeDorvo = figure.rig;
 
         // The bubble: a rounded panel with the word and the target's icon, above the head.
         auto canvas = engine::GameObject::Create("BossCanvas", root->GetTransform());
-        canvas->GetTransform()->SetLocalPosition({0, 2.3f, 0});
+        canvas->GetTransform()->SetLocalPosition({0, 1.9f, 0});
         auto bubble = canvas->AddComponent<BossCanvasController>();
-        auto box = MonsterLook::Sprite(canvas->GetTransform(), "BoxChat", "RoundedRect", engine::Color::White(), {0, 0},
-                                       {2.4f, 0.9f}, "UI", 0);
+        auto box = MonsterLook::Sprite(canvas->GetTransform(), "BoxChat", "RoundedRect", engine::Color::FromBytes(0x0B, 0x0E, 0x18),
+                                       {0, 0}, {2.1f, 0.86f}, "UI", 0);
         bubble->boxChatObject = engine::Ref<engine::GameObject>(box->GetGameObject());
+        // The panel inside its dark outline, in the box's unit space.
+        MonsterLook::Sprite(box->GetTransform(), "Panel", "RoundedRect", engine::Color::White(), {0, 0},
+                            {1 - 0.08f / 2.1f, 1 - 0.08f / 0.86f}, "UI", 1);
         auto text = engine::GameObject::Create("ChatText", box->GetTransform());
-        text->GetTransform()->SetLocalScale({1 / 2.4f, 1 / 0.9f, 1});
-        text->GetTransform()->SetLocalPosition({-0.08f, 0, 0});
+        text->GetTransform()->SetLocalScale({1 / 2.1f, 1 / 0.86f, 1});
+        text->GetTransform()->SetLocalPosition({-0.1f, 0, 0});
         bubble->chatText = text->AddComponent<engine::TextMesh>();
         bubble->chatText->SetFontStyle(engine::FontStyle::Bold);
-        bubble->chatText->SetCharacterSize(0.34f);
+        bubble->chatText->SetCharacterSize(0.46f);
         bubble->chatText->SetColor(engine::Color::FromBytes(0x0B, 0x0E, 0x18));
         bubble->chatText->SetSortingLayerName("UI");
-        bubble->chatText->SetSortingOrder(2);
+        bubble->chatText->SetSortingOrder(3);
         auto icon = MonsterLook::Sprite(box->GetTransform(), "Icon", "Circle", engine::Color::FromBytes(0xFF, 0xD5, 0x4A),
-                                        {0.36f, 0}, {0.14f, 0.37f}, "UI", 1);
+                                        {0.34f, 0}, {0.2f, 0.49f}, "UI", 2);
         bubble->iconObject = engine::Ref<engine::GameObject>(icon->GetGameObject());
         bubble->iconObjectImage = icon;
         bubble->iconWinMode1 = {"Circle", engine::Color::FromBytes(0xFF, 0xD5, 0x4A)};

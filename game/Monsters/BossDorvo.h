@@ -15,6 +15,7 @@ public:
     static constexpr float kBubbleSeconds = 5;
     static constexpr float kStandSeconds = 2;
     static constexpr float kArrived = 0.3f;
+    static constexpr float kStuckSeconds = 1;
 
     engine::Ref<GameTool::RigAnimationController> skeDorvo;
     float moveSpeed = 2.5f;
@@ -39,6 +40,9 @@ private:
     engine::Routine DelayShowChatBox();
     engine::Routine DelayRandomDistance();
     bool Arrived() const;
+    bool Stuck();
+    engine::Vector3 lastPosition_;
+    double stuckSince_ = 0;
 };
 
 }  // namespace Monsters

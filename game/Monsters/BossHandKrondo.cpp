@@ -68,11 +68,10 @@ engine::Routine BossHandKrondo::RandomHit() {
 void BossHandKrondo::RegisterTemplate() {
     if (engine::Templates::Has("Monsters/BossHandKrondo")) return;
     engine::Templates::Register("Monsters/BossHandKrondo", [](engine::Transform* parent) {
-        auto root = engine::GameObject::Create("BossHandKrondo", parent);
+        auto figure = MonsterLook::MakeFigure(parent, "BossHandKrondo", "Monsters/KrondoHand", 0.8f, {});
+        auto root = figure.root;
         auto hand = root->AddComponent<BossHandKrondo>();
-        auto figure = engine::GameObject::Create("Hand", root->GetTransform());
-        figure->GetTransform()->SetLocalScale({0.8f, 0.8f, 1});
-        hand->animationControl = MonsterLook::Skeleton(*figure, "Monsters/KrondoHand");
+        hand->animationControl = figure.rig;
         hand->audioController = MonsterLook::Audio(*root);
         auto box = engine::GameObject::Create("HitBox", root->GetTransform());
         auto collider = box->AddComponent<engine::BoxCollider2D>();

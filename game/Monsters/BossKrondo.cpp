@@ -63,11 +63,9 @@ void BossKrondo::Idle() {
 void BossKrondo::RegisterTemplate() {
     if (engine::Templates::Has("Monsters/BossKrondo")) return;
     engine::Templates::Register("Monsters/BossKrondo", [](engine::Transform* parent) {
-        auto root = engine::GameObject::Create("BossKrondo", parent);
-        MonsterLook::Sprite(root->GetTransform(), "Shadow", "Shadow", engine::Color::White(), {0, -0.05f}, {1.6f, 0.7f});
-        auto figure = engine::GameObject::Create("Skeleton", root->GetTransform());
-        figure->GetTransform()->SetLocalScale({0.8f, 0.8f, 1});
-        auto rig = MonsterLook::Skeleton(*figure, "Monsters/KrondoBront");
+        auto figure = MonsterLook::MakeFigure(parent, "BossKrondo", "Monsters/KrondoBront", 0.8f, {1.6f, 0.7f});
+        auto root = figure.root;
+        auto rig = figure.rig;
         engine::Rigidbody2DDef def;
         def.bodyType = engine::RigidbodyType2D::Kinematic;
         auto body = root->AddComponent<engine::Rigidbody2D>();

@@ -183,19 +183,13 @@ void DummyController::Strike() {
     GetGameObject()->SetActive(false);
 }
 
-nlohmann::ordered_json DummyController::DumpEntry() const {
-    engine::Vector2 p = Position2D();
-    return {{"x", p.x}, {"y", p.y}, {"state", std::string(engine::EnumName(currentState))},
-            {"active", GetGameObject()->ActiveInHierarchy()}};
-}
-
 void DummyController::RegisterTemplates() {
     MonsterLook::RegisterBurst("Pool/SoulExplosion", engine::Color::FromBytes(0xB8, 0x9C, 0xFF), 9, 0.7f);
     if (engine::Templates::Has("Pool/DummyBoss")) return;
     engine::Templates::Register("Pool/DummyBoss", [](engine::Transform* parent) {
-        auto root = engine::GameObject::Create("DummyBoss", parent);
+        auto figure = MonsterLook::MakeFigure(parent, "DummyBoss", "Monsters/Dummy", 1, {0.9f, 0.45f});
+        auto root = figure.root;
         root->AddComponent<GameTool::BasePooling>();
-        MonsterLook::Sprite(root->GetTransform(), "Shadow", "Shadow", engine::Color::White(), {0, -0.05f}, {0.9f, 0.45f});
         engine::PathAgentDef def;
         def.canMove = false;
         def.maxSpeed = 5;
@@ -208,8 +202,7 @@ void DummyController::RegisterTemplates() {
         dummy->pathAgent = agent;
         dummy->characterLayer = engine::LayerMask::Bit(Night::LevelBuilder::kCharacterLayer);
         dummy->wallLayerMask = engine::LayerMask::Bit(Night::LevelBuilder::kWallLayer);
-        auto figure = engine::GameObject::Create("Skeleton", root->GetTransform());
-        dummy->animationControl = MonsterLook::Skeleton(*figure, "Monsters/Dummy");
+        dummy->animationControl = figure.rig;
         dummy->audioControl = MonsterLook::Audio(*root);
         return root;
     });

@@ -1,8 +1,6 @@
 #pragma once
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
-
 #include "GameTool/AudioObjectController.h"
 #include "Monsters/DummyState.h"
 #include "Presentation/RigAnimationController.h"
@@ -47,8 +45,6 @@ public:
     void CheckDirFace();
     // Nothing between the dummy and the point on the wall layers.
     bool InSight(engine::Vector2 point) const;
-
-    nlohmann::ordered_json DumpEntry() const;
 
     // "Pool/DummyBoss" and the "Pool/SoulExplosion" burst.
     static void RegisterTemplates();

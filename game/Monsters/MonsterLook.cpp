@@ -25,6 +25,18 @@ engine::Ref<engine::SpriteRenderer> MonsterLook::Sprite(engine::Transform* paren
     return renderer;
 }
 
+MonsterLook::Figure MonsterLook::MakeFigure(engine::Transform* parent, const std::string& name,
+                                            const std::string& dataAsset, float figureScale, engine::Vector2 shadowSize) {
+    Figure figure;
+    figure.root = engine::GameObject::Create(name, parent);
+    if (shadowSize.x > 0)
+        Sprite(figure.root->GetTransform(), "Shadow", "Shadow", engine::Color::White(), {0, -0.05f}, shadowSize);
+    auto skeleton = engine::GameObject::Create("Skeleton", figure.root->GetTransform());
+    skeleton->GetTransform()->SetLocalScale({figureScale, figureScale, 1});
+    figure.rig = Skeleton(*skeleton, dataAsset);
+    return figure;
+}
+
 engine::Ref<GameTool::RigAnimationController> MonsterLook::Skeleton(engine::GameObject& go, const std::string& dataAsset) {
     auto skeleton = go.AddComponent<engine::SkeletonAnimation>(dataAsset);
     skeleton->SetSortingLayerName(kFigureLayer);

@@ -21,6 +21,14 @@ public:
                                                       const std::string& sprite, engine::Color color,
                                                       engine::Vector2 at, engine::Vector2 scale,
                                                       const char* sortingLayer = kFigureLayer, int order = 0);
+    // A figure's root: a ground shadow (none for a zero size) and its skeleton on a child
+    // "Skeleton" scaled by `figureScale`.
+    struct Figure {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<GameTool::RigAnimationController> rig;
+    };
+    static Figure MakeFigure(engine::Transform* parent, const std::string& name, const std::string& dataAsset,
+                             float figureScale, engine::Vector2 shadowSize);
     // A skeleton on `go`, initialised at once, with its rig component.
     static engine::Ref<GameTool::RigAnimationController> Skeleton(engine::GameObject& go, const std::string& dataAsset);
     // The object's own sound source.

@@ -212,6 +212,7 @@ TEST_F(CaptainNightTest, AWandererWithoutPointsStaysIdle) {
 }
 
 TEST_F(CaptainNightTest, TheTemplatesWithTrapsHoldAStrikerAndASmashTrap) {
+    GameTool::RegisterGameScenes();
     for (int number : {4, 5}) {
         auto level = LevelController::Instantiate(number);
         ASSERT_TRUE(level != nullptr);
@@ -240,27 +241,31 @@ TEST_F(CaptainNightTest, WalkingThePlayerToACaptainAndToTheDeliveryPointCountsOn
         if (monster != nullptr) monster->GetGameObject()->SetActive(false);
     auto player = GameController::Instance()->_charControl;
     engine::Vector2 start{Level()->startPoint.x, Level()->startPoint.y};
-    // The nearest standing captain by path length.
-    engine::Ref<BossCaptainZelmo> target;
-    size_t best = SIZE_MAX;
-    for (auto& captain : Level()->listBossCapatin) {
-        std::vector<engine::Vector2> path;
-        engine::Vector3 p = captain->GetTransform()->Position();
-        if (!captain->IsStanding() || !Level()->pathGrid->FindPath(PlayerAt(), {p.x, p.y}, path)) continue;
-        if (path.size() < best) {
-            best = path.size();
-            target = captain;
-        }
-    }
-    ASSERT_TRUE(target != nullptr);
-    engine::Vector3 c = target->GetTransform()->Position();
     int before = Night()["objective"];
-    bool reached = WalkTo({c.x, c.y + 0.5f}, 20, [&] { return target->taken; });
-    Seconds(0.2f);
-    if (!target->taken && std::string(typeid(*player).name()).find("CrewStandIn") != std::string::npos)
-        GTEST_SKIP() << "the stand-in crew figure takes no blood (reached the captain: " << reached << ")";
-    ASSERT_TRUE(target->taken);
-    EXPECT_TRUE(player->isGetBlood);
+    // To the nearest standing captain by path length; another one if a crew-mate is faster.
+    bool reached = false;
+    for (int attempt = 0; attempt < 3 && !player->isGetBlood; ++attempt) {
+        engine::Ref<BossCaptainZelmo> target;
+        size_t best = SIZE_MAX;
+        for (auto& captain : Level()->listBossCapatin) {
+            std::vector<engine::Vector2> path;
+            engine::Vector3 p = captain->GetTransform()->Position();
+            if (!captain->IsStanding() || captain->taken ||
+                !Level()->pathGrid->FindPath(PlayerAt(), {p.x, p.y}, path))
+                continue;
+            if (path.size() < best) {
+                best = path.size();
+                target = captain;
+            }
+        }
+        ASSERT_TRUE(target != nullptr);
+        engine::Vector3 c = target->GetTransform()->Position();
+        reached = WalkTo({c.x, c.y + 0.5f}, 20, [&] { return target->taken; });
+        Seconds(0.2f);
+        if (!target->taken && std::string(typeid(*player).name()).find("CrewStandIn") != std::string::npos)
+            GTEST_SKIP() << "the stand-in crew figure takes no blood (reached the captain: " << reached << ")";
+    }
+    ASSERT_TRUE(player->isGetBlood);
     EXPECT_EQ(player->currentBox, 1);
     if (engine::Object::FindObjectOfType<Night::TargetKeyLevel>() == nullptr)
         GTEST_SKIP() << "the level has no delivery point yet";
@@ -268,4 +273,30 @@ TEST_F(CaptainNightTest, WalkingThePlayerToACaptainAndToTheDeliveryPointCountsOn
     Seconds(0.5f);
     EXPECT_GE(int(Night()["objective"]), before + 1);
     EXPECT_FALSE(player->isGetBlood);
+}
+
+// An agent that stops short of the point (farther than the 0.3 the walk waits for) would hold the
+// walk for ever: the wanderer gives it up after a second without moving and picks again.
+TEST_F(CaptainNightTest, AWandererThatCannotGetCloseEnoughPicksAgain) {
+    Start(1);
+    Frames(2);
+    auto dorvo = engine::Templates::Instantiate("Monsters/BossDorvo")->GetComponent<Monsters::BossDorvo>();
+    dorvo->GetTransform()->SetPosition({-0.5f, -2.5f, 0});
+    dorvo->pathAgent->SetEndReachedDistance(0.6f);
+    std::vector<engine::Vector3> points{{-2.5f, -2.5f, 0}, {-2.5f, -5.5f, 0}};
+    ASSERT_FALSE(Level()->level.IsWall(17, 24));
+    ASSERT_FALSE(Level()->level.IsWall(17, 27));
+    for (engine::Vector3 at : points) {
+        auto point = engine::GameObject::Create("Point", dorvo->GetTransform());
+        point->GetTransform()->SetPosition(at);
+        dorvo->listPoint.emplace_back(point->GetTransform());
+    }
+    std::set<int> near;
+    for (int i = 0; i < 20 * 60 && near.size() < 2; ++i) {
+        Frames(1);
+
+        for (size_t k = 0; k < points.size(); ++k)
+            if ((dorvo->GetTransform()->Position() - points[k]).Magnitude() < 0.7f) near.insert(int(k));
+    }
+    EXPECT_EQ(near.size(), 2u);
 }
