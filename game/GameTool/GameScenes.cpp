@@ -12,6 +12,7 @@
 #include "GameTool/Scenes/StartUpScenes.h"
 #include "GameTool/VibrationManager.h"
 #include "Home/HomeScreens.h"
+#include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Night/NightScenes.h"
 #include "Presentation/AddItemEffectManager.h"
@@ -34,6 +35,7 @@ void RegisterGameScreens() {
     Tasks::RegisterScreens();
     Night::RegisterScreens();
     Home::RegisterScreens();
+    Shop::RegisterScreens();
 }
 
 void RegisterGameScenes() {

@@ -7,6 +7,7 @@
 #include "GameTool/Scenes/HomeSceneManager.h"
 #include "GameTool/PoolingManager.h"
 #include "Monsters/LevelMonsters.h"
+#include "Night/Children/GameChildrenController.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelBuilder.h"
@@ -85,6 +86,7 @@ void RegisterScenes() {
         GameController::listSkillAdded.clear();
     };
     engine::SceneManager::RegisterScene("GamePlayMenu", [](engine::Scene&) { BuildNightScene(); });
+    GameChildrenController::RegisterScene();
 }
 
 }  // namespace Night

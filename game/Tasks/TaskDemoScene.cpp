@@ -22,9 +22,15 @@ using GameTool::eUIName;
 
 namespace {
 
-constexpr eUIName kTasks[] = {eUIName::RebootWifiPopup, eUIName::CharcoalDisc,     eUIName::UploadFilePopup,
-                              eUIName::ReplaceWaterJug, eUIName::ChangeTemperaturePopup, eUIName::MonitorTreePopup,
-                              eUIName::CameraTivi,      eUIName::FindBear};
+constexpr eUIName kTasks[] = {
+    eUIName::RebootWifiPopup,     eUIName::CharcoalDisc,      eUIName::UploadFilePopup,
+    eUIName::ReplaceWaterJug,     eUIName::ChangeTemperaturePopup, eUIName::MonitorTreePopup,
+    eUIName::CameraTivi,          eUIName::FindBear,          eUIName::WashingMachinePopup,
+    eUIName::BeverageTaskPopup,   eUIName::PutBox,            eUIName::CloseBox,
+    eUIName::WiringTask,          eUIName::MemoButtonPopup,   eUIName::MemoButtonPopup2,
+    eUIName::PianoMemory,         eUIName::CameraTaskPopup,   eUIName::EmptyGarbageTaskPopup,
+    eUIName::ConveyorBeltTaskPopup};
+static_assert(std::size(kTasks) == 19, "a button per task");
 
 }  // namespace
 
@@ -59,11 +65,11 @@ void TaskDemoScene::Build() {
     int row = 0;
     for (eUIName name : kTasks) {
         std::string label = EnumName(name);
-        float x = row % 2 == 0 ? -255.f : 255.f;
-        float y = 620 - 170.f * (row / 2);
+        float x = -345.f + 345.f * (row % 3);
+        float y = 700 - 150.f * (row / 3);
         ui::MakeButton(menu, "Open" + label, label, "ButtonGreen", [name] {
             if (auto screens = GameTool::CanvasManager::Instance()) screens->Push(name);
-        }, Ref<Object>(self)).Size({480, 140}).At({x, y});
+        }, Ref<Object>(self)).Size({330, 130}).At({x, y});
         ++row;
     }
     ui::MakeButton(menu, "LoseNight", "LOSE NIGHT", "ButtonRed", [self] {
@@ -71,12 +77,12 @@ void TaskDemoScene::Build() {
         self->nightLost = true;
         Log::Info("TaskDemo: the night is lost");
         GameTool::PostEvent(self.Get(), GameTool::EventID::Lose);
-    }, Ref<Object>(self)).Size({480, 140}).At({-255, -200});
+    }, Ref<Object>(self)).Size({480, 130}).At({-255, -420});
     ui::MakeButton(menu, "Revive", "REVIVE", "Button", [self] {
         if (self == nullptr) return;
         self->nightLost = false;
         Log::Info("TaskDemo: the night goes on");
-    }, Ref<Object>(self)).Size({480, 140}).At({255, -200});
+    }, Ref<Object>(self)).Size({480, 130}).At({255, -420});
     status = ui::Label(menu, "Status", "Tasks done: 0", 44, Art::White)
                  .Anchor(UiAnchors::Bottom()).Size({900, 100}).At({0, 200}).Get<Text>();
 }

@@ -60,11 +60,16 @@ void TaskPopup::FirstShow() {
             if (self != nullptr) self->EventEndAnimClose();
         });
     }
-    GameTool::RegisterListener(this, EventID::Lose, &TaskPopup::OnLoseEvent);
+    loseListener_ = GameTool::RegisterListener(this, EventID::Lose, &TaskPopup::OnLoseEvent);
     if (listensDoneTut)
-        GameTool::RegisterListener(this, EventID::DoneTutMiniTask, [this](Component*, const std::any&) {
-            ShowTut(false);
-        });
+        doneTutListener_ = GameTool::RegisterListener(this, EventID::DoneTutMiniTask,
+                                                      [this](Component*, const std::any&) { ShowTut(false); });
+}
+
+void TaskPopup::OnDestroy() {
+    if (!firstShowDone_) return;
+    GameTool::RemoveListener(this, EventID::Lose, loseListener_);
+    if (listensDoneTut) GameTool::RemoveListener(this, EventID::DoneTutMiniTask, doneTutListener_);
 }
 
 void TaskPopup::OnLoseEvent() {
@@ -98,7 +103,17 @@ void TaskPopup::OnOpened() { PlayHand(handGraphic_, "hand_loop", true); }
 
 void TaskPopup::EventStartAnimClose() { Shot(GameTool::eSoundName::CompleteTask); }
 
-void TaskPopup::EventEndAnimClose() { Pop(); }
+void TaskPopup::EventEndAnimClose() {
+    if (reportsAtCloseEnd && closingShowing_) Report();
+    Pop();
+}
+
+void TaskPopup::Report() {
+    reported_ = true;
+    Log::Info("Task completed: " + engine::EnumName(mission));
+    GameTool::PostEvent(this, EventID::MissionCompleled, mission);
+    OnReported();
+}
 
 void TaskPopup::Close() {
     if (closingShowing_) return;
@@ -108,14 +123,11 @@ void TaskPopup::Close() {
     }
     closingShowing_ = true;
     pendingCompletion_ = false;
-    reported_ = true;
-    Log::Info("Task completed: " + engine::EnumName(mission));
-    GameTool::PostEvent(this, EventID::MissionCompleled, mission);
-    OnReported();
+    if (!reportsAtCloseEnd) Report();
     if (popupAnimator != nullptr && popupAnimator->animator != nullptr)
         popupAnimator->CloseAnimator();
     else
-        Pop();
+        EventEndAnimClose();
 }
 
 UiNode TaskPopup::MakeTitle(UiNode content, const std::string& text) {
@@ -123,6 +135,12 @@ UiNode TaskPopup::MakeTitle(UiNode content, const std::string& text) {
         .Anchor(UiAnchors::Top())
         .Size({800, 110})
         .At({0, -95});
+}
+
+UiNode TaskPopup::Point(Transform* parent, const std::string& name, Vector2 at) {
+    auto point = ui::Group(parent, name);
+    point.Anchor(UiAnchors::Center()).Size({10, 10}).At(at);
+    return point;
 }
 
 UiNode TaskPopup::Shape(Transform* parent, const std::string& name, Vector2 size, Vector2 at,

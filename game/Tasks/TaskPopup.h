@@ -4,6 +4,8 @@
 
 #include "Data/MissionIngameName.h"
 #include "GameTool/BasePopup.h"
+#include "GameTool/EventCallback.h"
+#include "GameTool/Singleton.h"
 #include "GameTool/eSoundName.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/time/Routine.h"
@@ -25,6 +27,8 @@ public:
     engine::Ref<engine::GameObject> handTut;
     // Whether a DoneTutMiniTask post hides this popup's hand.
     bool listensDoneTut = true;
+    // The report waits for the end of the close animation (a loss during it reports nothing).
+    bool reportsAtCloseEnd = false;
 
     void Init(const Args& args) override;
     // The completion: posts the report and starts the close animation, unless the night is lost
@@ -44,6 +48,8 @@ public:
     static GameTool::PopupDef Frame(engine::Vector2 size);
     static void Shot(GameTool::eSoundName sound);
     static void PostDoneTut(engine::Component* sender);
+    // An empty point (a marker other parts are placed at) at `at` from its parent's centre.
+    static engine::UiNode Point(engine::Transform* parent, const std::string& name, engine::Vector2 at);
     // A shape of that size centred at `at` from its parent's centre, taking no touches.
     static engine::UiNode Shape(engine::Transform* parent, const std::string& name, engine::Vector2 size,
                                 engine::Vector2 at, const std::string& sprite, engine::Color color);
@@ -60,7 +66,7 @@ protected:
     virtual void OnOpened();
     // Before a lost night hides the popup (put moving parts back).
     virtual void OnLose() {}
-    // Between the report and the close animation.
+    // Right after the report.
     virtual void OnReported() {}
     // The task is in its solved state (checked when a showing finishes opening).
     virtual bool IsSolved() const { return false; }
@@ -78,10 +84,13 @@ protected:
     static void PlayHand(const engine::Ref<engine::SkeletonGraphic>& hand, const std::string& clip, bool loop,
                          std::function<void()> onComplete = nullptr);
 
+    void OnDestroy() override;
+
 private:
     engine::Routine HandLoopWait();
     void FirstShow();
     void OnLoseEvent();
+    void Report();
 
     engine::Ref<engine::SkeletonGraphic> handGraphic_;
     bool created_ = false;
@@ -89,6 +98,12 @@ private:
     bool closingShowing_ = false;
     bool pendingCompletion_ = false;
     bool reported_ = false;
+    GameTool::EventCallback loseListener_, doneTutListener_;
 };
+
+// A task popup that its small parts (a dragged piece, a wire end, a number button) reach through
+// Instance(); the one-instance rule of the screen singletons.
+template <class T>
+using TaskSingleton = GameTool::Singleton<T, TaskPopup>;
 
 }  // namespace Tasks

@@ -184,6 +184,9 @@ engine::Routine GamePlayMenu::CooldownTimeGame() {
         ++ticks;
         if (currentTimeCountdown >= 0) {
             ShowTime();
+            // Under 20 s the objective arrows follow their rule every second, on screen or not.
+            if (currentTimeCountdown < GameTool::GameData::TimeToOpenArrowTarget && LevelController::IsInstanceValid())
+                LevelController::Instance()->CheckObjectiveArrows();
             if (currentTimeCountdown <= 10) {
                 if (GameTool::AudioManager::IsInstanceValid())
                     GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::WarningTime, 1);
@@ -192,10 +195,6 @@ engine::Routine GamePlayMenu::CooldownTimeGame() {
                     GameTool::VibrationManager::Instance()->Vibrate(GameTool::HapticType::MediumImpact);
             }
         }
-        if (currentTimeCountdown < GameTool::GameData::TimeToOpenArrowTarget && GameController::CurrentNight() == 2 &&
-            LevelController::IsInstanceValid())
-            for (auto& captain : LevelController::Instance()->listBossCapatin)
-                if (captain != nullptr && captain->GetGameObject()->ActiveInHierarchy()) captain->CheckWaypoint();
         if (game == nullptr || game->isWin || game->isLose) co_return;
         if (currentTimeCountdown < 0) {
             game->CheckLose(true);

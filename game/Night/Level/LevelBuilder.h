@@ -5,8 +5,7 @@
 namespace Night {
 
 // Draws a level in the night palette and gives its walls their colliders: floor runs, walls
-// with a lighter top edge, doors, vent pipes, cabinets, task stations, the delivery ring, race
-// room plates, the chequered finish and pickups.
+// with a lighter top edge and the race rooms' number plates (the objects are LevelObjects').
 class LevelBuilder {
 public:
     static constexpr int kWallLayer = 8;       // "Obstacle"

@@ -6,8 +6,10 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelBuilder.h"
-#include "GameTool/PoolingManager.h"
 #include "Monsters/LevelMonsters.h"
+#include "Night/Level/LevelObjects.h"
+#include "Night/Objects/CoinIngameController.h"
+#include "GameTool/PoolingManager.h"
 #include "Presentation/CameraController.h"
 #include "Services/APIExtention.h"
 #include "engine/core/Log.h"
@@ -46,6 +48,8 @@ engine::Ref<engine::GameObject> LevelController::Instantiate(int number, engine:
 }
 
 void LevelController::RegisterTemplates() {
+    KeyLevel::RegisterTemplate();
+    CoinIngameController::RegisterTemplate();
     for (int number : {1, 2, 4, 5, 8, 9}) {
         engine::Templates::Register("Levels/Level_" + std::to_string(number), [number](engine::Transform* parent) {
             auto data = LevelData::Load(number);
@@ -62,8 +66,7 @@ void LevelController::RegisterTemplates() {
             level->boss_point = engine::Ref<engine::Transform>(point("boss_point"));
             if (const LevelMarker* start = data->First("start")) level->startPoint = {start->at.x, start->at.y, 0};
             for (const LevelMarker* m : data->All("monster")) level->posInstanceBossWobbo.push_back(m->at);
-            for (const LevelMarker* m : data->All("station"))
-                level->listMissionIngame.push_back({m->mission, m->random, m->at});
+            LevelObjects::Build(*data, root->GetTransform(), *level);
             engine::GridGraphDef def;
             def.width = data->width;
             def.depth = data->height;
@@ -124,6 +127,17 @@ void LevelController::RandomMission() {
         }
         listMissionIngame[a].mission = list[a];
     }
+    // Random stations are set up here; the others set themselves up when they start. A station
+    // whose task has no table entry is logged by its set-up and left out of the night.
+    std::vector<MissionStation> kept;
+    for (MissionStation& s : listMissionIngame) {
+        if (s.station != nullptr) {
+            s.station->missionIngameName = static_cast<GameTool::MissionIngameName>(s.mission);
+            if (!s.station->SetupStart()) continue;
+        }
+        kept.push_back(s);
+    }
+    listMissionIngame = std::move(kept);
 }
 
 void LevelController::ScanMap() { RestartRoutine("DelayScanMap", DelayScanMap()); }
@@ -180,8 +194,6 @@ void LevelController::LoadAllDataMap() {
         case 3: hud->LoadDataRanking(); break;
         default: break;
     }
-    if (night == 1 && !listMissionIngame.empty())
-        engine::Log::Warning("LevelController: the task stations' behaviour comes with the level objects (MissionInGameController)");
 }
 
 void LevelController::Instance_CharacterControl() {
@@ -232,6 +244,58 @@ void LevelController::DumpObjects(nlohmann::ordered_json& night) const {
     for (const auto& captain : listBossCapatin)
         if (captain != nullptr) captains.push_back(captain->DumpEntry());
     night["captains"] = captains;
+    auto keys = nlohmann::ordered_json::array();
+    for (const auto& key : lstKey)
+        if (key != nullptr) keys.push_back(key->DumpEntry());
+    night["keys"] = keys;
+    night["delivered"] = targetKey != nullptr ? targetKey->delivered : 0;
+    auto stations = nlohmann::ordered_json::array();
+    for (const auto& s : listMissionIngame)
+        if (s.station != nullptr) stations.push_back(s.station->DumpEntry());
+    night["stations"] = stations;
+    auto doors = nlohmann::ordered_json::array();
+    for (const auto& door : listDoor) {
+        if (door == nullptr) continue;
+        engine::Vector3 p = door->GetTransform()->Position();
+        doors.push_back({{"kind", door->doorModeRun ? "timed" : "switch"}, {"open", door->IsOpen()}, {"x", p.x}, {"y", p.y}});
+    }
+    night["doors"] = doors;
+    auto pickups = nlohmann::ordered_json::array();
+    auto addPickup = [&pickups](const ItemIngameCollectBase& item) {
+        engine::Vector3 p = item.GetTransform()->Position();
+        pickups.push_back({{"kind", item.Kind()}, {"value", item.ItemValue}, {"collected", item.collected}, {"x", p.x}, {"y", p.y}});
+    };
+    for (const auto& item : listPickup)
+        if (item != nullptr) addPickup(*item);
+    for (const auto& room : listRoomcontrol) {
+        if (room == nullptr) continue;
+        for (int c = 0; c < room->GetTransform()->ChildCount(); ++c)
+            if (auto coin = room->GetTransform()->GetChild(c)->GetGameObject()->GetComponent<ItemIngameCollectBase>())
+                if (coin->GetGameObject()->ActiveSelf() || coin->collected) addPickup(*coin);
+    }
+    night["pickups"] = pickups;
+}
+
+void LevelController::RefreshKeysForBots() {
+    lstCurrentKeyAIMove.clear();
+    for (const auto& key : lstKey)
+        if (key != nullptr && key->GetGameObject()->ActiveSelf()) lstCurrentKeyAIMove.push_back(key);
+}
+
+void LevelController::CheckObjectiveArrows() {
+    int night = GameController::CurrentNight();
+    if (night == 0)
+        for (const auto& key : lstKey)
+            if (key != nullptr && key->GetGameObject()->ActiveSelf()) key->CheckWaypoint();
+    if (night == 1)
+        for (const auto& s : listMissionIngame)
+            if (s.station != nullptr) s.station->CheckPointMission();
+    if (night == 2)
+        for (const auto& captain : listBossCapatin)
+            if (captain != nullptr && captain->GetGameObject()->ActiveInHierarchy()) captain->CheckWaypoint();
+    if (night > 2)
+        for (const auto& machine : listMachine)
+            if (machine != nullptr) machine->CheckPointMachine();
 }
 
 void LevelController::SetStateHolepipe() {
@@ -273,17 +337,21 @@ void LevelController::LoadKeyLevel(int n) {
     if (placed < n)
         engine::Log::Error("LevelController: " + std::to_string(lstPosKey.size()) + " key cells for " +
                            std::to_string(n) + " keys; placing " + std::to_string(placed));
-    // The key cells glow where the keys will lie; the keys themselves come with the level objects.
-    for (int i = 0; i < placed; ++i) {
-        auto go = engine::GameObject::Create("KeyCell" + std::to_string(i), key_point.Get());
-        go->GetTransform()->SetPosition({lstPosKey[size_t(i)].x, lstPosKey[size_t(i)].y, 0});
-        auto glow = go->AddComponent<engine::SpriteRenderer>();
-        glow->SetSprite("Circle");
-        glow->SetColor(engine::Color::FromBytes(0xFF, 0xD5, 0x4A));
-        glow->SetSortingLayerName("Object");
-        go->GetTransform()->SetLocalScale({0.45f, 0.45f, 1});
+    lstKey.clear();
+    if (!GameTool::PoolingManager::IsInstanceValid()) {
+        engine::Log::Error("LevelController: no object pool for the keys");
+        return;
     }
-    engine::Log::Warning("LevelController: " + std::to_string(placed) + " keys (KeyLevel) come with the level objects");
+    for (int i = 0; i < placed; ++i) {
+        engine::Vector3 at{lstPosKey[size_t(i)].x, lstPosKey[size_t(i)].y, 0};
+        auto pooled = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::KeyLevel, key_point.Get(), at);
+        auto key = pooled != nullptr ? pooled->GetGameObject()->GetComponent<KeyLevel>() : engine::Ref<KeyLevel>();
+        if (key == nullptr) continue;
+        key->GetGameObject()->SetTag("ItemPullDrag");
+        key->Init(i, 1);
+        lstKey.push_back(key);
+    }
+    RefreshKeysForBots();
 }
 
 void LevelController::LoadBossCaptainZelmo(int n) {

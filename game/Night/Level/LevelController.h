@@ -8,19 +8,27 @@
 #include "Monsters/BossManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Level/LevelData.h"
+#include "Night/Objects/CabinetItem.h"
+#include "Night/Objects/DoorObject.h"
 #include "Night/Objects/HolepipeControl.h"
+#include "Night/Objects/ItemIngameCollectBase.h"
+#include "Night/Objects/KeyLevel.h"
+#include "Night/Objects/MachineController.h"
+#include "Night/Objects/MissionInGameController.h"
 #include "Night/Objects/RoomControl.h"
+#include "Night/Objects/TargetKeyLevel.h"
+#include "Night/Objects/TargetMoveEndLevel.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/physics/Collider2D.h"
 
 namespace Night {
 
-// A task station of the level, as the level knows it (the stations' own behaviour comes with
-// the level objects).
+// A task station of the level: its task as the level set it, and the station itself.
 struct MissionStation {
     int mission = 0;  // MissionIngameName value
     bool randomMission = false;
     engine::Vector2 at;
+    engine::Ref<MissionInGameController> station;
 };
 
 // The level of a night: the template's content, its path grid and free cells, the chosen key
@@ -37,6 +45,14 @@ public:
     std::vector<engine::Ref<RoomControl>> listRoomcontrol;
     std::vector<engine::Ref<HolepipeControl>> holepipelist;
     std::vector<MissionStation> listMissionIngame;
+    engine::Ref<TargetKeyLevel> targetKey;  // the start and delivery point
+    engine::Ref<TargetMoveEndLevel> targetMoveEnd;  // the race's finish
+    std::vector<engine::Ref<KeyLevel>> lstKey;               // the night's keys, in piece order
+    std::vector<engine::Ref<KeyLevel>> lstCurrentKeyAIMove;  // the keys lying free, for the bots
+    std::vector<engine::Ref<DoorObject>> listDoor;
+    std::vector<engine::Ref<CabinetItem>> listCabinet;
+    std::vector<engine::Ref<MachineController>> listMachine;
+    std::vector<engine::Ref<ItemIngameCollectBase>> listPickup;
     std::vector<engine::Vector2> listPosGrid;
     std::vector<engine::Vector2> lstPosKey;
     std::vector<engine::Vector2> posInstanceBossWobbo;
@@ -75,6 +91,10 @@ public:
     void DumpObjects(nlohmann::ordered_json& night) const;
     void GridCheck();
     void RandomMission();
+    // Rebuilds the bots' list of free keys from the keys whose objects are active.
+    void RefreshKeysForBots();
+    // Re-applies the objective arrows' rule to every key (key night) or station (task night).
+    void CheckObjectiveArrows();
 
 protected:
     void Start() override;

@@ -37,7 +37,11 @@ std::vector<const LevelMarker*> LevelData::All(const std::string& k) const {
 std::string LevelData::FileName(int number) { return "levels/Level_" + std::to_string(number) + ".json"; }
 
 std::optional<LevelData> LevelData::Load(int number, engine::ContentReader::ProblemSink sink) {
-    engine::ContentReader reader(FileName(number), std::move(sink));
+    return LoadFile(FileName(number), std::move(sink));
+}
+
+std::optional<LevelData> LevelData::LoadFile(const std::string& file, engine::ContentReader::ProblemSink sink) {
+    engine::ContentReader reader(file, std::move(sink));
     if (!reader.Open()) return std::nullopt;
     return Read(reader);
 }
@@ -83,6 +87,8 @@ std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
         m.mission = node.IntOr("mission", 0);
         m.random = node.BoolOr("random", false);
         m.item = node.TextOr("item", "");
+        m.coins = std::max(0, node.IntOr("coins", 0));
+        m.hits = std::max(0, node.IntOr("hits", 0));
         level.markers.push_back(std::move(m));
     }
     for (const auto& [night, list] : root.Member("spawn").Members()) {

@@ -18,6 +18,8 @@ struct LevelMarker {
     int mission = 0;      // "station": the editor task (MissionIngameName); random stations ignore it
     bool random = false;  // "station": takes a task from the shuffled random list
     std::string item;     // "pickup": "coin" or "diamond"
+    int coins = 0;        // "room": coins the room scatters when the race starts
+    int hits = 0;         // "machine": hits it needs
 };
 
 // A night level template, content/levels/Level_<number>.json:
@@ -35,7 +37,10 @@ struct LevelMarker {
 // point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
 // spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
 // "mission", "random"), "captain" (blood-night captain points), "room" and "checkpoint" (race
-// rooms 1..4, "room"), "finish" (race finish), "pickup" ("item"). Key cells are drawn at run time
+// rooms 1..4, "room"; a room may scatter "coins"), "machine" ("hits"), "finish" (race finish), "pickup" ("item"),
+// "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
+// stand-alone monsters (Monsters/LevelMonsters.h).
+// Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time
 // from the free cells of the level's grid.
 struct LevelData {
     int number = 0;
@@ -60,6 +65,8 @@ struct LevelData {
     // Reads a level; problems go to the sink (the log by default). Empty when the file is missing
     // or has no rows.
     static std::optional<LevelData> Load(int number, engine::ContentReader::ProblemSink sink = {});
+    // The same for a level file by its content path (e.g. "levels/MapChildren/Level_1.json").
+    static std::optional<LevelData> LoadFile(const std::string& file, engine::ContentReader::ProblemSink sink = {});
     static std::optional<LevelData> Parse(const std::string& file, const std::string& text,
                                           engine::ContentReader::ProblemSink sink = {});
 

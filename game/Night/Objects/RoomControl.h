@@ -6,14 +6,27 @@
 
 namespace Night {
 
-// A numbered room of the race night: its free positions are where the bots and monsters head.
+// A numbered room of the race night: its free positions are where the bots and monsters head,
+// and it scatters its coins when the level is shown.
 class RoomControl : public engine::Behaviour {
 public:
     int idRoom = 0;
-    std::vector<engine::Vector3> listPosFree;
+    std::vector<engine::Vector3> listPosFree;  // the room's free standing positions (from the level)
+    std::vector<engine::Vector3> listPosCoin;  // where its coins were placed
+    int totalCoinRoom = 0;
+    float coinSpacing = 2;  // coins lie at least this far apart
+    int coinsPlaced = 0;
 
     // A random free position of the room; the room's own position when it has none.
     virtual engine::Vector3 GetPosRoom() const;
+    // Draws up to totalCoinRoom coin positions at least coinSpacing apart. The drawing is bounded:
+    // positions that do not fit are logged and left out. Returns how many were drawn.
+    int GetPosInstanceCoin();
+    bool IsCheckPosInstanceCoin(engine::Vector3 p) const;
+    void InstanceCoin();
+
+protected:
+    void Start() override;
 };
 
 }  // namespace Night

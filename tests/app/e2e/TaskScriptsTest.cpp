@@ -8,13 +8,12 @@
 
 namespace {
 
-// The task scripts live beside this test, in tests/app/e2e/tasks.
+// The task scripts live beside this test, in tests/app/e2e/tasks: found from the content folder
+// the test run names (the source path of this file may be relative to the build folder).
 std::string ScriptPath(const std::string& task) {
-    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
-    if (!std::filesystem::exists(here / "tasks")) {
-        const char* content = std::getenv("NC_CONTENT_DIR");
-        if (content) here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
-    }
+    std::filesystem::path here = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
+    if (const char* content = std::getenv("NC_CONTENT_DIR"))
+        here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
     return (here / "tasks" / (task + ".script")).string();
 }
 
@@ -40,4 +39,7 @@ TEST_P(TaskScripts, TheGestureCompletesTheTaskAndThePopupCloses) {
 
 INSTANTIATE_TEST_SUITE_P(Tasks, TaskScripts,
                          ::testing::Values("RebootWifi", "CharcoalDisc", "UploadFile", "ReplaceWaterJug",
-                                           "ChangeTemperature", "MonitorTree", "CameraTivi", "FindBear"));
+                                           "ChangeTemperature", "MonitorTree", "CameraTivi", "FindBear",
+                                           "WashingMachine", "Beverage", "PutBox", "CloseBox", "Wiring",
+                                           "MemoryButton", "Memory2Button", "PianoMemory", "Camera",
+                                           "EmptyGarbage", "ConveyorBelt"));

@@ -11,25 +11,10 @@
 #include "engine/core/StateDump.h"
 #include "engine/render/DarknessOverlay.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/GameTool/SaveFixture.h"
+#include "game/Night/NightSceneFixture.h"
 
 using namespace Night;
 using GameTool::eData;
-
-// The night scene headless on the fixed clock, a fresh data folder with the night saved.
-class NightSceneTest : public SaveFixture {
-protected:
-    void Start(int night) {
-        WritePlain(eData::CurrentNight, "{\"value\":" + std::to_string(night) + "}");
-        GameController::previousMapMode2 = 1;
-        GameTool::RegisterGameScenes();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("GamePlayMenu"));
-    }
-    static void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
-    static nlohmann::ordered_json Night() { return engine::StateDump::Build()["night"]; }
-    static engine::Ref<GameController> Game() { return GameController::Instance(); }
-    static engine::Ref<GamePlayMenu> Hud() { return GamePlayMenu::Instance(); }
-};
 
 TEST_F(NightSceneTest, KeyNightStartsWithSixCrewAndTheCountdownFromFifty) {
     Start(0);

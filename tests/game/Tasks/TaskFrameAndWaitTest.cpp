@@ -138,3 +138,15 @@ TEST_F(WaitTasksTest, JugShownAgainAfterAnInterruptedFillIsUsable) {
     Seconds(3.1);
     EXPECT_EQ(Posts(MissionIngameName::ReplaceWaterJug), 1u);
 }
+
+TEST_F(TaskFrameTest, ADestroyedPopupLeavesNoListenerBehind) {
+    const size_t lose = GameTool::EventDispatcher::ListenerCount(GameTool::EventID::Lose);
+    const size_t doneTut = GameTool::EventDispatcher::ListenerCount(GameTool::EventID::DoneTutMiniTask);
+    auto tivi = Open<Tasks::CameraTiviManager>(eUIName::CameraTivi);
+    EXPECT_EQ(GameTool::EventDispatcher::ListenerCount(GameTool::EventID::Lose), lose + 1);
+    EXPECT_EQ(GameTool::EventDispatcher::ListenerCount(GameTool::EventID::DoneTutMiniTask), doneTut + 1);
+    Object::Destroy(tivi->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(GameTool::EventDispatcher::ListenerCount(GameTool::EventID::Lose), lose);
+    EXPECT_EQ(GameTool::EventDispatcher::ListenerCount(GameTool::EventID::DoneTutMiniTask), doneTut);
+}

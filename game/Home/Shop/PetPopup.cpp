@@ -1,0 +1,307 @@
+#include "Home/Shop/PetPopup.h"
+
+#include <algorithm>
+
+#include "Data/GameData.h"
+#include "GameTool/AudioManager.h"
+#include "GameTool/CanvasManager.h"
+#include "GameTool/EventDispatcherExtension.h"
+#include "Home/Shop/ItemPetPopup.h"
+#include "Home/Shop/ShopRewards.h"
+#include "Home/Shop/ShopRules.h"
+#include "Presentation/MixSkinManager.h"
+#include "Presentation/PetAnimState.h"
+#include "Services/Analytics/TrackingManager.h"
+#include "Services/FirebaseRemote.h"
+#include "engine/core/GameObject.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace GameTool {
+
+using Tollvar::Analytics::AnalyticMap;
+using Tollvar::Analytics::TrackingManager;
+using Tollvar::FirebaseService::FirebaseRemote;
+using Tollvar::FirebaseService::PetConfig;
+using namespace Tollvar::Analytics::AnalyticID;
+
+namespace {
+
+std::shared_ptr<const PetConfig> Config() {
+    if (FirebaseRemote::IsInstanceValid()) return FirebaseRemote::Instance()->GetPetConfig();
+    return std::make_shared<const PetConfig>();
+}
+
+bool Owned(int id) { return GameData::IsInstanceValid() && GameData::Instance()->CheckPetUnlock(id); }
+
+void Show(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button != nullptr) button->GetGameObject()->SetActive(shown);
+}
+
+void TrackPet(int id, GameSkinState state, LocationTracking place) {
+    if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->TrackGameSkin("Pet", id, state, place);
+}
+
+void Shot(eSoundName sound) {
+    if (AudioManager::IsInstanceValid()) AudioManager::Instance()->Shot(sound);
+}
+
+bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+}  // namespace
+
+int PetPopup::NeededAds(int petId) { return ShopRules::At(Config()->ListProgressUnlock, petId, 1, "PetConfig.ListProgressUnlock"); }
+
+int PetPopup::DiamondPrice() {
+    auto config = Config();
+    return ShopRules::LadderPrice(config->ListDiamondUnlock, ShopRules::CountOwned(config->ListSkinUnlockWithDiamond, Owned), 3,
+                                  "PetConfig.ListDiamondUnlock");
+}
+
+// ---- layout ----
+
+void PetPopup::RegisterTemplate() {
+    PopupDef def;
+    def.contentSize = {1000, 1820};
+    BasePopup::RegisterTemplate<PetPopup>("Screens/PetPopup", def);
+}
+
+void PetPopup::BuildContent(engine::UiNode content) {
+    namespace ui = engine::ui;
+    using engine::Color;
+    using engine::UiAnchors;
+    engine::Ref<PetPopup> self(this);
+    ui::Label(content, "Title", "PETS", 84, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
+    auto pill = ui::Panel(content, "Diamonds", UiAnchors::Top(), {330, 84}, "RoundedRect", Color::FromBytes(20, 24, 38)).At({0, -190});
+    pill.RaycastTarget(false);
+    ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, "Icons/Diamond").At({48, 0}).RaycastTarget(false);
+    diamondText = ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
+
+    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 540}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -280});
+    stage.RaycastTarget(false);
+    ui::Panel(stage, "Floor", UiAnchors::Bottom(), {700, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
+    auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({-170, 90});
+    figure.skeleton = holder.Add<engine::SkeletonGraphic>("Crew/Character");
+    figure.skeleton->SetUnitScale(380);
+    figure.owner = self;
+    figure.onIdleStart = [self] {
+        if (self != nullptr) self->LoopPet(PetAnimState::Idle);
+    };
+    figure.onDanceStart = [self] {
+        if (self != nullptr) self->LoopPet(PetAnimState::IdleSmile);
+        Shot(eSoundName::Wee);
+    };
+    auto petNode = ui::Group(stage, "PetShow").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({210, 90});
+    pet = petNode.Add<engine::SkeletonGraphic>("Pets/Pet_0");
+    pet->SetUnitScale(360);
+    petShow = petNode.Handle();
+
+    progress.Build(content, 720, {0, 40});
+
+    // No pet, the ads pets, the diamond pets: four to a row.
+    auto config = Config();
+    int ads = std::clamp(int(config->ListSkinProgress.size()), 0, 7);
+    int diamonds = std::clamp(int(config->ListSkinUnlockWithDiamond.size()), 0, 7 - ads);
+    std::vector<std::pair<int, int>> cells = {{0, 0}};
+    for (int k = 0; k < ads; ++k) cells.push_back({1, k});
+    for (int k = 0; k < diamonds; ++k) cells.push_back({2, k});
+    auto grid = ui::Group(content, "Cells").Anchor(UiAnchors::Center()).Size({1000, 600}).At({0, -360});
+    for (size_t i = 0; i < cells.size(); ++i) {
+        engine::Vector2 at{-360.f + 240.f * float(i % 4), 140.f - 285.f * float(i / 4)};
+        itemPets.push_back(ItemPetPopup::Build(grid, cells[i].first, cells[i].second, at));
+    }
+
+    auto action = [&](const std::string& name, const std::string& sprite, std::function<void(PetPopup*)> fn) {
+        return ui::MakeButton(content, name, "", sprite, [self, fn] {
+            if (self != nullptr) fn(self.Get());
+        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
+    };
+    auto buy = action("BuyDiamond", "Button", [](PetPopup* p) { p->UnlockWithDiamond(); });
+    ui::Label(ui::Group(buy, "Word").Offsets({30, 0}, {-270, 0}), "Text", "BUY", 52, Color::FromBytes(20, 24, 38));
+    ui::Panel(buy, "Icon", UiAnchors::Right(), {70, 70}, "Icons/Diamond").At({-200, 0}).RaycastTarget(false);
+    txtDiamondUnlock = ui::Label(ui::Group(buy, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
+                                 52, Color::FromBytes(20, 24, 38))
+                           .Get<engine::Text>();
+    diamondButton = buy.Get<engine::Button>();
+    auto adButton = action("UnlockAds", "ButtonGreen", [](PetPopup* p) { p->UnlockWithAds(); });
+    ui::Label(adButton, "Text", "WATCH AD", 52);
+    adsGetButton = adButton.Get<engine::Button>();
+
+    che = ui::Blocker(content, "Che").Active(false).Handle();
+}
+
+// ---- show ----
+
+void PetPopup::Init(const Args& args) { BasePopup::Init(args); }
+
+void PetPopup::OnEnable() {
+    figure.timeanim = 0;
+    figure.RandomDanceAnim();
+    if (che != nullptr) che->SetActive(false);
+    SetAdBusy(false);
+    OpenTabClick();
+}
+
+void PetPopup::Start() {
+    RegisterListener(this, EventID::PetClick, &PetPopup::OnSkinclick);
+    OpenTabClick();
+    UpdateSkinShow();
+}
+
+void PetPopup::OnDestroy() { RemoveListener(this, EventID::PetClick, &PetPopup::OnSkinclick); }
+
+void PetPopup::Update() {
+    if (!GameData::IsInstanceValid() || diamondText == nullptr) return;
+    int diamonds = GameData::Instance()->Diamond();
+    if (diamonds != shownDiamond_) diamondText->SetText(std::to_string(shownDiamond_ = diamonds));
+}
+
+void PetPopup::OpenTabClick() {
+    progress.UpdateProgress(false, 0, 0);
+    selectedPet = GameData::IsInstanceValid() ? GameData::Instance()->PetIdSelected() : -1;
+    OnSkinclick(selectedPet);
+}
+
+void PetPopup::UpdateSkinShow() {
+    if (GameData::IsInstanceValid()) figure.Wear(GameData::Instance()->SkinSelectedID());
+}
+
+void PetPopup::CloseClick() { Close(); }
+
+void PetPopup::LoopPet(const std::string& animation) {
+    if (pet != nullptr && MixSkinManager::IsInstanceValid()) MixSkinManager::Instance()->SetAnimation(pet, animation, true, 1);
+}
+
+// ---- preview and buttons ----
+
+void PetPopup::GetDiamondUnlock() {
+    diamondUnlockPet = DiamondPrice();
+    if (txtDiamondUnlock != nullptr) txtDiamondUnlock->SetText(std::to_string(diamondUnlockPet));
+}
+
+void PetPopup::CheckBtn(int id) {
+    GetDiamondUnlock();
+    bool locked = !Owned(id);
+    if (Contains(Config()->ListSkinUnlockWithDiamond, id)) {
+        Show(adsGetButton, false);
+        Show(diamondButton, locked);
+    } else {
+        Show(diamondButton, false);
+        Show(adsGetButton, locked);
+    }
+}
+
+void PetPopup::OnSkinclick(int id) {
+    selectedPet = id;
+    for (auto& cell : itemPets) {
+        if (cell == nullptr) continue;
+        cell->CheckSellectPet(id);
+        if (cell->idPet != id) continue;
+        if (cell->petTab == 2) {
+            progress.UpdateProgress(false, 0, 0);
+        } else if (cell->petTab == 1) {
+            if (Owned(id)) {
+                progress.UpdateProgress(false, 0, 0);
+                Show(adsGetButton, false);
+            } else {
+                Show(adsGetButton, true);
+                auto record = GameData::IsInstanceValid() ? GameData::Instance()->GetPetAdsProgressData(id) : nullptr;
+                progress.UpdateProgress(true, float(record ? record->currentProgress : 0), float(NeededAds(id)));
+            }
+        }
+    }
+    CheckBtn(selectedPet);
+    UpdateSkinShow();
+    if (id == -1) {
+        if (petShow != nullptr) petShow->SetActive(false);
+        return;
+    }
+    if (petShow != nullptr) petShow->SetActive(true);
+    const PetResourceInfo* row = GameData::IsInstanceValid() ? GameData::Instance()->petResourceData.GetPetResourceInfo(id) : nullptr;
+    if (row == nullptr || pet == nullptr || !MixSkinManager::IsInstanceValid()) return;
+    petDataAsset = row->mainSkeletonDataAsset;
+    MixSkinManager::Instance()->SetSkeletonDataAsset(pet, petDataAsset, {"default"});
+    LoopPet(PetAnimState::IdleSmile);
+}
+
+void PetPopup::UpdateProgress(bool active, float currentValue, float maxValue) {
+    progress.UpdateProgress(active, currentValue, maxValue);
+}
+
+// ---- purchases ----
+
+void PetPopup::UnlockWithDiamond() {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    GetDiamondUnlock();
+    if (Owned(selectedPet)) return;  // nothing to buy
+    if (data->Diamond() < diamondUnlockPet) {
+        if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
+        return;
+    }
+    data->AddCurrency(ItemResourceType::Diamond, -diamondUnlockPet);
+    if (TrackingManager::IsInstanceValid()) {
+        AnalyticMap extras = {{"pet", int32_t(selectedPet)}};
+        TrackingManager::Instance()->TrackGameEconomy("Diamond", diamondUnlockPet, GameEconomyState::spend,
+                                                      LocationTracking::pet_shop, &extras);
+    }
+    data->UnlockPet(selectedPet);
+    data->SetPetIdSelected(selectedPet);
+    OnSkinclick(data->PetIdSelected());
+    PostEvent(this, EventID::UpdateData);
+    PostEvent(this, EventID::UpdateSkin);
+    Shot(eSoundName::Wee);
+}
+
+void PetPopup::SetAdBusy(bool busy) {
+    adBusy_ = busy;
+    if (adsGetButton != nullptr) adsGetButton->SetInteractable(!busy);
+}
+
+void PetPopup::UnlockWithAds() {
+    if (adBusy_) return;
+    SetAdBusy(true);
+    int petId = selectedPet;
+    AnalyticMap extras = {{"pet", int32_t(petId)}};
+    engine::Ref<PetPopup> self(this);
+    ShopRewards::ShowReward(LocationTracking::unlock_pet_ads_pet_shop, &extras, [self, petId](bool earned) {
+        if (self == nullptr) return;
+        PetPopup* popup = self.Get();
+        popup->SetAdBusy(false);
+        if (!earned || !GameData::IsInstanceValid()) return;
+        ShopRewards::PayAdBonus(LocationTracking::bonus_pet_ads_pet_shop);
+        auto data = GameData::Instance();
+        int need = NeededAds(petId);
+        auto record = data->GetPetAdsProgressData(petId);
+        SkinAdsProgress progress = record ? *record : SkinAdsProgress(petId, 0);
+        progress.currentProgress += 1;
+        data->SetPetAdsProgressData(progress);
+        if (progress.currentProgress < need) {
+            if (popup->selectedPet == petId) popup->progress.UpdateProgress(true, float(progress.currentProgress), float(need));
+            return;
+        }
+        data->UnlockPet(petId);
+        data->SetPetIdSelected(petId);
+        Show(popup->adsGetButton, false);
+        popup->OnSkinclick(petId);
+        popup->CheckBtn(petId);
+        PostEvent(popup, EventID::UpdateSkin);
+        TrackPet(petId, GameSkinState::unlock, LocationTracking::unlock_by_ads_pet_shop);
+        TrackPet(petId, GameSkinState::select, LocationTracking::unlock_by_ads_pet_shop);
+        Shot(eSoundName::Wee);
+    });
+}
+
+void PetPopup::CoinAdsClick() {
+    engine::Ref<PetPopup> self(this);
+    ShopRewards::ShowReward(LocationTracking::coin_ads_pet_shop, nullptr, [self](bool earned) {
+        if (self == nullptr || !earned) return;
+        ShopRewards::PayAdBonus(LocationTracking::bonus_coin_ads_pet_shop);
+        ShopRewards::PayCoinReward(LocationTracking::pet_shop);
+    });
+}
+
+}  // namespace GameTool

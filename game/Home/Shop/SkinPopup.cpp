@@ -1,0 +1,532 @@
+#include "Home/Shop/SkinPopup.h"
+
+#include <algorithm>
+
+#include "Data/GameData.h"
+#include "GameTool/AudioManager.h"
+#include "GameTool/CanvasManager.h"
+#include "GameTool/EventDispatcherExtension.h"
+#include "Home/Shop/ItemSkinShop.h"
+#include "Home/Shop/ShopRewards.h"
+#include "Home/Shop/ShopRules.h"
+#include "Presentation/ScrollSnapRect2.h"
+#include "Services/APIExtention.h"
+#include "Services/Analytics/TrackingManager.h"
+#include "Services/FirebaseRemote.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace GameTool {
+
+using Tollvar::Analytics::AnalyticMap;
+using Tollvar::Analytics::TrackingManager;
+using Tollvar::FirebaseService::FirebaseRemote;
+using Tollvar::FirebaseService::SkinConfig;
+using namespace Tollvar::Analytics::AnalyticID;
+
+namespace {
+
+std::shared_ptr<const SkinConfig> Config() {
+    if (FirebaseRemote::IsInstanceValid()) return FirebaseRemote::Instance()->GetSkinConfig();
+    return std::make_shared<const SkinConfig>();
+}
+
+bool Owned(int id) { return GameData::IsInstanceValid() && GameData::Instance()->CheckSkinUnlock(id); }
+
+void Show(const engine::Ref<engine::Button>& button, bool shown) {
+    if (button != nullptr) button->GetGameObject()->SetActive(shown);
+}
+
+void TrackSkin(int id, GameSkinState state, LocationTracking place) {
+    if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->TrackGameSkin("Skin", id, state, place);
+}
+
+void Shot(eSoundName sound) {
+    if (AudioManager::IsInstanceValid()) AudioManager::Instance()->Shot(sound);
+}
+
+// The cells of a page list in cell order: 1..6 (the remote list's length) in rows of three.
+int CellCount(const std::vector<int>& list) { return std::clamp(int(list.size()), 1, 6); }
+
+}  // namespace
+
+// ---- prices ----
+
+int SkinPopup::NeededAds(int skinId) { return ShopRules::At(Config()->SkinProgress, skinId, 1, "SkinConfig.SkinProgress"); }
+
+int SkinPopup::CoinPrice() {
+    auto config = Config();
+    return ShopRules::LadderPrice(config->ListPirceRandom, ShopRules::CountOwned(config->ListSkinRandompage3, Owned), 100,
+                                  "SkinConfig.ListPirceRandom");
+}
+
+int SkinPopup::DiamondPrice() {
+    auto config = Config();
+    return ShopRules::LadderPrice(config->ListPriceRandomDiamond, ShopRules::CountOwned(config->ListSkinRandompage2, Owned),
+                                  3, "SkinConfig.ListPriceRandomDiamond");
+}
+
+// ---- layout ----
+
+void SkinPopup::RegisterTemplate() {
+    PopupDef def;
+    def.contentSize = {1000, 1820};
+    BasePopup::RegisterTemplate<SkinPopup>("Screens/SkinPopup", def);
+}
+
+void SkinPopup::BuildContent(engine::UiNode content) {
+    namespace ui = engine::ui;
+    using engine::Color;
+    using engine::UiAnchors;
+    engine::Ref<SkinPopup> self(this);
+    const Color gold = Color::FromBytes(246, 196, 69);
+    ui::Label(content, "Title", "SKINS", 84, gold).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
+
+    // The balances, under the title.
+    auto counter = [&](const std::string& name, const std::string& sprite, float x) {
+        auto pill = ui::Panel(content, name, UiAnchors::Top(), {330, 84}, "RoundedRect", Color::FromBytes(20, 24, 38)).At({x, -190});
+        pill.RaycastTarget(false);
+        ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, sprite).At({48, 0}).RaycastTarget(false);
+        return ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
+    };
+    coinText = counter("Coins", "Icons/Coin", -190);
+    diamondText = counter("Diamonds", "Icons/Diamond", 190);
+
+    // The preview stage.
+    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 520}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -280});
+    stage.RaycastTarget(false);
+    ui::Panel(stage, "Floor", UiAnchors::Bottom(), {420, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
+    auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({0, 90});
+    figure.skeleton = holder.Add<engine::SkeletonGraphic>("Crew/Character");
+    figure.skeleton->SetUnitScale(330);
+    figure.owner = self;
+    figure.onDanceStart = [] {
+        if (!CanvasManager::IsInstanceValid() || !CanvasManager::Instance()->IsShowing(eUIName::PetPopup)) Shot(eSoundName::Wee);
+    };
+    petShopButton = ui::MakeButton(stage, "PetShop", "PETS", "Button", [self] {
+        if (self != nullptr) self->PetShopButtonClick();
+    }, self).Anchor(UiAnchors::TopLeft()).Size({220, 120}).At({24, -24}).Get<engine::Button>();
+    coinAdsButton = ui::MakeButton(stage, "CoinAds", "", "ButtonGreen", [self] {
+        if (self != nullptr) self->CoinAdsClick();
+    }, self).Anchor(UiAnchors::TopRight()).Size({240, 120}).At({-24, -24}).Get<engine::Button>();
+    txtcoinreward = ui::Label(coinAdsButton->GetGameObject()->GetTransform(), "Text", "+0", 44).Get<engine::Text>();
+
+    progress.Build(content, 720, {0, 60});
+
+    // The page tabs: the pager's dots (a dot's second child marks the current page).
+    const char* tabNames[kPages] = {"ADS", "DIAMONDS", "COINS"};
+    const char* tabObjects[kPages] = {"TabAds", "TabDiamonds", "TabCoins"};
+    std::vector<engine::Ref<engine::GameObject>> dots;
+    for (int i = 0; i < kPages; ++i) {
+        auto tabButton = ui::MakeButton(content, tabObjects[i], tabNames[i], "ButtonGrey", [self, i] {
+            if (self == nullptr || self->pager == nullptr) return;
+            self->pager->LerpToPage(i);
+            self->pager->SetDots(i);
+        }, self).Anchor(UiAnchors::Center()).Size({310, 110}).At({-320.f + 320.f * float(i), -50});
+        auto mark = ui::Panel(tabButton, "Current", UiAnchors::Center(), {310, 110}, "Shop/TabOn");
+        mark.RaycastTarget(false);
+        ui::Label(mark, "Text", tabNames[i], 44, Color::FromBytes(20, 24, 38));
+        dots.push_back(tabButton.Handle());
+    }
+
+    // The pages.
+    auto view = ui::MakeScrollView(content, "Pages", true, false).Anchor(UiAnchors::Center()).Size({1000, 580}).At({0, -410});
+    view.Get<engine::ScrollRect>()->SetMovementType(engine::ScrollRect::MovementType::Unrestricted);
+    scrollRects.push_back(view.Get<engine::ScrollRect>());
+    auto pages = view.Find("Viewport/Content");
+    pages.Anchor(UiAnchors::Center()).Size({1000, 580}).At({0, 0});
+    auto config = Config();
+    const std::vector<int>* lists[kPages] = {&config->ListSkinRandompage1, &config->ListSkinRandompage2,
+                                             &config->ListSkinRandompage3};
+    for (int p = 0; p < kPages; ++p) {
+        auto page = ui::Group(pages, "Page" + std::to_string(p)).Anchor(UiAnchors::Center());
+        int count = CellCount(*lists[p]);
+        for (int k = 0; k < count; ++k) {
+            engine::Vector2 at{-310.f + 310.f * float(k % 3), 140.f - 280.f * float(k / 3)};
+            Page(p).push_back(ItemSkinShop::Build(page, p + 1, k, at));
+        }
+    }
+    itemSkinRamdom = itemSkinRamdomPage1;
+    pager = view.Add<ScrollSnapRect2>();
+    pager->pageDots = dots;
+    pager->openTabClick = [self](int page) {
+        if (self != nullptr) self->OnPagerPage(page);
+    };
+    pager->onPageChangeEvent.AddListener([self] {
+        if (self != nullptr && self->pager != nullptr) self->OnPagerPage(self->pager->CurrentPageIndex());
+    }, self);
+
+    // The action buttons: one shows at a time.
+    auto action = [&](const std::string& name, const std::string& sprite, std::function<void(SkinPopup*)> fn) {
+        return ui::MakeButton(content, name, "", sprite, [self, fn] {
+            if (self != nullptr) fn(self.Get());
+        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
+    };
+    auto priced = [&](engine::UiNode button, const std::string& icon, const std::string& word) {
+        ui::Label(ui::Group(button, "Word").Offsets({30, 0}, {-270, 0}), "Text", word, 48, Color::FromBytes(20, 24, 38));
+        ui::Panel(button, "Icon", UiAnchors::Right(), {70, 70}, icon).At({-200, 0}).RaycastTarget(false);
+        return ui::Label(ui::Group(button, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
+                         52, Color::FromBytes(20, 24, 38))
+            .Get<engine::Text>();
+    };
+    auto coin = action("RandomCoin", "Button", [](SkinPopup* p) { p->RandomClick(); });
+    randomButton = coin.Get<engine::Button>();
+    txtrandom = priced(coin, "Icons/Coin", "RANDOM");
+    auto diamond = action("RandomDiamond", "Button", [](SkinPopup* p) { p->RandomDiamondClick(); });
+    randomDiamondButton = diamond.Get<engine::Button>();
+    txtDiamondRandom = priced(diamond, "Icons/Diamond", "RANDOM");
+    auto ads = action("UnlockAds", "ButtonGreen", [](SkinPopup* p) { p->UnlockWithAds(); });
+    ui::Label(ads, "Text", "WATCH AD", 52);
+    adsGetButton = ads.Get<engine::Button>();
+
+    che = ui::Blocker(content, "Che").Active(false).Handle();
+}
+
+// ---- show ----
+
+void SkinPopup::Init(const Args& args) { BasePopup::Init(args); }
+
+void SkinPopup::OnEnable() {
+    // A roll cut short by a close has already paid and given its skin; the badges catch up here.
+    for (int p = 0; p < kPages; ++p)
+        for (auto& cell : Page(p))
+            if (cell != nullptr) cell->CheckSllectSkin(selectedSkin);
+    CheckBtn();
+    figure.timeanim = 0;
+    figure.RandomDanceAnim();
+    if (che != nullptr) che->SetActive(false);
+    SetAdBusy(false);
+    RefreshCounters();
+}
+
+void SkinPopup::Start() {
+    if (che != nullptr) engine::UiNode(che).ToFront();  // over the frame's close button too
+    RegisterListener(this, EventID::SkinClick, &SkinPopup::OnSkinclick);
+    OpenTabClick(0);
+    UpdateSkinShow();
+    StartRoutine("WaitShowScrollRect", WaitShowScrollRect());
+    if (txtcoinreward != nullptr) txtcoinreward->SetText("+" + std::to_string(ShopRewards::CoinGetInReward()));
+}
+
+void SkinPopup::OnDestroy() { RemoveListener(this, EventID::SkinClick, &SkinPopup::OnSkinclick); }
+
+void SkinPopup::Update() { RefreshCounters(); }
+
+void SkinPopup::RefreshCounters() {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    if (coinText != nullptr && shownCoin_ != data->Coin()) coinText->SetText(std::to_string(shownCoin_ = data->Coin()));
+    if (diamondText != nullptr && shownDiamond_ != data->Diamond())
+        diamondText->SetText(std::to_string(shownDiamond_ = data->Diamond()));
+}
+
+engine::Routine SkinPopup::WaitShowScrollRect() {
+    for (auto& view : scrollRects)
+        if (view != nullptr) view->GetGameObject()->SetActive(false);
+    co_await engine::Wait(0.01);
+    for (auto& view : scrollRects)
+        if (view != nullptr) view->GetGameObject()->SetActive(true);
+}
+
+void SkinPopup::UpdateSkinShow() {
+    if (GameData::IsInstanceValid()) figure.Wear(GameData::Instance()->SkinSelectedID());
+}
+
+void SkinPopup::CloseClick() { Close(); }
+
+void SkinPopup::PetShopButtonClick() {
+    if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::PetPopup);
+}
+
+bool SkinPopup::Rolling() const { return che != nullptr && che->ActiveSelf(); }
+
+// ---- pages ----
+
+std::vector<engine::Ref<ItemSkinShop>>& SkinPopup::Page(int page) {
+    return page == 0 ? itemSkinRamdomPage0 : page == 1 ? itemSkinRamdomPage1 : itemSkinRamdomPage2;
+}
+
+void SkinPopup::OnPagerPage(int page) {
+    if (page == tab) return;
+    OpenTabClick(page);
+    if (pager != nullptr) pager->SetDots(page);  // a drag that settles elsewhere moves the tab marks too
+}
+
+void SkinPopup::OpenTabClick(int ids) {
+    ids = std::clamp(ids, 0, kPages - 1);
+    tab = ids;
+    auto first = [this](int page) { return Page(page).empty() || Page(page)[0] == nullptr ? 0 : Page(page)[0]->idSkin; };
+    progress.UpdateProgress(false, 0, 0);  // the bar belongs to a previewed skin of the ads page
+    if (ids == 0) {
+        for (auto& cell : itemSkinRamdomPage0)
+            if (cell != nullptr) cell->CheckSllectSkin(first(0));
+        selectedSkin = 0;
+    }
+    CheckBtn();
+    if (tab == 1 || tab == 2) {
+        selectedSkin = first(tab);
+        for (auto& cell : Page(tab))
+            if (cell != nullptr) cell->CheckSllectSkin(selectedSkin);
+    }
+    figure.Wear(selectedSkin);
+}
+
+void SkinPopup::CheckBtn() {
+    coinRandom = CoinPrice();
+    diamondRandom = DiamondPrice();
+    auto anyLocked = [](const std::vector<engine::Ref<ItemSkinShop>>& cells) {
+        return std::any_of(cells.begin(), cells.end(),
+                           [](const engine::Ref<ItemSkinShop>& c) { return c != nullptr && c->IsValid() && c->IsLocked(); });
+    };
+    Show(coinAdsButton, false);
+    if (tab == 0) {
+        Show(randomButton, false);
+        Show(randomDiamondButton, false);
+        Show(adsGetButton, !Owned(selectedSkin));
+    } else if (tab == 1) {
+        Show(randomButton, false);
+        Show(randomDiamondButton, true);
+        Show(adsGetButton, false);
+        itemSkinRamdom = itemSkinRamdomPage1;
+        if (anyLocked(itemSkinRamdom)) {
+            if (txtDiamondRandom != nullptr) txtDiamondRandom->SetText(std::to_string(diamondRandom));
+        } else {
+            Show(randomDiamondButton, false);
+        }
+    } else {
+        Show(randomButton, true);
+        Show(randomDiamondButton, false);
+        Show(adsGetButton, false);
+        itemSkinRamdom = itemSkinRamdomPage2;
+        if (anyLocked(itemSkinRamdom)) {
+            if (txtrandom != nullptr) txtrandom->SetText(std::to_string(coinRandom));
+        } else {
+            Show(randomButton, false);
+        }
+    }
+}
+
+// ---- preview ----
+
+void SkinPopup::OnSkinclick(int id) {
+    selectedSkin = id;
+    for (auto& cell : itemSkinRamdom)
+        if (cell != nullptr) cell->CheckSllectSkin(id);
+    if (tab != 0) progress.UpdateProgress(false, 0, 0);
+    if (tab == 0) {
+        for (auto& cell : itemSkinRamdomPage0)
+            if (cell != nullptr) cell->CheckSllectSkin(id);
+        if (Owned(id)) {
+            progress.UpdateProgress(false, 0, 0);
+            Show(adsGetButton, false);
+        } else {
+            Show(adsGetButton, true);
+            auto record = GameData::IsInstanceValid() ? GameData::Instance()->GetSkinAdsProgressData(id) : nullptr;
+            progress.UpdateProgress(true, float(record ? record->currentProgress : 0), float(NeededAds(id)));
+        }
+    }
+    figure.Wear(id);
+}
+
+void SkinPopup::UpdateProgress(bool active, float currentValue, float maxValue) {
+    progress.UpdateProgress(active, currentValue, maxValue);
+}
+
+// ---- rewarded ads ----
+
+void SkinPopup::SetAdBusy(bool busy) {
+    adBusy_ = busy;
+    for (auto* button : {adsGetButton.Get(), coinAdsButton.Get()})
+        if (button) button->SetInteractable(!busy);
+}
+
+void SkinPopup::UnlockWithAds() {
+    if (adBusy_) return;
+    SetAdBusy(true);
+    int skin = selectedSkin;
+    AnalyticMap extras = {{"skin", int32_t(skin)}};
+    engine::Ref<SkinPopup> self(this);
+    ShopRewards::ShowReward(LocationTracking::unlock_skin_ads_skin_popup, &extras, [self, skin](bool earned) {
+        if (self == nullptr) return;
+        SkinPopup* popup = self.Get();
+        popup->SetAdBusy(false);
+        if (!earned || !GameData::IsInstanceValid()) return;
+        ShopRewards::PayAdBonus(LocationTracking::bonus_skin_ads_skin_popup);
+        auto data = GameData::Instance();
+        int need = NeededAds(skin);
+        auto record = data->GetSkinAdsProgressData(skin);
+        SkinAdsProgress progress = record ? *record : SkinAdsProgress(skin, 0);
+        progress.currentProgress += 1;
+        data->SetSkinAdsProgressData(progress);
+        if (progress.currentProgress < need) {
+            if (popup->selectedSkin == skin) popup->progress.UpdateProgress(true, float(progress.currentProgress), float(need));
+            return;
+        }
+        data->UnlockSkin(skin);
+        data->SetSkinSelectedID(skin);
+        popup->OnSkinclick(data->SkinSelectedID());
+        popup->CheckBtn();
+        PostEvent(popup, EventID::UpdateSkin);
+        TrackSkin(skin, GameSkinState::unlock, LocationTracking::unlock_by_ads_skin_popup);
+        TrackSkin(skin, GameSkinState::select, LocationTracking::unlock_by_ads_skin_popup);
+    });
+}
+
+void SkinPopup::CoinAdsClick() {
+    if (adBusy_) return;
+    SetAdBusy(true);
+    engine::Ref<SkinPopup> self(this);
+    ShopRewards::ShowReward(LocationTracking::coin_ads_shop_skin, nullptr, [self](bool earned) {
+        if (self == nullptr) return;
+        self->SetAdBusy(false);
+        if (!earned) return;
+        ShopRewards::PayAdBonus(LocationTracking::bonus_coin_ads_skin_popup);
+        ShopRewards::PayCoinReward(LocationTracking::skin_popup);
+    });
+}
+
+void SkinPopup::UnlockWithDiamond() {
+    if (!GameData::IsInstanceValid()) return;
+    auto data = GameData::Instance();
+    int price = Config()->DiamondUnlockSkin;
+    if (data->Diamond() < price) {
+        if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
+        return;
+    }
+    data->AddCurrency(ItemResourceType::Diamond, -price);
+    data->UnlockSkin(selectedSkin);
+    data->SetSkinSelectedID(selectedSkin);
+    OnSkinclick(data->SkinSelectedID());
+    PostEvent(this, EventID::UpdateData);
+    PostEvent(this, EventID::UpdateSkin);
+}
+
+// ---- the random roll ----
+
+void SkinPopup::RandomClick() {
+    if (Rolling() || !GameData::IsInstanceValid()) return;
+    if (GameData::Instance()->Coin() >= coinRandom)
+        StartRoutine("RandomSkin", RandomSkin(false));
+    else if (CanvasManager::IsInstanceValid())
+        CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {true});
+}
+
+void SkinPopup::RandomDiamondClick() {
+    if (Rolling() || !GameData::IsInstanceValid()) return;
+    if (GameData::Instance()->Diamond() >= diamondRandom)
+        StartRoutine("RandomSkin", RandomSkin(true));
+    else if (CanvasManager::IsInstanceValid())
+        CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
+}
+
+void SkinPopup::CommitRoll(int skinId, bool isDiamond) {
+    auto data = GameData::Instance();
+    data->UnlockSkin(skinId);
+    data->SetSkinSelectedID(skinId);
+    TrackSkin(skinId, GameSkinState::unlock,
+              isDiamond ? LocationTracking::unlock_by_diamond_skin_popup : LocationTracking::unlock_by_coin_skin_popup);
+    TrackSkin(skinId, GameSkinState::select, LocationTracking::skin_popup);
+}
+
+void SkinPopup::Pulse(const engine::Ref<ItemSkinShop>& cell) {
+    ++pulseCount;
+    Shot(eSoundName::NeatCollect);
+    if (cell == nullptr) return;
+    engine::Ref<engine::Transform> t(cell->GetGameObject()->GetTransform());
+    engine::Tweens::KillByTarget(t);
+    engine::Tweens::DOScale(t, 1.1f, 0.075f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
+}
+
+engine::Routine SkinPopup::RandomSkin(bool isDiamond) {
+    skinCanRandom.clear();
+    pulseCount = 0;
+    if (che != nullptr) che->SetActive(true);
+    // The page's locked skins, one cell per skin (a short remote list repeats its last skin).
+    std::vector<int> seen;
+    for (auto& cell : isDiamond ? itemSkinRamdomPage1 : itemSkinRamdomPage2) {
+        if (cell == nullptr || !cell->IsValid() || !cell->IsLocked()) continue;
+        if (std::find(seen.begin(), seen.end(), cell->idSkin) != seen.end()) continue;
+        seen.push_back(cell->idSkin);
+        skinCanRandom.push_back(cell);
+    }
+    Tollvar::FirebaseService::APIExtention::Shuffle(skinCanRandom);
+    auto data = GameData::Instance();
+    if (skinCanRandom.empty() || data == nullptr) {
+        RollEnd();
+        co_return;
+    }
+    if (skinCanRandom.size() == 1) {
+        Shot(eSoundName::NeatCollect);
+        CommitRoll(skinCanRandom[0]->idSkin, isDiamond);
+        co_await engine::NextFrame();
+        RollEnd();
+        co_return;
+    }
+    int count = int(skinCanRandom.size());
+    int target = engine::Random::Range(0, count);
+    // The price and the skin change hands together; the walk below only shows the draw.
+    if (isDiamond) {
+        data->AddCurrency(ItemResourceType::Diamond, -diamondRandom);
+        if (TrackingManager::IsInstanceValid())
+            TrackingManager::Instance()->TrackGameEconomy("Diamond", diamondRandom, GameEconomyState::spend,
+                                                          LocationTracking::random_skin_diamond);
+    } else {
+        data->AddCurrency(ItemResourceType::Coin, -coinRandom);
+        if (TrackingManager::IsInstanceValid())
+            TrackingManager::Instance()->TrackGameEconomy("Coin", coinRandom, GameEconomyState::spend,
+                                                          LocationTracking::random_skin_coin);
+    }
+    int won = skinCanRandom[size_t(target)]->idSkin;
+    CommitRoll(won, isDiamond);
+    int turn = 0;
+    for (int i = 0; i < count;) {
+        auto cell = skinCanRandom[size_t(i)];
+        if (turn == 2 && i == target) {
+            if (cell != nullptr) {
+                engine::Ref<engine::Transform> t(cell->GetGameObject()->GetTransform());
+                engine::Tweens::KillByTarget(t);
+                t->SetLocalScale({1, 1, 1});
+            }
+            int worn = data->SkinSelectedID();
+            PostEvent(this, EventID::SkinClick, worn);
+            OnSkinclick(worn);
+            PostEvent(this, EventID::UpdateData);
+            PostEvent(this, EventID::UpdateSkin);
+            co_await engine::NextFrame();
+            break;
+        }
+        Pulse(cell);
+        co_await engine::Wait(timeRandomDelay);
+        if (turn < 2 && i == count - 1) {
+            ++turn;
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    RollEnd();
+}
+
+void SkinPopup::RollEnd() {
+    Shot(eSoundName::SuccessMarbles);
+    Shot(eSoundName::Wee);
+    int worn = GameData::IsInstanceValid() ? GameData::Instance()->SkinSelectedID() : 0;
+    OnSkinclick(worn);
+    PostEvent(this, EventID::SkinClick, worn);
+    for (auto& cell : itemSkinRamdom)
+        if (cell != nullptr) cell->CheckSllectSkin(worn);
+    PostEvent(this, EventID::UpdateData);
+    PostEvent(this, EventID::UpdateSkin);
+    if (che != nullptr) che->SetActive(false);
+    CheckBtn();
+}
+
+}  // namespace GameTool

@@ -1,0 +1,24 @@
+#pragma once
+#include <array>
+
+#include "Night/Level/LevelData.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+
+namespace Night {
+class LevelController;
+
+// Places the level's objects from its markers and door cells: the start and delivery point, task
+// stations, vent pipes, cabinets, doors, pickups and, on race levels, the rooms, checkpoints and
+// finish. Each goes into the controller's lists.
+class LevelObjects {
+public:
+    static void Build(const LevelData& level, engine::Transform* root, LevelController& controller);
+    // A race room's free standing positions: every second floor cell of the room's band of rows
+    // with floor all around it.
+    static std::vector<engine::Vector3> RoomPositions(const LevelData& level, const LevelMarker& room);
+    // The doors' cell groups: connected runs of 'D' cells, as (min col, min row, max col, max row).
+    static std::vector<std::array<int, 4>> DoorGroups(const LevelData& level);
+};
+
+}  // namespace Night

@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ICollisionHandler2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace Night {
+
+// A coin or diamond lying in a level, picked up by walking over it. In the night only the player
+// earns: a bot that runs over a pickup takes it away for nobody.
+class ItemIngameCollectBase : public engine::Behaviour, public engine::ICollisionHandler2D {
+public:
+    engine::Ref<engine::SpriteRenderer> spriteRender;
+    engine::Ref<engine::GameObject> shadowFakeObj;
+    engine::Ref<engine::Collider2D> myCollider;
+    engine::Ref<engine::TextMesh> valueText;
+    int ItemValue = 5;
+    bool collected = false;
+    bool credited = false;
+
+    virtual void SetupStart() { SetValue(5); }
+    void SetValue(int v);
+    void Collect(bool isRecive);
+    // "coin" or "diamond".
+    virtual const char* Kind() const = 0;
+
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+protected:
+    virtual void CollectPrivate() = 0;
+    void Awake() override;
+    void OnEnable() override;
+    // Builds the look and the trigger on `go` for a pickup of that colour.
+    static void BuildLook(engine::GameObject& go, ItemIngameCollectBase& item, engine::Color color, bool diamond);
+
+private:
+    bool setUp_ = false;
+};
+
+}  // namespace Night

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "Night/Children/ChildrenAI.h"
+#include "Night/Children/ChildrenController.h"
+#include "game/Night/NightSceneFixture.h"
+
+// The children roaming scene, reached by name.
+class ChildrenSceneTest : public NightSceneTest {
+protected:
+    void Open(int night) {
+        WritePlain(eData::CurrentNight, "{\"value\":" + std::to_string(night) + "}");
+        GameTool::RegisterGameScenes();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("MapChildrenScene"));
+        Seconds(0.5f);
+        ASSERT_TRUE(ChildrenController::IsInstanceValid());
+    }
+    static std::vector<engine::Ref<ChildrenAI>> Figures() {
+        std::vector<engine::Ref<ChildrenAI>> out;
+        for (auto& c : ChildrenController::Instance()->listCharacter)
+            if (auto f = c->GetGameObject()->GetComponent<ChildrenAI>()) out.push_back(f);
+        return out;
+    }
+};
+
+TEST_F(ChildrenSceneTest, SixNamelessFiguresRoamBetweenFreeCells) {
+    Open(0);
+    auto level = ChildrenController::Instance();
+    EXPECT_FALSE(level->listPosGrid.empty());
+    auto figures = Figures();
+    ASSERT_EQ(figures.size(), 6u);
+    std::vector<engine::Vector3> before;
+    for (auto& f : figures) {
+        EXPECT_EQ(f->namePlayer, "");
+        EXPECT_FALSE(f->boxCollision->Enabled()) << "solid only on night 3";
+        EXPECT_EQ(f->state_machine, ChildrenAI::STATECHARACTER_MACHINE::MOVEAI);
+        EXPECT_FLOAT_EQ(f->pathAgent->MaxSpeed(), 5.5f);
+        before.push_back(f->GetTransform()->Position());
+    }
+    Seconds(3);
+    int moved = 0;
+    for (size_t i = 0; i < figures.size(); ++i)
+        moved += (figures[i]->GetTransform()->Position() - before[i]).Magnitude() > 1 ? 1 : 0;
+    EXPECT_GE(moved, 5);
+    for (auto& f : figures) {
+        bool onCell = false;
+        for (auto& p : level->listPosGrid) onCell = onCell || (p - f->posMove).Magnitude() < 1e-4f;
+        EXPECT_TRUE(onCell);
+    }
+}
+
+TEST_F(ChildrenSceneTest, NightThreeMakesTheFiguresSolid) {
+    Open(3);
+    for (auto& f : Figures()) EXPECT_TRUE(f->boxCollision->Enabled());
+}
