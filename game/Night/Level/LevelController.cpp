@@ -56,7 +56,6 @@ void LevelController::RegisterTemplates() {
             if (!data) return engine::Ref<engine::GameObject>();
             auto root = engine::GameObject::Create("Level_" + std::to_string(number), parent);
             LevelBuilder::Build(*data, root->GetTransform());
-            Monsters::LevelMonsters::PlaceInLevel(*data, root->GetTransform());
             auto level = root->AddComponent<LevelController>();
             level->level = *data;
             auto point = [&](const char* n) { return engine::GameObject::Create(n, root->GetTransform())->GetTransform(); };
@@ -67,6 +66,8 @@ void LevelController::RegisterTemplates() {
             if (const LevelMarker* start = data->First("start")) level->startPoint = {start->at.x, start->at.y, 0};
             for (const LevelMarker* m : data->All("monster")) level->posInstanceBossWobbo.push_back(m->at);
             LevelObjects::Build(*data, root->GetTransform(), *level);
+            // After the level's own objects: the traps start (and draw their first wait) after the level.
+            Monsters::LevelMonsters::PlaceInLevel(*data, root->GetTransform());
             engine::GridGraphDef def;
             def.width = data->width;
             def.depth = data->height;

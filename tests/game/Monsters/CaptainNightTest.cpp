@@ -3,50 +3,33 @@
 #include <set>
 #include <typeinfo>
 
-#include "GameTool/GameScenes.h"
 #include "Monsters/BossCaptainZelmo.h"
 #include "Monsters/BossDorvo.h"
 #include "Monsters/BossHandKrondo.h"
 #include "Monsters/BossKrondo.h"
-#include "Night/GameController.h"
-#include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/TargetKeyLevel.h"
 #include "engine/core/Object.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/StateDump.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "game/GameTool/SaveFixture.h"
+#include "game/Night/NightSceneFixture.h"
 
 using Monsters::BossCaptainZelmo;
-using Night::GameController;
-using Night::GamePlayMenu;
-using Night::LevelController;
 
-// The night scene headless with drawing installed (for the captains' view callbacks), on a fresh
-// data folder with the night saved.
-class CaptainNightTest : public SaveFixture {
+// The night scene with drawing installed, for the captains' view callbacks.
+class CaptainNightTest : public NightSceneTest {
 protected:
     void SetUp() override {
-        SaveFixture::SetUp();
+        NightSceneTest::SetUp();
         engine::RenderSystem::Install(std::make_unique<engine::NullRenderer>());
     }
     void TearDown() override {
         engine::InputFeed::ClearAxisOverride();
-        SaveFixture::TearDown();
+        NightSceneTest::TearDown();
         engine::RenderSystem::Shutdown();
     }
-    void Start(int night) {
-        WritePlain(GameTool::eData::CurrentNight, "{\"value\":" + std::to_string(night) + "}");
-        GameController::previousMapMode2 = 1;
-        GameTool::RegisterGameScenes();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("GamePlayMenu"));
-    }
-    static void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
-    static nlohmann::ordered_json Night() { return engine::StateDump::Build()["night"]; }
     static engine::Ref<LevelController> Level() { return LevelController::Instance(); }
     static engine::Vector2 PlayerAt() {
         engine::Vector3 p = GameController::Instance()->_charControl->GetTransform()->Position();
@@ -57,7 +40,7 @@ protected:
     }
 
     // Steers the player with the joystick axes along the level's path grid to `to`; false when it
-    // does not get there within `seconds` (or `give_up` says stop).
+    // does not get there within `seconds` (or `giveUp` says stop).
     static bool WalkTo(engine::Vector2 to, float seconds, const std::function<bool()>& giveUp = nullptr) {
         std::vector<engine::Vector2> path;
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
@@ -272,7 +255,7 @@ TEST_F(CaptainNightTest, WalkingThePlayerToACaptainAndToTheDeliveryPointCountsOn
     }
     ASSERT_TRUE(player->isGetBlood);
     EXPECT_EQ(player->currentBox, 1);
-    ASSERT_TRUE(engine::Object::FindObjectOfType<Night::TargetKeyLevel>() != nullptr);
+    ASSERT_TRUE(engine::Object::FindObjectOfType<::Night::TargetKeyLevel>() != nullptr);
     ASSERT_TRUE(WalkTo(start, 25));
     Seconds(0.5f);
     EXPECT_GE(int(Night()["objective"]), before + 1);
