@@ -25,21 +25,29 @@ namespace AnalyticID = Tollvar::Analytics::AnalyticID;
 namespace {
 constexpr int kCrewling = 1;
 
-Tollvar::Analytics::AnalyticMap ModeParameter() {
-    std::string mode;
-    if (GameTool::GameData::IsInstanceValid())
-        if (const GameTool::InfoMap* map =
-                GameTool::GameData::Instance()->mapModeResourceData.GetInfoMapWithNight(GameController::CurrentNight()))
-            mode = map->ModeText;
-    return {{GameController::isPlayChallenge ? "mode" : "challenge_mode", mode}};
-}
-
 template <class F>
 void WithCanvas(F f) {
     if (GameTool::CanvasManager::IsInstanceValid()) f(*GameTool::CanvasManager::Instance());
     else engine::Log::Error("GameController: no screen manager in the night scene");
 }
 }  // namespace
+
+Tollvar::Analytics::AnalyticMap GameController::ModeParameter() {
+    std::string mode;
+    if (GameTool::GameData::IsInstanceValid())
+        if (const GameTool::InfoMap* map =
+                GameTool::GameData::Instance()->mapModeResourceData.GetInfoMapWithNight(CurrentNight()))
+            mode = map->ModeText;
+    return {{isPlayChallenge ? "mode" : "challenge_mode", mode}};
+}
+
+GameTool::BossType GameController::PlayerKiller() const {
+    if (deadByBossType != GameTool::BossType::None) return deadByBossType;
+    if (_charControl == nullptr || !_charControl->isDead || !LevelController::IsInstanceValid()) return GameTool::BossType::None;
+    for (auto& m : LevelController::Instance()->listMonster)
+        if (m != nullptr && m->characterCaught == _charControl) return m->typeBoss;
+    return GameTool::BossType::None;
+}
 
 int GameController::CurrentNight() {
     if (!GameTool::GameData::IsInstanceValid()) return 0;
@@ -149,6 +157,7 @@ void GameController::LoseMonsters() {
 void GameController::CheckLose(bool isEndTime) {
     if (isWin || isLose) return;
     isLose = true;
+    if (isEndTime) deadByBossType = GameTool::BossType::None;
     GameTool::EventDispatcher::PostEvent(EventID::Lose, this);
     if (isEndTime && LevelController::IsInstanceValid()) {
         for (auto& c : LevelController::Instance()->listCharacter)
@@ -169,6 +178,7 @@ void GameController::TrackPlaying(int state) {
 
 void GameController::CheckCharRevive() {
     isLose = false;
+    deadByBossType = GameTool::BossType::None;
     if (!isWin && currentCollectObject >= NightTarget()) {
         isWin = true;
         WinCharacters();

@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "Data/BossType.h"
 #include "Data/LevelPlayInfoData.h"
 #include "Data/MissionIngameName.h"
 #include "Data/SkillNameType.h"
@@ -11,6 +12,7 @@
 #include "GameTool/SingletonComponent.h"
 #include "GameTool/UINames.h"
 #include "Night/Crew/CharacterManager.h"
+#include "Services/Analytics/AnalyticValue.h"
 
 namespace Night {
 
@@ -38,6 +40,10 @@ public:
     int maxDiamondCollectInLevel = 2;
     float percentHaveDiamondCollect = 0.2f;
     bool isCheckShowMoreTime = false;
+    // The kind that killed the player, for the defeat popup's fear figure. The player's figure
+    // records it (CharacterControl::deadByBossType); until it does, whoever knows sets it here,
+    // and PlayerKiller falls back to the monster carrying the dead player.
+    GameTool::BossType deadByBossType = GameTool::BossType::None;
     int levelNumber = 0;                                 // the template instantiated
     GameTool::eUIName resultPopup = GameTool::eUIName::None;  // the last result popup pushed
 
@@ -64,6 +70,11 @@ public:
     // A bonus diamond for a key pickup or a task the player finished.
     void TryBonusDiamond();
     void Replay();
+    // The monster kind that defeated the player; None at time-up or when no monster is known.
+    GameTool::BossType PlayerKiller() const;
+    // The night's mode text under "challenge_mode", or "mode" inside a challenge chain: the
+    // extra parameter of every analytics call of the night scene.
+    static Tollvar::Analytics::AnalyticMap ModeParameter();
 
     // The saved night, checked against the playable nights (0..3); outside them logged, night 0.
     static int CurrentNight();

@@ -12,6 +12,7 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
+#include "Night/Popups/NightPopups.h"
 #include "Presentation/CameraController.h"
 #include "Presentation/MixSkinManager.h"
 #include "Services/FirebaseRemote.h"
@@ -76,6 +77,7 @@ void RegisterScreens() {
     GamePlayMenu::RegisterTemplate();
     LevelController::RegisterTemplates();
     Monsters::LevelMonsters::RegisterTemplates();
+    RegisterPopupTemplates();
 }
 
 void RegisterScenes() {

@@ -25,9 +25,10 @@ TEST(StartUpFlowRun, AFreshStartReachesHomeWithItsEventsAndTheProfilePopupAskedF
     TempFolder dir;
     auto run = RunApp("--headless --seconds 7 --data-dir " + (dir / "data") + " --dump-state " + (dir / "out.json"));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(ReadJson(dir / "out.json")["scene"], "HomeScene");
+    auto state = ReadJson(dir / "out.json");
+    EXPECT_EQ(state["scene"], "HomeScene");
     EXPECT_TRUE(Has(run.output, "Scene HomeScene is loading...")) << run.output;
-    EXPECT_TRUE(Has(run.output, "no template for FirstEditProfilePopup")) << run.output;
+    EXPECT_EQ(state["screens"]["Popup"], nlohmann::json::array({"FirstEditProfilePopup"}));
     auto events = AnalyticsEvents(dir / "data/analytics.jsonl");
     EXPECT_TRUE(events.count("game_screen"));
     EXPECT_TRUE(events.count("splash_to_home"));

@@ -3,6 +3,7 @@
 #include "Home/HomeMenu.h"
 
 #include "Data/GameData.h"
+#include "GameTool/CanvasManager.h"
 #include "Services/Connectivity/InternetChecker.h"
 #include "Services/Connectivity/NetworkManager.h"
 #include "StartUpFlowFixture.h"
@@ -34,7 +35,7 @@ TEST_F(StartUpFlowFixture, AFirstStartReachesHomeBehindTheCurtainAndAsksForThePr
     EXPECT_FALSE(SceneLoadManager::Instance()->isLoading);
     EXPECT_TRUE(log.Contains("Scene HomeScene is loading..."));
     EXPECT_TRUE(HomeMenu::IsInstanceValid() && HomeMenu::Instance()->GetGameObject()->ActiveInHierarchy());
-    EXPECT_TRUE(log.Contains("no template for FirstEditProfilePopup"));  // the first-run profile popup
+    EXPECT_TRUE(CanvasManager::Instance()->IsShowing(eUIName::FirstEditProfilePopup));  // the first-run profile popup
     EXPECT_FALSE(SplashSceneManager::canShowProfile);                     // consumed once
     EXPECT_FALSE(log.Contains("Moregame_Impression"));                    // never on the first open
     EXPECT_TRUE(Recorded("game_screen"));

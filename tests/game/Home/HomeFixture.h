@@ -13,13 +13,16 @@
 class HomeFixture : public ScreenTest {
 protected:
     void StartHome(const GameTool::CanvasPrefTable::UISerializer& row, engine::LocalDateTime now) {
+        StartHome(Rows{row}, now);
+    }
+    void StartHome(Rows rows, engine::LocalDateTime now) {
         engine::Application::SetSetting("data-dir", folder.Path());
         engine::AnalyticsService::SetFileOutput(false);
         engine::Reachability::SetOverride(true);
         engine::LocalClock::SetOverride(now);
         GameTool::EnsurePersistentRoot();
         GameTool::Home::RegisterScreens();
-        MakeScreens({row});
+        MakeScreens(std::move(rows));
         Frames(3);
         profile = GameTool::GameData::Instance();
     }

@@ -6,6 +6,7 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "engine/services/ads/AdScript.h"
 #include "Night/Level/LevelController.h"
+#include "Night/Objects/MissionInGameController.h"
 #include "Tasks/CameraTaskPopup.h"
 #include "Tasks/EmptyGarbageTaskPopup.h"
 #include "Tasks/WireManager.h"
@@ -20,25 +21,6 @@ using GameTool::MissionIngameName;
 using Night::GameController;
 
 namespace {
-
-// Stands in for a task station of the level: done when its task is reported, counting once
-// toward the night's objective.
-class StationStandIn : public Behaviour {
-public:
-    MissionIngameName mission = MissionIngameName::None;
-    bool completed = false;
-
-protected:
-    void Awake() override { GameTool::RegisterListener(this, GameTool::EventID::MissionCompleled, &StationStandIn::OnPost); }
-    void OnDestroy() override { GameTool::RemoveListener(this, GameTool::EventID::MissionCompleled, &StationStandIn::OnPost); }
-
-private:
-    void OnPost(const std::any& param) {
-        if (completed || GameTool::ArgReader::Read(param, MissionIngameName::None, "MissionCompleled") != mission) return;
-        completed = true;
-        if (GameController::IsInstanceValid()) GameController::Instance()->CheckWin(1, 1);
-    }
-};
 
 // The task night headless: the player at a station presses the mission button and performs
 // that station's task with pointer commands.
@@ -56,13 +38,18 @@ protected:
         ASSERT_TRUE(SceneManager::LoadScene("GamePlayMenu"));
         Frames(90);
     }
-    // The player steps into the first station, which holds this task; its mission button shows.
-    Ref<StationStandIn> EnterStation(MissionIngameName mission) {
+    // The player steps into the first station, given this task; its mission button shows.
+    Ref<Night::MissionInGameController> EnterStation(MissionIngameName mission) {
         auto level = Night::LevelController::Instance();
         EXPECT_FALSE(level->listMissionIngame.empty());
         level->listMissionIngame[0].mission = int(mission);
-        auto station = GameObject::Create("Station")->AddComponent<StationStandIn>();
-        station->mission = mission;
+        auto station = level->listMissionIngame[0].station;
+        EXPECT_TRUE(station != nullptr);
+        // Another station holding this task swaps with the first, so one completion counts once.
+        for (auto& other : level->listMissionIngame)
+            if (other.station != nullptr && other.station != station && other.station->missionIngameName == mission)
+                other.station->missionIngameName = station->missionIngameName;
+        station->missionIngameName = mission;
         GameController::Instance()->activeMission = mission;
         Night::GamePlayMenu::Instance()->SetActiveMissionButton(true);
         Frames(2);

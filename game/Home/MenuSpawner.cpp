@@ -1,0 +1,11 @@
+#include "Home/MenuSpawner.h"
+
+#include "GameTool/CanvasManager.h"
+
+namespace GameTool {
+
+void MenuSpawner::Start() {
+    if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::SelectModePopup);
+}
+
+}  // namespace GameTool

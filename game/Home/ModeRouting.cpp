@@ -1,0 +1,71 @@
+#include "Home/ModeRouting.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "Data/GameData.h"
+#include "GameTool/Scenes/SceneLoadManager.h"
+#include "GameTool/Scenes/StartUpScenes.h"
+#include "Services/Analytics/TrackingManager.h"
+#include "engine/core/Log.h"
+
+namespace GameTool {
+
+namespace {
+constexpr const char* kNightScene = "GamePlayMenu";
+constexpr const char* kTutorialScene = "TutorialScene";
+constexpr const char* kRunnerScene = "RunModeScene";
+constexpr const char* kRedLightScene = "RedGreenLightModeScene";
+}  // namespace
+
+bool ModeRouting::IsShellScene(const std::string& name) {
+    const auto& shells = StartUpScenes::kShellScenes;
+    return std::find(std::begin(shells), std::end(shells), name) != std::end(shells);
+}
+
+std::string ModeRouting::SceneFor(ModeGameType mode, int playCount) {
+    switch (mode) {
+        case ModeGameType::Night1:
+        case ModeGameType::Night2:
+        case ModeGameType::Night3:
+            // The tutorial plays the same night with a guide; until it is built the night itself
+            // is the first play.
+            return playCount <= 0 && !IsShellScene(kTutorialScene) ? kTutorialScene : kNightScene;
+        case ModeGameType::Night5: return kRunnerScene;
+        case ModeGameType::Night6: return kRedLightScene;
+        default: return kNightScene;
+    }
+}
+
+void ModeRouting::Start(ModeGameType mode, LevelPlayInfoData& data, bool sendFirstPlay) {
+    int night = static_cast<int>(mode);
+    if (!GameData::IsInstanceValid()) {
+        engine::Log::Error("ModeRouting: no profile; night " + std::to_string(night) + " does not start");
+        return;
+    }
+    auto profile = GameData::Instance();
+    profile->SetCurrentNight(night);
+    std::string scene = SceneFor(mode, data.playCount);
+    if (scene == kNightScene && data.playCount <= 0 && night <= 2)
+        engine::Log::Info("ModeRouting: the tutorial scene is not built yet; night " + std::to_string(night) +
+                          " starts in the night scene");
+    if (sendFirstPlay && data.playCount <= 0 && Tollvar::Analytics::TrackingManager::IsInstanceValid())
+        Tollvar::Analytics::TrackingManager::Instance()->TrackLevelFirstPlay(night);
+    if (SceneLoadManager::IsInstanceValid()) {
+        auto loader = SceneLoadManager::Instance();
+        if (scene == kTutorialScene)
+            loader->LoadSceneTutorial();
+        else if (scene == kRunnerScene)
+            loader->LoadSceneRunMode();
+        else if (scene == kRedLightScene)
+            loader->LoadSceneRedGreenLight();
+        else
+            loader->LoadSceneGamePlay();
+    } else {
+        engine::Log::Error("ModeRouting: no scene loader; " + scene + " does not load");
+    }
+    data.playCount += 1;
+    profile->SetLevelPlayInfoData(data);
+}
+
+}  // namespace GameTool

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Data/ItemResourceType.h"
+#include "Data/LevelPlayInfoData.h"
+#include "Services/Analytics/AnalyticID.h"
+#include "Services/Analytics/AnalyticValue.h"
+#include "Services/GameRemote.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+namespace Night {
+
+// What the result popups of a night share: the reward flights, the bonus diamonds of an earned
+// ad, bounds-checked reads of the remote reward lists, the night's statistics record and the
+// analytics extras of the night.
+class ResultRewards {
+public:
+    using Done = std::function<void()>;
+    using LocationTracking = Tollvar::Analytics::AnalyticID::LocationTracking;
+
+    // A reward flight: up to 10 icons fly to the counter, the amount is credited as it starts.
+    // `done` runs at the flight's end while `owner` lives; a flight with nothing to fly (0 or
+    // less) runs `done` at once, so no popup waits behind its blocker for a flight that never ends.
+    static void Fly(GameTool::ItemResourceType type, int amount, Done done, const engine::Ref<engine::Object>& owner);
+    // A "game_economy" earn of that currency.
+    static void TrackEarn(GameTool::ItemResourceType type, int amount, LocationTracking place);
+    // The remote BonusDiamondRewardAds of an earned ad: credited at once and tracked at `place`
+    // when positive. Returns the amount paid.
+    static int PayAdBonus(LocationTracking place);
+
+    // values[index]; past the end the last entry, for an empty list `fallback`; never below 0.
+    // A short list is logged once per read with `what`.
+    static int Entry(const std::vector<int>& values, int index, int fallback, const char* what);
+    // The live GameRemote record (the defaults when the remote configuration is missing).
+    static Tollvar::FirebaseService::GameRemote Remote();
+
+    // The night's statistics record, as the popups find it (through the map table's row index);
+    // null without a profile.
+    static std::shared_ptr<GameTool::LevelPlayInfoData> NightRecord();
+    static void SaveRecord(const std::shared_ptr<GameTool::LevelPlayInfoData>& record);
+    // The night's mode text under "challenge_mode" (or "mode" inside a challenge chain).
+    static Tollvar::Analytics::AnalyticMap ModeExtras();
+    // "game_end" of the night with the extra state (win or lose) after the mode text.
+    static void TrackGameEnd(Tollvar::Analytics::AnalyticID::GamePlayState state);
+
+    // A rewarded ad at `place` through the services facade; `answer` gets whether it was earned
+    // (false at once without the facade).
+    static void ShowReward(LocationTracking place, std::function<void(bool)> answer);
+    // A rewarded ad asked for behind a popup's click blocker: `pending` (a field of `owner`) is
+    // true and the blocker shown until the answer; not earned, the blocker hides again; earned,
+    // the remote bonus diamonds are paid at `bonusPlace` and `earned` runs (the blocker stays:
+    // the popup is closing). Nothing runs once `owner` is gone.
+    static void RewardBehindBlocker(const engine::Ref<engine::Object>& owner, bool& pending,
+                                    const engine::Ref<engine::GameObject>& blocker, LocationTracking place,
+                                    LocationTracking bonusPlace, Done earned);
+    // An interstitial at `place`; `then` runs when the attempt ends, whatever its outcome (at once
+    // without the facade).
+    static void ShowInterstitial(LocationTracking place, Done then);
+
+    // Shows the night controller's world-space canvas again (the lose sequence hid it).
+    static void ShowCanvasScreenSpace();
+    // Back to the home scene behind the curtain.
+    static void LoadHome();
+};
+
+}  // namespace Night

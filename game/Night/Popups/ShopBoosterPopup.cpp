@@ -1,0 +1,130 @@
+#include "Night/Popups/ShopBoosterPopup.h"
+
+#include "GameTool/AudioManager.h"
+#include "Night/GameController.h"
+#include "Night/Hud/GamePlayMenu.h"
+#include "Night/Popups/BoosterItemShopController.h"
+#include "Night/Popups/ResultWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace Night {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::UiAnchors;
+
+namespace {
+// Local stand-in for the HUD's booster-button entrance (GamePlayMenu::EffectBoosterIcon, which
+// the HUD does not have yet): from the middle of its parent back to its place in 1 s, in-back,
+// then a pulse and the success sound.
+void EffectBoosterIcon(GamePlayMenu& hud) {
+    auto button = hud.boosterShopButton;
+    if (button == nullptr) return;
+    engine::Ref<engine::RectTransform> rect(button->GetGameObject()->GetRectTransform());
+    engine::Vector2 home = rect->AnchoredPosition();
+    // The parent's centre in the button's anchored frame.
+    engine::Vector2 anchor = (rect->AnchorMin() + rect->AnchorMax()) * 0.5f;
+    auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
+    engine::Vector2 size = parent != nullptr ? parent->Size() : engine::Vector2{};
+    engine::Vector2 centre{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
+    rect->SetAnchoredPosition(centre);
+    button->SetInteractable(false);
+    button->GetGameObject()->SetActive(true);
+    engine::Ref<engine::Button> handle = button;
+    engine::Tweens::DOAnchorPos(rect, home, 1.f).SetEase(engine::Ease::InBack).OnComplete([handle, rect] {
+        if (handle == nullptr) return;
+        handle->SetInteractable(true);
+        engine::Tweens::DOScale(engine::Ref<engine::Transform>(rect), 1.2f, 0.25f)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(2, engine::LoopType::Yoyo);
+        if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::Success, 1);
+    });
+}
+}  // namespace
+
+void ShopBoosterPopup::RegisterTemplate() {
+    GameTool::PopupDef def;
+    def.contentSize = {940, 1300};
+    BasePopup::RegisterTemplate<ShopBoosterPopup>("Screens/SkillPopup", def);
+}
+
+void ShopBoosterPopup::BuildContent(engine::UiNode content) {
+    ResultWidgets::Title(content, "BOOSTERS", -100);
+    ui::Label(content, "Message", "Try a booster for this night: one ad each.", 40, ResultWidgets::kBody)
+        .Anchor(UiAnchors::Top()).Size({800, 80}).At({0, -200});
+    for (size_t i = 0; i < listSkillInfo.size(); ++i) {
+        auto cell = ui::Panel(content, "Cell" + std::to_string(i), UiAnchors::Center(), {840, 250}, "RoundedRect", Color::FromBytes(43, 49, 71))
+                        .At({0, 260.f - 290.f * float(i)});
+        cell.RaycastTarget(false);
+        auto item = cell.Add<BoosterItemShopController>();
+        item->displayPanelImage = cell.Get<engine::Image>();
+        auto icon = ui::Panel(cell, "Icon", UiAnchors::Left(), {160, 160}, "Circle").At({30, 0});
+        icon.RaycastTarget(false);
+        item->skillIconImage = icon.Get<engine::Image>();
+        item->iconGlyph = ui::Label(icon, "Glyph", "", 64, Color::FromBytes(11, 14, 24)).Get<engine::Text>();
+        item->titleText = ui::Label(cell, "Title", "", 48, Color::White(), engine::TextAnchor::MiddleLeft)
+                              .Anchor(UiAnchors::Left()).Size({330, 90}).At({220, 35}).Get<engine::Text>();
+        item->valueItemText = ui::Label(cell, "Value", "", 44, ResultWidgets::kGold, engine::TextAnchor::MiddleLeft)
+                                  .Anchor(UiAnchors::Left()).Size({330, 80}).At({220, -45}).Get<engine::Text>();
+        engine::Ref<BoosterItemShopController> owner(item);
+        auto tryNode = ui::MakeButton(cell, "Try", "", "ButtonGreen", [owner] {
+            if (owner != nullptr) owner->TryButtonClick();
+        }, owner).Anchor(UiAnchors::Right()).Size({260, 140}).At({-30, 0});
+        ResultWidgets::AdMark(tryNode, 20);
+        ui::Label(tryNode, "Text", "TRY", 48).Anchor(UiAnchors::Left()).Size({120, 120}).At({125, 0});
+        item->tryButton = tryNode.Get<engine::Button>();
+        listItem.push_back(item);
+    }
+}
+
+void ShopBoosterPopup::Start() {
+    // Once per instance: the close button and the back key close through the close step.
+    if (closeButton != nullptr) {
+        engine::Ref<ShopBoosterPopup> self(this);
+        closeButton->onClick.RemoveAllListeners();
+        closeButton->onClick.AddListener([self] {
+            if (self != nullptr) self->CloseButtonClick();
+        }, self);
+    }
+}
+
+void ShopBoosterPopup::Init(const Args& args) {
+    if (!initialised_) {
+        initialised_ = true;
+        if (GameController::IsInstanceValid()) GameController::listSkillAdded.clear();
+        SetDataForItem();
+    }
+    BasePopup::Init(args);
+}
+
+void ShopBoosterPopup::SetDataForItem() {
+    for (size_t i = 0; i < listItem.size() && i < listSkillInfo.size(); ++i) {
+        if (listItem[i] == nullptr) continue;
+        listItem[i]->SetItemInfo(listSkillInfo[i]);
+        listItem[i]->UpdateItem();
+    }
+}
+
+void ShopBoosterPopup::CloseButtonClick() {
+    engine::Ref<ShopBoosterPopup> self(this);
+    Close([self] {
+        if (self != nullptr) self->EventEndAnimClosePopup();
+    });
+}
+
+void ShopBoosterPopup::EventEndAnimClosePopup() {
+    if (isStartLevel) return;  // later closes only pop
+    isStartLevel = true;
+    if (!GamePlayMenu::IsInstanceValid()) return;
+    auto hud = GamePlayMenu::Instance();
+    hud->StartCountdown();
+    if (GameController::IsInstanceValid() && GameController::listSkillAdded.size() <= 2) EffectBoosterIcon(*hud);
+}
+
+}  // namespace Night

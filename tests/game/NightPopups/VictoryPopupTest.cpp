@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "Night/Popups/ResultRewards.h"
+#include "Night/Popups/WinPopupController.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "GameTool/CanvasPrefManager.h"
+#include "Home/Shop/NewSkinPopup.h"
+#include "NightPopupFixture.h"
+
+using namespace Night;
+using GameTool::eUIName;
+
+namespace {
+
+bool Shown(const engine::Ref<engine::Button>& b) { return b != nullptr && b->GetGameObject()->ActiveInHierarchy(); }
+
+// The shops' new-skin popup as far as the victory popup meets it: shown, it closes and calls
+// the victory popup back through its hook.
+class NewSkinDouble : public GameTool::BaseUI {
+public:
+    static inline int shows = 0;
+    void Init(const Args&) override {
+        ++shows;
+        Invoke("Close", 0.2f, [this] {
+            Pop();
+            if (GameTool::NewSkinPopup::activateVictoryButtons) GameTool::NewSkinPopup::activateVictoryButtons();
+        });
+    }
+};
+
+class VictoryPopupTest : public NightPopupFixture {
+protected:
+    // The task night won: the popup 1.5 s later.
+    engine::Ref<WinPopupController> Win() {
+        Start(1);
+        Seconds(1);
+        Game()->CheckWin(1, 5);
+        Seconds(1.6);
+        auto popup = Screen<WinPopupController>(eUIName::VictoryPopup);
+        EXPECT_NE(popup, nullptr);
+        return popup;
+    }
+    // Holds the arrow over a slot and lets the watch read it.
+    static void StopArrowAt(const engine::Ref<WinPopupController>& popup, float x) {
+        popup->StopSlider();
+        popup->arrowRect->SetAnchoredPosition({x, popup->arrowRect->AnchoredPosition().y});
+        Pump(2);
+    }
+};
+
+TEST_F(VictoryPopupTest, TheArrowSlotsAndTheirEdges) {
+    std::vector<float> limits = {-400, -240, -80, 80, 240, 400};
+    struct Case {
+        float x;
+        int current, slot;
+    };
+    for (Case c : {Case{-400, 3, 0}, Case{-240, 0, 1}, Case{0, 0, 2}, Case{239.9f, 0, 3}, Case{240, 0, 4},
+                   Case{400, 4, 4}, Case{400, 1, 1}, Case{-401, 2, 2}})
+        EXPECT_EQ(WinPopupController::SlotAt(limits, c.x, c.current), c.slot) << c.x;
+}
+
+TEST(ResultRewardsTest, RemoteListsAreReadWithinBoundsAndNeverBelowZero) {
+    struct Case {
+        std::vector<int> values;
+        int index, fallback, expected;
+    };
+    const Case cases[] = {{{100, 120}, 1, 7, 120}, {{100, 120}, 5, 7, 120}, {{}, 0, 7, 7},
+                          {{100}, -1, 7, 100},     {{-5}, 0, 7, 0},        {{}, 3, -2, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ResultRewards::Entry(c.values, c.index, c.fallback, "test"), c.expected);
+    int done = 0;
+    ResultRewards::Fly(GameTool::ItemResourceType::Coin, 0, [&] { ++done; }, {});
+    EXPECT_EQ(done, 1);  // nothing to fly: the completion at once
+}
+
+TEST_F(VictoryPopupTest, AVictoryWithNothingToPayStillClosesAndGoesHome) {
+    Remote({{"GameRemote", {{"CoinWinMode", nlohmann::json::array()}, {"DiamondWinMode", 0}}}});
+    auto popup = Win();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->valueCoin, 0);
+    ASSERT_TRUE(Until([&] { return Shown(popup->noThanksButton); }, 12));
+    ASSERT_EQ(Click("NoThanks"), "");
+    FinishAd();
+    ASSERT_TRUE(Until([] { return Scene() == "HomeScene"; }, 8));
+}
+
+TEST_F(VictoryPopupTest, TheRewardedAdMultipliesTheCoinsAndPaysTheBonusDiamonds) {
+    Remote({{"GameRemote", {{"BonusDiamondRewardAds", 3}, {"CoinWinMode", {100, 140}}}}});
+    auto popup = Win();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Profile()->CountGamePlay(), 1);
+    EXPECT_EQ(popup->valueCoin, 140);
+    EXPECT_EQ(popup->valueDiamond, 2 + Game()->DiamondValueIngame);
+    ASSERT_TRUE(Until([&] { return Shown(popup->rewardCoinButton); }, 8));
+    EXPECT_FALSE(Shown(popup->rewardCoinButtonWithDiamond));  // one game end counted so far
+    StopArrowAt(popup, 0);                                     // the middle slot: x5
+    EXPECT_EQ(popup->valueXCoin, 5);
+    EXPECT_EQ(popup->valueRewardCoinText->GetText(), "700");
+    int coins = Profile()->Coin(), diamonds = Profile()->Diamond();
+    ASSERT_EQ(Click("RewardCoin"), "");
+    ASSERT_TRUE(FinishAd());
+    EXPECT_TRUE(popup->isReward);
+    EXPECT_EQ(Profile()->Coin(), coins + 700);
+    EXPECT_EQ(Profile()->Diamond(), diamonds + popup->valueDiamond + 3);
+    EXPECT_EQ(Count("game_economy", "bonus_x2_reward_victory"), 1);
+    // No interstitial after an earned ad: the flights end, then home.
+    int interstitials = Count("ads", "request") - 1;
+    ASSERT_TRUE(Until([] { return Scene() == "HomeScene"; }, 8));
+    EXPECT_EQ(Count("ads", "request") - 1, interstitials);
+}
+
+TEST_F(VictoryPopupTest, APlainCollectPaysTheBaseRewardAndShowsAnInterstitial) {
+    auto popup = Win();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Until([&] { return Shown(popup->rewardCoinButton); }, 8));
+    EXPECT_FALSE(Shown(popup->noThanksButton));  // 3 s after the ad button
+    ASSERT_TRUE(Until([&] { return Shown(popup->noThanksButton); }, 5));
+    Shot("VictoryPopup");
+    int coins = Profile()->Coin();
+    ASSERT_EQ(Click("NoThanks"), "");
+    Pump(2);
+    EXPECT_EQ(Profile()->Coin(), coins + 100);
+    EXPECT_FALSE(popup->isReward);
+    // The flight ends, 0.5 s later the interstitial; the popup closes when it does.
+    ASSERT_TRUE(Until([] { return engine::AdNetwork::Mobile().ShownAd() != nullptr; }, 5));
+    EXPECT_EQ(engine::AdNetwork::Mobile().ShownAd()->Format(), engine::AdFormat::Interstitial);
+    EXPECT_EQ(Scene(), "GamePlayMenu");
+    ASSERT_TRUE(FinishAd());
+    ASSERT_TRUE(Until([] { return Scene() == "HomeScene"; }, 8));
+}
+
+TEST_F(VictoryPopupTest, TheSkinProgressCyclesOverFourVictoriesWithTheNewSkinPopup) {
+    engine::Templates::Register("Test/NewSkinPopup", [](engine::Transform* parent) {
+        auto root = engine::ui::Group(parent, "NewSkinPopup");
+        root.Add<NewSkinDouble>();
+        return root.Handle();
+    });
+    NewSkinDouble::shows = 0;
+    Start(1);
+    Seconds(1);
+    auto prefs = GameTool::CanvasPrefManager::Instance();
+    prefs->DictUIPref[eUIName::NewSkinPopup] = "Test/NewSkinPopup";
+    prefs->DictUISerialized["NewSkinPopup"] = {GameTool::eUIType::Popup, "Test/NewSkinPopup"};
+    struct Step {
+        int from, to, counter, newSkins;
+    };
+    const Step steps[] = {{0, 33, 1, 0}, {33, 66, 2, 0}, {66, 100, 0, 1}, {0, 33, 1, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.to);
+        auto popup = GameTool::CanvasManager::Instance()->Push(eUIName::VictoryPopup).As<WinPopupController>();
+        ASSERT_NE(popup, nullptr);
+        int first = -1, last = -1;
+        bool revealed = Until([&] {
+            if (popup->progressValueText->GetGameObject()->ActiveInHierarchy()) {
+                int shown = std::stoi(popup->progressValueText->GetText());
+                if (first < 0) first = shown;
+                last = std::max(last, shown);
+            }
+            return Shown(popup->rewardCoinButton) || Shown(popup->rewardCoinButtonWithDiamond);
+        }, 10);
+        EXPECT_TRUE(revealed);
+        EXPECT_EQ(first, step.from);
+        EXPECT_EQ(last, step.to);
+        EXPECT_EQ(Profile()->ProgressSkinVictoryCurrentCount(), step.counter);
+        EXPECT_EQ(NewSkinDouble::shows, step.newSkins);
+        popup->Pop();
+        Pump(2);
+    }
+    // Four victory shows are four game ends: the third revealed the badge button and reset the count.
+    EXPECT_EQ(Profile()->CountWinShowMoreDiamond(), 1);
+    EXPECT_EQ(Profile()->CountGamePlay(), 4);
+}
+
+}  // namespace
