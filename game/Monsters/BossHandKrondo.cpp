@@ -14,10 +14,11 @@ void BossHandKrondo::CheckDirection() {
     if (direction == Direction::Right) scale = {-1, 1, 0};
     else if (direction == Direction::Up) scale = {1, -1, 0};
     GetTransform()->SetLocalScale(scale);
-    // The "_top" clips turn the hand over: the hit box follows the palm.
+    // The "_top" clips turn the hand over: the hit box and its warning follow the palm.
+    float reach = direction == Direction::Down ? -kReach / 2 : kReach / 2;
     if (colliderAttack != nullptr)
-        if (auto box = colliderAttack->GetGameObject()->GetComponent<engine::BoxCollider2D>())
-            box->SetOffset({0, direction == Direction::Down ? -kReach / 2 : kReach / 2});
+        if (auto box = colliderAttack->GetGameObject()->GetComponent<engine::BoxCollider2D>()) box->SetOffset({0, reach});
+    if (warning != nullptr) warning->GetTransform()->SetLocalPosition({0, reach, 0});
 }
 
 void BossHandKrondo::Start() {

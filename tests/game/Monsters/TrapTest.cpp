@@ -97,6 +97,10 @@ TEST_F(TrapTest, TheHandFacesWhereItPoints) {
         EXPECT_EQ(hand->GetAnimIdle(), c.idle);
         EXPECT_EQ(hand->GetAnimAttack(), c.attack);
         EXPECT_TRUE(hand->animationControl->HasAnimation(c.attack));
+        // The smash lands under the palm: below the root for the turned-over hand.
+        auto box = hand->colliderAttack->GetGameObject()->GetComponent<engine::BoxCollider2D>();
+        EXPECT_EQ(box->Offset().y < 0, c.direction == Monsters::Direction::Down);
+        EXPECT_EQ(hand->warning->GetTransform()->LocalPosition().y, box->Offset().y);
     }
 }
 
