@@ -249,7 +249,27 @@ MONSTERS = {
 }
 
 
-def monster_data(kind):
+# Shapes that give the hunting kinds their own silhouettes: (slot, sprite, x, y, width, height,
+# colour or None for the dark shade, rotation) in units of the body's width and height. "crest"
+# draws behind the body, "mark" in front of the face.
+FEATURES = {
+    "QuilloBird": [("crest", "RigTriangle", -0.18, 0.98, 0.24, 0.36, "#FFB02E", 18),
+                   ("crest", "RigTriangle", 0.08, 1.02, 0.26, 0.42, "#FFB02E", -8),
+                   ("crest", "RigTriangle", -0.62, 0.45, 0.3, 0.5, None, 60)],
+    "Sivvy": [("crest", "RigCapsule", -0.28, 1.08, 0.08, 0.3, None, 22), ("crest", "RigCapsule", 0.28, 1.08, 0.08, 0.3, None, -22),
+              ("mark", "RigEye", -0.4, 1.22, 0.2, 0.11, "#7CF0FF", 0), ("mark", "RigEye", 0.4, 1.22, 0.2, 0.11, "#7CF0FF", 0)],
+    "KrondoBront": [("crest", "RigTriangle", -0.36, 1.02, 0.2, 0.28, "#EEE6D0", 24),
+                    ("crest", "RigTriangle", 0.36, 1.02, 0.2, 0.28, "#EEE6D0", -24),
+                    ("mark", "RigBox", 0, 0.9, 0.7, 0.06, None, 0)],
+    "Wobbo": [("crest", "RigRound", -0.36, 0.92, 0.3, 0.28, None, 0), ("crest", "RigRound", 0.36, 0.92, 0.3, 0.28, None, 0)],
+    "Tessla": [("crest", "RigTriangle", -0.3, 0.96, 0.3, 0.16, None, 20), ("crest", "RigTriangle", 0, 1.0, 0.34, 0.18, None, 0),
+               ("crest", "RigTriangle", 0.3, 0.96, 0.3, 0.16, None, -20)],
+    "Cratey": [("crest", "RigBox", 0, 1.0, 1.1, 0.1, None, 0), ("mark", "RigBox", 0, 0.22, 0.92, 0.06, None, 0),
+               ("mark", "RigBox", 0, 0.9, 0.92, 0.06, None, 0)],
+}
+
+
+def monster_data(kind, own_look=True):
     sprite, color, w, h, eye, extra = MONSTERS[kind]
     dark = shade(color, 0.6)
     bones = [{"name": "root"}, {"name": "hip", "parent": "root", "y": 0.35},
@@ -258,9 +278,14 @@ def monster_data(kind):
              {"name": "armL", "parent": "body", "x": -w * 0.5, "y": h * 0.55},
              {"name": "armR", "parent": "body", "x": w * 0.5, "y": h * 0.55},
              {"name": "carry", "parent": "body", "x": w * 0.55, "y": h * 0.5}]
-    slots = [{"name": n, "bone": b} for n, b in [("legL", "legL"), ("legR", "legR"), ("armL", "armL"),
-                                                 ("body", "body"), ("belly", "body"), ("eyeL", "body"),
-                                                 ("eyeR", "body"), ("mouth", "body"), ("armR", "armR")]]
+    # One slot per feature (a slot shows one attachment): crest1, crest2, ... and mark1, ...
+    features = [(f[0] + str(i + 1),) + f[1:] for i, f in enumerate(FEATURES.get(kind, []) if own_look else [])]
+    crests = [(f[0], "body") for f in features if f[0].startswith("crest")]
+    marks = [(f[0], "body") for f in features if f[0].startswith("mark")]
+    named = [("legL", "legL"), ("legR", "legR"), ("armL", "armL")] + crests
+    named += [("body", "body"), ("belly", "body"), ("eyeL", "body"), ("eyeR", "body"), ("mouth", "body")] + marks
+    named.append(("armR", "armR"))
+    slots = [{"name": n, "bone": b} for n, b in named]
     atts = [att("legL", "RigCapsule", 0, -0.17, w * 0.22, 0.38, dark), att("legR", "RigCapsule", 0, -0.17, w * 0.22, 0.38, dark),
             att("armL", "RigCapsule", 0, -h * 0.2, w * 0.2, h * 0.5, dark, 15),
             att("armR", "RigCapsule", 0, -h * 0.2, w * 0.2, h * 0.5, dark, -15),
@@ -271,6 +296,8 @@ def monster_data(kind):
             att("mouth", "RigBox", 0, h * 0.5, w * 0.4, h * 0.08, OUTLINE)]
     if kind == "QuilloBird":
         atts.append(att("mouth", "RigTriangle", w * 0.3, h * 0.55, w * 0.35, h * 0.25, "#FFB02E", -90))
+    for slot, shape, fx, fy, fw, fh, fc, rot in features:
+        atts.append(att(slot, shape, w * fx, h * fy, w * fw, h * fh, fc or dark, rot))
     if kind == "Tiggo":
         atts.append(att("belly", "RigBox", 0, h * 0.55, w * 0.7, h * 0.1, OUTLINE))
     walk = lambda n, d, sw: anim(n, d, True, [tl("legL", "rotation", wave(d, sw)), tl("legR", "rotation", wave(d, sw, 2)),
@@ -398,7 +425,7 @@ def hand_data():
 
 
 def captain_data():
-    data = monster_data("Sivvy")
+    data = monster_data("Sivvy", own_look=False)
     atts = data["skins"][0]["attachments"]
     for a in atts:
         if a["slot"] == "body":

@@ -14,6 +14,8 @@
 #include "Home/HomeScreens.h"
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Monsters/MonsterDemoScene.h"
+#include "Monsters/MonsterTemplates.h"
 #include "Night/NightScenes.h"
 #include "Presentation/AddItemEffectManager.h"
 #include "Presentation/MixSkinManager.h"
@@ -36,6 +38,7 @@ void RegisterGameScreens() {
     Night::RegisterScreens();
     Home::RegisterScreens();
     Shop::RegisterScreens();
+    Monsters::MonsterTemplates::RegisterTemplates();
 }
 
 void RegisterGameScenes() {
@@ -45,6 +48,7 @@ void RegisterGameScenes() {
     ControlsDemoScene::RegisterScene();
     WheelDemoScene::RegisterScene();
     RigDemoScene::RegisterScene();
+    Monsters::MonsterDemoScene::RegisterScene();
     Tasks::RegisterScenes();
     Night::RegisterScenes();
     // The start-up and home scenes and the shells of the loader's other scenes.

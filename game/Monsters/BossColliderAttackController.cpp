@@ -1,6 +1,5 @@
 #include "Monsters/BossColliderAttackController.h"
 
-#include "GameTool/TagName.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Crew/CharacterStraw.h"
 #include "engine/core/GameObject.h"
@@ -9,10 +8,12 @@
 namespace Monsters {
 
 void BossColliderAttackController::OnTriggerEnter2D(engine::Collider2D& other) {
-    engine::GameObject* go = other.GetGameObject();
-    if (!canHit || !go->CompareTag(GameTool::TagName::Player)) return;
-    if (auto straw = go->GetComponent<Night::CharacterStraw>()) straw->Caughted();
-    if (auto figure = go->GetComponent<Night::CharacterManager>()) figure->DeadState(bossType, nullptr);
+    if (!canHit || !other.GetGameObject()->CompareTag("Player")) return;
+    if (auto straw = other.GetGameObject()->GetComponent<Night::CharacterStraw>()) {
+        straw->Caughted();
+    } else if (auto crew = other.GetGameObject()->GetComponent<Night::CharacterManager>()) {
+        crew->DeadState(bossType, nullptr);
+    }
 }
 
 }  // namespace Monsters

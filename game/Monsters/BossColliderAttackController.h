@@ -5,14 +5,12 @@
 
 namespace Monsters {
 
-// A deadly hit box on a trigger collider: while it can hit, a crew figure entering it dies (with
-// this box's kind as the killer) and a straw doll entering it collapses.
+// The hit collider of a monster's hand: while `canHit` is set, a figure tagged "Player" that
+// enters it is killed (a straw doll collapses instead).
 class BossColliderAttackController : public engine::Behaviour, public engine::ICollisionHandler2D {
 public:
-    GameTool::BossType bossType = GameTool::BossType::None;
-    bool canHit = true;
-
-    void SetCanHit(bool value) { canHit = value; }
+    GameTool::BossType bossType = GameTool::BossType::KrondoBrontHand;
+    bool canHit = false;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 };

@@ -39,7 +39,7 @@ void BossHandKrondo::Start() {
 // under the hand is hit as well as one walking in.
 void BossHandKrondo::Arm(bool armed) {
     if (colliderAttack == nullptr) return;
-    colliderAttack->SetCanHit(armed);
+    colliderAttack->canHit = armed;
     if (auto box = colliderAttack->GetGameObject()->GetComponent<engine::Collider2D>()) box->SetEnabled(armed);
 }
 

@@ -76,7 +76,9 @@ void BossKrondo::RegisterTemplate() {
         col->SetRadius(kReach);
         col->SetOffset({0, 0.6f});
         col->SetEnabled(false);
-        hit->AddComponent<BossColliderAttackController>()->bossType = GameTool::BossType::KrondoBront;
+        auto box = hit->AddComponent<BossColliderAttackController>();
+        box->bossType = GameTool::BossType::KrondoBront;
+        box->canHit = true;  // the collider itself opens and closes with the blow
         auto krondo = root->AddComponent<BossKrondo>();
         krondo->skeKrondo = rig;
         krondo->rgb2D = body;

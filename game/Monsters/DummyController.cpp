@@ -26,6 +26,8 @@ engine::Ref<DummyController> DummyController::Spawn(engine::Vector3 position) {
 }
 
 void DummyController::Awake() {
+    // The monster base's summon arms the dummy by name.
+    RegisterMethod("InitStart", [this] { InitStart(); });
     if (pathAgent == nullptr) pathAgent = GetGameObject()->GetComponent<engine::PathAgent>();
 }
 

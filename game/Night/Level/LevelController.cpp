@@ -1,6 +1,7 @@
 #include "Night/Level/LevelController.h"
 
 #include "Data/GameData.h"
+#include "GameTool/PoolingManager.h"
 #include "Night/Crew/CrewStandIn.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
@@ -329,8 +330,20 @@ engine::Ref<engine::Transform> LevelController::SetTargetAI() {
 void LevelController::SpawnMonster(const std::string& poolKey, size_t point) {
     spawnedMonsterKeys.push_back(poolKey);
     engine::Vector2 at = point < posInstanceBossWobbo.size() ? posInstanceBossWobbo[point] : engine::Vector2{};
-    engine::Log::Warning("LevelController: monster " + poolKey + " at spawn point " + std::to_string(point) + " (" +
-                         std::to_string(at.x) + ", " + std::to_string(at.y) + ") comes with the monsters");
+    auto key = engine::EnumParse<GameTool::ePrefabPool>(poolKey);
+    if (!key || !GameTool::PoolingManager::IsInstanceValid()) {
+        engine::Log::Error("LevelController: no pool for monster " + poolKey);
+        return;
+    }
+    // Monsters face right at their spawn: local scale (0.5, 0.5).
+    auto item = GameTool::PoolingManager::Instance()->GetObject(*key, boss_point.Get(), {at.x, at.y, 0}, {0.5f, 0.5f, 0});
+    auto monster = item != nullptr ? item->GetGameObject()->GetComponent<Monsters::BossManager>()
+                                   : engine::Ref<Monsters::BossManager>();
+    if (monster == nullptr) {
+        engine::Log::Error("LevelController: the pool gave no monster for " + poolKey);
+        return;
+    }
+    listMonster.push_back(monster);
 }
 
 void LevelController::LoadKeyLevel(int n) {

@@ -16,6 +16,13 @@
 using namespace Night;
 using GameTool::eData;
 
+// The night's monsters step aside, for the tests of the clock and the result rules that a
+// monster's kill would cut short.
+static void SendMonstersAway() {
+    for (auto& monster : LevelController::Instance()->listMonster)
+        if (monster != nullptr) monster->GetGameObject()->SetActive(false);
+}
+
 TEST_F(NightSceneTest, KeyNightStartsWithSixCrewAndTheCountdownFromFifty) {
     Start(0);
     Seconds(1);
@@ -73,7 +80,9 @@ TEST_F(NightSceneTest, RaceNightHasFifteenCrewAndThePlayerRankedLast) {
 
 TEST_F(NightSceneTest, TimeUpAfterFiftyOneTicksThenTheMoreTimeOffer) {
     Start(0);
-    Seconds(1.5f + 40);
+    Seconds(1);  // the countdown has started and the monsters are out
+    SendMonstersAway();
+    Seconds(0.5f + 40);
     EXPECT_EQ(Hud()->currentTimeCountdown, 10);
     EXPECT_EQ(Hud()->txtTimeGame->GetColor(), engine::Color::FromBytes(0xE8, 0x57, 0x4F));
     Seconds(10);
@@ -145,7 +154,9 @@ TEST_F(NightSceneTest, DeathOffersTheReviveOnceAndObjectivesCountWhileDead) {
 
 TEST_F(NightSceneTest, ASecondDeathOrOneWithTenSecondsLeftShowsTheDefeat) {
     Start(1);
-    Seconds(1.5f + 39);  // 11 s shown
+    Seconds(1);  // the countdown has started and the monsters are out
+    SendMonstersAway();
+    Seconds(0.5f + 39);  // 11 s shown
     EXPECT_EQ(Hud()->currentTimeCountdown, 11);
     Game()->_charControl->DeadState(GameTool::BossType::Sivvy, nullptr);
     Seconds(1.6f);  // the pending tick takes one more second: 10 left
