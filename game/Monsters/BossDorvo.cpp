@@ -5,13 +5,13 @@
 #include "Night/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/time/Time.h"
 
 namespace Monsters {
 
 void BossDorvo::Start() {
+    random_ = MonsterLook::OwnGenerator(GetTransform()->Position());
     // The points stay where they are while the wanderer moves.
     for (auto& point : listPoint)
         if (point != nullptr) point->SetParent(nullptr, true);
@@ -50,7 +50,7 @@ engine::Routine BossDorvo::DelayShowChatBox() {
 
 engine::Routine BossDorvo::DelayRandomDistance() {
     while (true) {
-        if (engine::Random::Range(0, 2) == 1 || listPoint.empty()) {
+        if (MonsterLook::Range(random_, 0, 2) == 1 || listPoint.empty()) {
             Idling();
             co_await engine::Wait(kStandSeconds);
         } else {
@@ -94,7 +94,7 @@ void BossDorvo::Running() {
         return;
     }
     walking = true;
-    ran = engine::Random::Range(0, int(listPoint.size()));
+    ran = MonsterLook::Range(random_, 0, int(listPoint.size()));
     engine::Ref<engine::Transform> point = listPoint[size_t(ran)];
     if (point != nullptr && skeDorvo != nullptr)
         skeDorvo->SetScaleSkeletonX(point->Position().x >= GetTransform()->Position().x ? 1.f : -1.f);

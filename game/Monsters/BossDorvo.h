@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <vector>
 
 #include "Monsters/BossCanvasController.h"
@@ -43,6 +44,7 @@ private:
     bool Stuck();
     engine::Vector3 lastPosition_;
     double stuckSince_ = 0;
+    std::mt19937 random_;
 };
 
 }  // namespace Monsters

@@ -3,7 +3,6 @@
 #include "Monsters/MonsterLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 
@@ -31,6 +30,7 @@ void BossHandKrondo::Start() {
         if (warning != nullptr) warning->SetActive(false);
         return;
     }
+    random_ = MonsterLook::OwnGenerator(GetTransform()->Position());
     StopRoutine("RandomHit");
     StartRoutine("RandomHit", RandomHit());
 }
@@ -54,7 +54,7 @@ const char* BossHandKrondo::PhaseName() const {
 engine::Routine BossHandKrondo::RandomHit() {
     Arm(false);
     if (animationControl != nullptr) animationControl->SetAnimation(GetAnimIdle(), false, 1);
-    co_await engine::Wait(engine::Random::Range(timeMin, timeMax));
+    co_await engine::Wait(MonsterLook::Range(random_, timeMin, timeMax));
     if (warning != nullptr) warning->SetActive(true);
     co_await engine::Wait(timeWarning);
     if (warning != nullptr) warning->SetActive(false);

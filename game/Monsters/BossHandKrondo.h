@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <string>
 
 #include "GameTool/AudioObjectController.h"
@@ -43,6 +44,7 @@ protected:
 private:
     engine::Routine RandomHit();
     void Arm(bool armed);
+    std::mt19937 random_;
 };
 
 }  // namespace Monsters

@@ -6,6 +6,7 @@
 #include "GameTool/BasePooling.h"
 #include "GameTool/PoolingManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 
 namespace Monsters {
@@ -72,6 +73,22 @@ void MonsterLook::RegisterBurst(const std::string& templateName, engine::Color c
 void MonsterLook::SpawnEffect(GameTool::ePrefabPool key, engine::Vector3 position, float seconds) {
     if (!GameTool::PoolingManager::IsInstanceValid()) return;
     if (auto effect = GameTool::PoolingManager::Instance()->GetObject(key, nullptr, position)) effect->Disable(seconds);
+}
+
+std::mt19937 MonsterLook::OwnGenerator(engine::Vector3 position) {
+    uint32_t x = uint32_t(int32_t(std::lround(position.x * 16))), y = uint32_t(int32_t(std::lround(position.y * 16)));
+    std::seed_seq seed{engine::Random::CurrentSeed(), x, y};
+    return std::mt19937(seed);
+}
+
+int MonsterLook::Range(std::mt19937& generator, int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(generator);
+}
+
+float MonsterLook::Range(std::mt19937& generator, float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(generator);
 }
 
 void MonsterLook::Shot(const engine::Ref<GameTool::AudioObjectController>& audio, GameTool::eSoundName name) {

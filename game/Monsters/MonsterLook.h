@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <string>
 
 #include "GameTool/AudioObjectController.h"
@@ -37,6 +38,11 @@ public:
     static void RegisterBurst(const std::string& templateName, engine::Color color, int drops, float radius);
     // A pooled effect at a world position (no parent) that returns itself after `seconds`.
     static void SpawnEffect(GameTool::ePrefabPool key, engine::Vector3 position, float seconds);
+    // The own generator of a level's stand-alone monster: seeded from the night's seed and where the
+    // monster stands, so that its draws leave the shared sequence of the night alone.
+    static std::mt19937 OwnGenerator(engine::Vector3 position);
+    static int Range(std::mt19937& generator, int minInclusive, int maxExclusive);
+    static float Range(std::mt19937& generator, float minInclusive, float maxInclusive);
     // Plays a sound once on an object's own source, when there is one.
     static void Shot(const engine::Ref<GameTool::AudioObjectController>& audio, GameTool::eSoundName name);
 };

@@ -137,3 +137,15 @@ TEST_F(DummyTest, ThePoolNeverHandsOutADummyThatIsOutTwice) {
     EXPECT_NE(b.Get(), first.Get());
     EXPECT_NE(b.Get(), second.Get());
 }
+
+// The monster base summons by the pool and the method name: armed once, idle at its spot.
+TEST_F(DummyTest, ASummonByNameArmsTheDummyOnce) {
+    auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::DummyBoss, nullptr, {2, 1, 0});
+    ASSERT_TRUE(item != nullptr);
+    EXPECT_TRUE(item->GetGameObject()->SendMessage("InitStart"));
+    auto dummy = item->GetGameObject()->GetComponent<DummyController>();
+    Seconds(0.2f);
+    EXPECT_EQ(dummy->appearCount, 1);
+    EXPECT_EQ(dummy->currentState, DummyState::Idle);
+    EXPECT_EQ(At(dummy), (engine::Vector2{2, 1}));
+}
