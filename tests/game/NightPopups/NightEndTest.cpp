@@ -160,6 +160,7 @@ TEST_F(NightEndTest, TheDefeatPlaysTheKillersFearFirstAndThePlainPathWithoutOne)
 // to the defeat popup and home.
 TEST_F(NightEndTest, ANightWithoutInputEndsInAnOfferAndDecliningEverythingGoesHome) {
     Ads(true, false);  // every rewarded ad is closed before it is earned
+    monstersAway = false;  // the night as played: the monster hunts
     Start(0);
     ASSERT_TRUE(Until([] {
         return Showing(eUIName::MoreTimePopup) || Showing(eUIName::RevivePopup) || Showing(eUIName::LosePopup);

@@ -11,6 +11,7 @@
 #include "GameTool/GameScenes.h"
 #include "GameTool/Resources/TollvarSettings.h"
 #include "Night/GameController.h"
+#include "Night/Level/LevelController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -33,6 +34,7 @@ protected:
 
     void SetUp() override {
         SaveFixture::SetUp();
+        monstersAway = true;
         engine::AnalyticsService::SetFileOutput(false);
         engine::Reachability::SetOverride(true);
         engine::LocalClock::SetOverride(kNow);
@@ -93,10 +95,19 @@ protected:
         }
     }
     void Seconds(double s) { Pump(int(s * 60 + 0.5)); }
+    // The night's monsters stay out of the way (a kill would cut the result rules short), unless a
+    // test lets them hunt.
+    static inline bool monstersAway = true;
+    static void SendMonstersAway() {
+        if (!monstersAway || !Night::LevelController::IsInstanceValid()) return;
+        for (auto& monster : Night::LevelController::Instance()->listMonster)
+            if (monster != nullptr && monster->GetGameObject()->ActiveSelf()) monster->GetGameObject()->SetActive(false);
+    }
     // Frames, letting the ad network's thread deliver between them.
     static void Pump(int frames) {
         for (int i = 0; i < frames; ++i) {
             Frames(1);
+            SendMonstersAway();
             engine::AdNetwork::Mobile().WaitIdle();
         }
     }
