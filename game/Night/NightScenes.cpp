@@ -6,6 +6,7 @@
 #include "GameTool/GameScenes.h"
 #include "GameTool/Scenes/HomeSceneManager.h"
 #include "GameTool/PoolingManager.h"
+#include "Monsters/LevelMonsters.h"
 #include "Night/Children/GameChildrenController.h"
 #include "Night/Crew/CrewTemplates.h"
 #include "Night/GameController.h"
@@ -77,6 +78,7 @@ void RegisterScreens() {
     GamePlayMenu::RegisterTemplate();
     LevelController::RegisterTemplates();
     CrewTemplates::RegisterTemplates();
+    Monsters::LevelMonsters::RegisterTemplates();
     RegisterPopupTemplates();
 }
 

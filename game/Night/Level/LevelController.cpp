@@ -8,6 +8,7 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelBuilder.h"
+#include "Monsters/LevelMonsters.h"
 #include "Night/Level/LevelObjects.h"
 #include "Night/Objects/CoinIngameController.h"
 #include "GameTool/PoolingManager.h"
@@ -67,6 +68,8 @@ void LevelController::RegisterTemplates() {
             if (const LevelMarker* start = data->First("start")) level->startPoint = {start->at.x, start->at.y, 0};
             for (const LevelMarker* m : data->All("monster")) level->posInstanceBossWobbo.push_back(m->at);
             LevelObjects::Build(*data, root->GetTransform(), *level);
+            // After the level's own objects: the traps start (and draw their first wait) after the level.
+            Monsters::LevelMonsters::PlaceInLevel(*data, root->GetTransform());
             engine::GridGraphDef def;
             def.width = data->width;
             def.depth = data->height;
@@ -278,6 +281,10 @@ void LevelController::Instance_CharAI(int n) {
 void LevelController::DumpObjects(nlohmann::ordered_json& night) const {
     night["keyCells"] = lstPosKey.size();
     night["freeCells"] = listPosGrid.size();
+    auto captains = nlohmann::ordered_json::array();
+    for (const auto& captain : listBossCapatin)
+        if (captain != nullptr) captains.push_back(captain->DumpEntry());
+    night["captains"] = captains;
     auto keys = nlohmann::ordered_json::array();
     for (const auto& key : lstKey)
         if (key != nullptr) keys.push_back(key->DumpEntry());
@@ -324,6 +331,9 @@ void LevelController::CheckObjectiveArrows() {
     if (night == 1)
         for (const auto& s : listMissionIngame)
             if (s.station != nullptr) s.station->CheckPointMission();
+    if (night == 2)
+        for (const auto& captain : listBossCapatin)
+            if (captain != nullptr && captain->GetGameObject()->ActiveInHierarchy()) captain->CheckWaypoint();
     if (night > 2)
         for (const auto& machine : listMachine)
             if (machine != nullptr) machine->CheckPointMachine();
@@ -398,9 +408,25 @@ void LevelController::LoadKeyLevel(int n) {
 }
 
 void LevelController::LoadBossCaptainZelmo(int n) {
+    // The captains stand at the template's captain points; key cells make up for missing points.
     GetPosInstanceKey();
-    int placed = std::min(n, int(lstPosKey.size()));
-    engine::Log::Warning("LevelController: " + std::to_string(placed) + " captains (BossCaptainZelmoAI) come with the monsters");
+    std::vector<engine::Vector2> points;
+    for (const LevelMarker* m : level.All("captain")) points.push_back(m->at);
+    for (size_t i = 0; points.size() < size_t(n) && i < lstPosKey.size(); ++i) points.push_back(lstPosKey[i]);
+    if (int(points.size()) < n)
+        engine::Log::Error("LevelController: " + std::to_string(points.size()) + " captain points for " +
+                           std::to_string(n) + " captains; placing " + std::to_string(points.size()));
+    if (!GameTool::PoolingManager::IsInstanceValid()) return;
+    for (int i = 0; i < n && size_t(i) < points.size(); ++i) {
+        engine::Vector3 at{points[size_t(i)].x, points[size_t(i)].y, 0};
+        auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::BossCaptainZelmoAI,
+                                                                    boss_point.Get(), at);
+        if (item == nullptr) continue;
+        auto captain = item->GetGameObject()->GetComponent<Monsters::BossCaptainZelmo>();
+        if (captain == nullptr) continue;
+        listBossCapatin.push_back(captain);
+        captain->GetTransform()->SetPosition(at);
+    }
 }
 
 }  // namespace Night

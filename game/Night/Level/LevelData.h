@@ -37,7 +37,9 @@ struct LevelMarker {
 // point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
 // spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
 // "mission", "random"), "captain" (blood-night captain points), "room" and "checkpoint" (race
-// rooms 1..4, "room"; a room may scatter "coins"), "machine" ("hits"), "finish" (race finish), "pickup" ("item").
+// rooms 1..4, "room"; a room may scatter "coins"), "machine" ("hits"), "finish" (race finish), "pickup" ("item"),
+// "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
+// stand-alone monsters (Monsters/LevelMonsters.h).
 // Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time
 // from the free cells of the level's grid.
 struct LevelData {
