@@ -377,12 +377,9 @@ void CharacterManager::SpawnCaptainZelmoWhenDie() {
     if (!isGetBlood || !LevelController::IsInstanceValid()) return;
     for (auto& captain : LevelController::Instance()->listBossCapatin) {
         if (captain == nullptr) continue;
-        if (captain->GetGameObject()->ActiveInHierarchy() && captain->Enabled()) continue;
-        captain->GetGameObject()->SetActive(true);
+        if (captain->IsStanding()) continue;
         captain->SetEnabled(true);
-        captain->GetGameObject()->SetTag("CaptainZelmo");
-        captain->RandomIdle();
-        if (auto box = captain->GetGameObject()->GetComponent<engine::Collider2D>()) box->SetEnabled(true);
+        captain->Reappear();
         return;
     }
 }

@@ -94,26 +94,30 @@ TEST_F(CaptainNightTest, TheKeyNightHasNoCaptains) {
 TEST_F(CaptainNightTest, InTheLastSecondsAnOffScreenCaptainShowsItsArrow) {
     Start(2);
     Seconds(1);
+    for (auto& figure : Level()->listCharacter)  // no crew-mate takes these captains' blood meanwhile
+        if (figure != nullptr && !figure->IsPlayer()) figure->GetGameObject()->SetActive(false);
     auto hud = GamePlayMenu::Instance();
     auto captain = Level()->listBossCapatin[0];
     auto other = Level()->listBossCapatin[1];
     engine::Vector2 far{-9.5f, 11.5f};
+    // In view beside the player, out of its reach (a touch would take the captain's blood).
+    auto InView = [] { return PlayerAt() + engine::Vector2{2.5f, 0}; };
     // With 40 s left a captain leaving the view shows nothing.
-    Place(captain, PlayerAt());
+    Place(captain, InView());
     Frames(2);
     ASSERT_TRUE(captain->rigAnimation->rigSkeleton->IsVisible());
     Place(captain, far);
     Frames(2);
     EXPECT_FALSE(captain->WayPointShown());
     // With 25 s left it does; back in view it hides.
-    Place(captain, PlayerAt());
+    Place(captain, InView());
     Frames(2);
     hud->currentTimeCountdown = 25;
     Place(captain, far);
     Frames(2);
     EXPECT_TRUE(captain->WayPointShown());
     EXPECT_FALSE(other->WayPointShown());  // never seen, never left the view
-    Place(captain, PlayerAt());
+    Place(captain, InView());
     Frames(2);
     EXPECT_FALSE(captain->WayPointShown());
     // Below 20 s the countdown shows every standing captain's arrow each second, even in view.

@@ -22,7 +22,7 @@
 // A crew figure as the crew code will be, as far as these monsters rely on it: tag "Player" on the
 // character layer, a dynamic body, the blood pick-up on touching a captain and the blood given back
 // to the first gone captain when it dies.
-class CrewDouble : public Night::CharacterManager, public engine::ICollisionHandler2D {
+class CrewDouble : public Night::CharacterManager {
 public:
     std::vector<engine::Ref<Monsters::BossCaptainZelmo>>* captains = nullptr;
     GameTool::BossType killer = GameTool::BossType::None;

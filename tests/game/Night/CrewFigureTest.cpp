@@ -353,6 +353,7 @@ TEST_F(CrewTest, BloodIsTakenOnceAndGivenBackOnDeath) {
     Frames(2);
     EXPECT_FALSE(second->taken);
     EXPECT_EQ(bot->currentBox, 1);
+    Frames(70);  // the taken captain fades and is gone after 1 s
     bot->DeadState(BossType::Sivvy, nullptr);
     EXPECT_TRUE(first->GetGameObject()->ActiveSelf());  // the first one not out comes back
     EXPECT_EQ(first->GetGameObject()->Tag(), "CaptainZelmo");

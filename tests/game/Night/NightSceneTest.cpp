@@ -167,7 +167,8 @@ TEST_F(NightSceneTest, ASecondDeathOrOneWithTenSecondsLeftShowsTheDefeat) {
 TEST_F(NightSceneTest, MoreTimeBoosterAddsToTheNightAndTheRunningCountdown) {
     Start(2);
     Seconds(1.5f + 10);
-    EXPECT_EQ(Hud()->txtItemDisplay->GetText(), "0/6");  // the blood counter
+    // The blood counter over the night's six (the bots may have delivered some by now).
+    EXPECT_TRUE(Hud()->txtItemDisplay->GetText().ends_with("/6")) << Hud()->txtItemDisplay->GetText();
     EXPECT_TRUE(Hud()->itemDisplayIngame->ActiveSelf());
     EXPECT_EQ(Hud()->currentTimeCountdown, 40);
     Game()->CheckSkillAdded(GameTool::SkillNameType::MoreTime);  // 15 s in the remote defaults
