@@ -1,5 +1,7 @@
 #include "Monsters/BossControl.h"
 
+#include <algorithm>
+
 #include "Monsters/ParametersBoss.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Crew/CharacterStraw.h"
@@ -85,7 +87,7 @@ void BossControl::Move_rb2D() {
     if (skillSpeed != 0 && !GhostOn() && running) SetGhost(true);
 }
 
-void BossControl::CheckTargetAttack() {
+void BossControl::CollectTargets() {
     engine::Transform* origin = posOriginRaycast != nullptr ? posOriginRaycast.Get() : GetTransform();
     int n = engine::Physics2D::OverlapBoxNonAlloc(Flat(origin->Position()), radiusAttack, 0, targetInViewRadius, 32,
                                                   targetLayer);
@@ -101,6 +103,11 @@ void BossControl::CheckTargetAttack() {
         if (engine::Physics2D::Linecast(self, Flat(hit->GetTransform()->Position()), layerWall)) continue;
         lstTargetAttack.emplace_back(hit->GetTransform());
     }
+}
+
+void BossControl::CheckTargetAttack() {
+    CollectTargets();
+    engine::Vector2 self = Flat(GetTransform()->Position());
     if (lstTargetAttack.empty()) {
         if (WarningShown()) {
             targetAction = {};
@@ -121,6 +128,11 @@ void BossControl::CheckTargetAttack() {
 
 void BossControl::SetAttack() {
     if (isAttack || isScan || isCarry || isWin || isLose) return;
+    // The blow lands only on a target still in reach: one that left the box since the warning
+    // (or a stale one kept while no warning showed) makes this strike a miss.
+    CollectTargets();
+    if (std::find(lstTargetAttack.begin(), lstTargetAttack.end(), targetAction) == lstTargetAttack.end())
+        targetAction = {};
     auto moveArm = [this](engine::Vector3 to) {
         if (ik_Attack != nullptr) ik_Attack->SetPosition(to);
     };

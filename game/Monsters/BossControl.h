@@ -57,6 +57,7 @@ protected:
 
 private:
     engine::Routine WaitJoystick();
+    void CollectTargets();  // fills lstTargetAttack with the live figures in the box, no wall between
     void ShowWarning(bool show);
     void SetGhost(bool on);
     bool GhostOn() const { return ske_animation != nullptr && ske_animation->GhostTrail(); }

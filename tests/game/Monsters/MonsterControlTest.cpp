@@ -93,3 +93,55 @@ TEST_F(MonsterControlTest, TheBoostersApplyAtTheStart) {
         TearDown();
     }
 }
+
+// Steered by the keys, the monster strikes a figure it reached (the figure dies) and misses one
+// out of reach (the miss plays, the figure lives). A figure that walks out of the box after the
+// warning and before the strike lives too: the strike only lands on a target still in reach.
+TEST_F(MonsterControlTest, TheSteeredStrikeLandsOnlyOnAFigureInReach) {
+    struct Case {
+        const char* name;
+        engine::Vector2 crewAt;
+        engine::KeyCode key;
+        bool reaches;    // steered until the warning shows
+        bool walksAway;  // the figure leaves the box right before the strike
+        bool dies;
+    };
+    const Case cases[] = {
+        {"steered into reach", {-5, 0.5f}, engine::KeyCode::LeftArrow, true, false, true},
+        {"steered away", {-3, 0.5f}, engine::KeyCode::RightArrow, false, false, false},
+        {"walked out before the strike", {-5, 0.5f}, engine::KeyCode::LeftArrow, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        auto monster = Monster<BossWobboControl>("BossWobbo_Control", {0, 0.5f});
+        auto crew = Crew(c.crewAt, 1, "Crew");
+        Begin();
+        EXPECT_FALSE(monster->WarningShown());
+        engine::InputFeed::KeyDown(c.key);
+        if (c.reaches) {
+            EXPECT_TRUE(Until([&] { return monster->WarningShown(); }, 2));
+            EXPECT_EQ(monster->targetAction.Get(), crew->GetTransform());
+        } else {
+            Seconds(0.5f);
+            EXPECT_FALSE(monster->WarningShown());
+        }
+        engine::InputFeed::KeyUp(c.key);
+        if (c.walksAway) {  // in the same frame, after the monster's look for targets
+            crew->GetTransform()->SetPosition({-10, 0.5f, 0});
+            engine::Physics2D::SyncTransforms();
+        }
+        monster->SetAttack();
+        EXPECT_TRUE(monster->isAttack);
+        EXPECT_EQ(crew->isDead, c.dies);
+        EXPECT_EQ(monster->isCarry, c.dies);
+        if (c.dies) {
+            EXPECT_EQ(crew->killer, BossType::Wobbo);
+        } else {
+            EXPECT_TRUE(Until([&] { return monster->stateAnim == STATE_ANIM_BOSS::ATTACKSLIP; }, 1));
+        }
+        EXPECT_TRUE(Until([&] { return !monster->isAttack; }, 2));
+        EXPECT_EQ(crew->isDead, c.dies);
+        TearDown();
+    }
+}
