@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "TaskScriptPath.h"
 #include "support/RunApp.h"
 
 namespace {
-
-// The task scripts live beside this test, in tests/app/e2e/tasks: found from the content folder
-// the test run names (the source path of this file may be relative to the build folder).
-std::string ScriptPath(const std::string& task) {
-    std::filesystem::path here = std::filesystem::absolute(std::filesystem::path(__FILE__).parent_path());
-    if (const char* content = std::getenv("NC_CONTENT_DIR"))
-        here = std::filesystem::path(content).parent_path() / "tests" / "app" / "e2e";
-    return (here / "tasks" / (task + ".script")).string();
-}
 
 class TaskScripts : public ::testing::TestWithParam<const char*> {};
 
@@ -27,7 +18,7 @@ TEST_P(TaskScripts, TheGestureCompletesTheTaskAndThePopupCloses) {
     const std::string task = GetParam();
     TempFolder dir;
     auto run = RunApp("--headless --seed 7 --scene TaskDemoScene --data-dir " + (dir / "data") + " --script " +
-                          ScriptPath(task),
+                          TaskScriptPath(task),
                       "cd " + dir.Path() + " &&");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Task completed: " + task), std::string::npos) << run.output;
