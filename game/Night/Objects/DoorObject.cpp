@@ -5,7 +5,9 @@
 #include "Data/GameData.h"
 #include "Night/GameController.h"
 #include "Night/Objects/ObjectLook.h"
+#include "engine/nav/GridGraph.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 
@@ -13,6 +15,14 @@ namespace Night {
 namespace {
 constexpr float kMove = 0.3f;  // the leaf's slide or scale, each way
 constexpr float kWarning = 2;  // the blinking line before a timed door closes
+
+// The passage changed: the path grid sees it as it stands now, and its walkers re-plan.
+void RescanPaths() {
+    auto grid = engine::GridGraph::Active();
+    if (grid == nullptr) return;
+    engine::Physics2D::SyncTransforms();
+    grid->Rescan();
+}
 
 std::string CountdownText(float seconds) {
     std::ostringstream out;
@@ -126,6 +136,7 @@ engine::Routine DoorObject::Open() {
         if (myBox != nullptr) myBox->SetEnabled(false);
         door->SetActive(false);
     }
+    RescanPaths();
 }
 
 engine::Routine DoorObject::Close() {
@@ -143,6 +154,7 @@ engine::Routine DoorObject::Close() {
     co_await engine::Wait(kMove);
     if (!isVertical && myBox != nullptr) myBox->SetEnabled(true);
     isOpen_ = false;
+    RescanPaths();
     // Closed across the passage again: walkers that bump into it re-route, every cycle.
     opened = true;
 }
