@@ -83,8 +83,14 @@ void GamePlayMenu::RegisterTemplate() {
         badge.Active(false);
 
         // The task panel, under the objective panel (rows only when a caller asks for them).
-        auto tasks = ui::Group(root, "TaskPanel").Anchor(UiAnchors::TopLeft()).Size({340, 300}).At({kMargin, -kMargin - 460});
+        auto taskHolder = ui::Group(root, "TaskHolder").Anchor(UiAnchors::TopLeft()).Size({340, 300}).At({kMargin, -kMargin - 460});
+        auto tasks = ui::Group(taskHolder, "TaskPanel");
         hud->scrollTask = Ref<Transform>(static_cast<Transform*>(tasks));
+        hud->taskPanel = Ref<RectTransform>(tasks.Handle()->GetRectTransform());
+        hud->btnTaskClick = ui::MakeButton(root, "TaskClick", "TASKS", "Button", [] {
+            if (GamePlayMenu::IsInstanceValid()) GamePlayMenu::Instance()->SetTaskClick();
+        }, owner).Anchor(UiAnchors::TopLeft()).Size({180, 80}).At({kMargin, -kMargin - 370}).Get<Button>();
+        hud->btnTaskClick->GetGameObject()->SetActive(false);
 
         // Settings, top right; the alive panel below it.
         hud->settingButton = ui::MakeButton(root, "SettingButton", "II", "Button", [] {
@@ -368,7 +374,41 @@ void GamePlayMenu::LoadTaskMiniGames(int count) {
         auto row = TaskSlot::Create(scrollTask.Get(), int(taskSlotlist.size()));
         row->LoadDataMiniGame(static_cast<GameTool::MissionIngameName>((*stations)[size_t(i)].mission), 1);
         taskSlotlist.push_back(row);
+        if (btnTaskClick != nullptr) btnTaskClick->GetGameObject()->SetActive(true);
     }
+}
+
+void GamePlayMenu::SetTaskClick() {
+    if (btnTaskClick == nullptr || !btnTaskClick->Enabled() || taskPanel == nullptr) return;
+    isDisplayTask = !isDisplayTask;
+    btnTaskClick->SetInteractable(false);
+    engine::Vector2 to{isDisplayTask ? 0.f : -500.f, taskPanel->AnchoredPosition().y};
+    engine::Ref<engine::Button> button = btnTaskClick;
+    engine::Tweens::DOAnchorPos(taskPanel, to, 0.2f).OnComplete([button] {
+        if (button != nullptr) button->SetInteractable(true);
+    });
+}
+
+void GamePlayMenu::EffectBoosterIcon() {
+    auto button = boosterShopButton;
+    if (button == nullptr) return;
+    engine::Ref<engine::RectTransform> rect(button->GetGameObject()->GetRectTransform());
+    engine::Vector2 home = rect->AnchoredPosition();
+    // The parent's centre in the button's anchored frame.
+    engine::Vector2 anchor = (rect->AnchorMin() + rect->AnchorMax()) * 0.5f;
+    auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
+    engine::Vector2 size = parent != nullptr ? parent->Size() : engine::Vector2{};
+    rect->SetAnchoredPosition({(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y});
+    button->SetInteractable(false);
+    button->GetGameObject()->SetActive(true);
+    engine::Tweens::DOAnchorPos(rect, home, 1.f).SetEase(engine::Ease::InBack).OnComplete([button, rect] {
+        if (button == nullptr) return;
+        button->SetInteractable(true);
+        engine::Tweens::DOScale(engine::Ref<engine::Transform>(rect), 1.2f, 0.25f)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(2, engine::LoopType::Yoyo);
+        if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::Success, 1);
+    });
 }
 
 void GamePlayMenu::LoadTaskMachine(int n) {

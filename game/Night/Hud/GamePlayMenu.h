@@ -31,6 +31,9 @@ public:
     std::vector<engine::Ref<RankSlot>> listRanking;
     std::vector<engine::Ref<TaskSlot>> taskSlotlist;
     engine::Ref<engine::Transform> scrollTask;
+    engine::Ref<engine::RectTransform> taskPanel;  // slides out of view and back (SetTaskClick)
+    engine::Ref<engine::Button> btnTaskClick;
+    bool isDisplayTask = true;
     engine::Ref<RankSlot> rankPlayer;
     std::vector<int> dataRank;
     int currentCollect = 0;
@@ -56,6 +59,10 @@ public:
     void LoadTaskCharMonster(int n);
     void OpenSettingPopup();
     void BoosterShopButtonClick();
+    // Slides the task panel out (-500) or back (0) in 0.2 s; the button waits for the slide.
+    void SetTaskClick();
+    // The booster button flies in from the middle of its parent, then pulses.
+    void EffectBoosterIcon();
 
     // Registers the template "Screens/GamePlayMenu".
     static void RegisterTemplate();

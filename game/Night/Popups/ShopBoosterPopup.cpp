@@ -19,34 +19,6 @@ namespace ui = engine::ui;
 using engine::Color;
 using engine::UiAnchors;
 
-namespace {
-// Local stand-in for the HUD's booster-button entrance (GamePlayMenu::EffectBoosterIcon, which
-// the HUD does not have yet): from the middle of its parent back to its place in 1 s, in-back,
-// then a pulse and the success sound.
-void EffectBoosterIcon(GamePlayMenu& hud) {
-    auto button = hud.boosterShopButton;
-    if (button == nullptr) return;
-    engine::Ref<engine::RectTransform> rect(button->GetGameObject()->GetRectTransform());
-    engine::Vector2 home = rect->AnchoredPosition();
-    // The parent's centre in the button's anchored frame.
-    engine::Vector2 anchor = (rect->AnchorMin() + rect->AnchorMax()) * 0.5f;
-    auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
-    engine::Vector2 size = parent != nullptr ? parent->Size() : engine::Vector2{};
-    engine::Vector2 centre{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
-    rect->SetAnchoredPosition(centre);
-    button->SetInteractable(false);
-    button->GetGameObject()->SetActive(true);
-    engine::Ref<engine::Button> handle = button;
-    engine::Tweens::DOAnchorPos(rect, home, 1.f).SetEase(engine::Ease::InBack).OnComplete([handle, rect] {
-        if (handle == nullptr) return;
-        handle->SetInteractable(true);
-        engine::Tweens::DOScale(engine::Ref<engine::Transform>(rect), 1.2f, 0.25f)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(2, engine::LoopType::Yoyo);
-        if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::Success, 1);
-    });
-}
-}  // namespace
 
 void ShopBoosterPopup::RegisterTemplate() {
     GameTool::PopupDef def;
@@ -124,7 +96,7 @@ void ShopBoosterPopup::EventEndAnimClosePopup() {
     if (!GamePlayMenu::IsInstanceValid()) return;
     auto hud = GamePlayMenu::Instance();
     hud->StartCountdown();
-    if (GameController::IsInstanceValid() && GameController::listSkillAdded.size() <= 2) EffectBoosterIcon(*hud);
+    if (GameController::IsInstanceValid() && GameController::listSkillAdded.size() <= 2) hud->EffectBoosterIcon();
 }
 
 }  // namespace Night

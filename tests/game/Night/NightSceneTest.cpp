@@ -11,6 +11,7 @@
 #include "engine/core/StateDump.h"
 #include "engine/render/DarknessOverlay.h"
 #include "engine/ui/UiBuilder.h"
+#include "Night/Level/LoadLevelManager.h"
 #include "game/Night/NightSceneFixture.h"
 
 using namespace Night;
@@ -243,4 +244,33 @@ TEST_F(NightSceneTest, KeyNightWinMovesTheCameraFirstAndShowsTheVictoryThreeSeco
     Seconds(0.7f);
     EXPECT_EQ(Night()["resultPopup"], "VictoryPopup");
     GameTool::EventDispatcher::RemoveListener(GameTool::EventID::Victory, listener);
+}
+
+// The task panel slides out and back in 0.2 s; its button takes no press while it moves.
+TEST_F(NightSceneTest, TheTaskPanelSlidesOutAndBack) {
+    Start(1);
+    Seconds(1);
+    auto hud = Hud();
+    EXPECT_FALSE(hud->btnTaskClick->GetGameObject()->ActiveSelf());  // no rows, no button
+    hud->LoadTaskMiniGames(2);
+    ASSERT_TRUE(hud->btnTaskClick->GetGameObject()->ActiveSelf());
+    for (float to : {-500.f, 0.f}) {
+        SCOPED_TRACE(to);
+        hud->SetTaskClick();
+        EXPECT_FALSE(hud->btnTaskClick->Interactable());
+        Seconds(0.3f);
+        EXPECT_FLOAT_EQ(hud->taskPanel->AnchoredPosition().x, to);
+        EXPECT_TRUE(hud->btnTaskClick->Interactable());
+    }
+    EXPECT_TRUE(hud->isDisplayTask);
+}
+
+// The level loader builds a template by number and names a missing one.
+TEST_F(NightSceneTest, TheLevelLoaderBuildsATemplateByNumber) {
+    Start(0);
+    auto loader = engine::GameObject::Create("LoadLevelManager")->AddComponent<LoadLevelManager>();
+    auto level = loader->Load(4, nullptr);
+    ASSERT_TRUE(level != nullptr);
+    EXPECT_NE(level->GetComponent<LevelController>(), nullptr);
+    EXPECT_EQ(loader->Load(3, nullptr), nullptr);
 }
