@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "GameTool/GameScenes.h"
+#include "Boot/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Lifecycle.h"

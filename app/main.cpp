@@ -8,7 +8,8 @@
 
 #include "CommandLine.h"
 #include "DesktopApp.h"
-#include "GameTool/ContentCheck.h"
+#include "Boot/GameContentCheck.h"
+#include "GameTool/Content/ContentCheck.h"
 
 namespace {
 void OnSignal(int) { app::DesktopApp::RequestStop(); }
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         std::fputs(app::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.checkContent) return GameTool::ContentCheck::ForGame().Run(std::cout);
+    if (parsed.options.checkContent) return Boot::GameContentCheck::ForGame().Run(std::cout);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     int status = app::DesktopApp::Run(parsed.options);

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "Data/GameData.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "Boot/GameScenes.h"
 #include "Night/GameController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Data/GameDataSave.h"
-#include "GameTool/GameDataControl.h"
-#include "GameTool/SaveUtility.h"
+#include "Data/Profile/GameDataSave.h"
+#include "Data/Profile/GameDataControl.h"
+#include "GameTool/Save/SaveUtility.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileIO.h"

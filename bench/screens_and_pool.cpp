@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "GameTool/CanvasManager.h"
-#include "GameTool/CanvasPrefManager.h"
-#include "GameTool/PoolingManager.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/GameScenes.h"
+#include "Boot/GameScenes.h"
 #include "GameTool/Scenes/LoadingTransitionFX.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "Data/ContentTables.h"
+#include "Data/Tables/ContentTables.h"
 #include "FuzzSupport.h"
-#include "GameTool/ContentCheck.h"
+#include "GameTool/Content/ContentCheck.h"
 #include "engine/core/Resources.h"
 
 using namespace GameTool;

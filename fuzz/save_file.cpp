@@ -6,9 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "Data/GameDataSave.h"
+#include "Data/Profile/GameDataSave.h"
 #include "FuzzSupport.h"
-#include "GameTool/SaveUtility.h"
+#include "GameTool/Save/SaveUtility.h"
 #include "engine/core/Application.h"
 
 using namespace GameTool;

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -9,6 +11,12 @@ namespace GameTool {
 class PersistentRoot : public engine::Behaviour {
 public:
     static engine::Ref<PersistentRoot> instance;
+
+    // Builds the root with the game's long-lived managers unless it exists. The game's wiring
+    // installs the builder (it knows every manager); scenes only ask for the root. Without a
+    // builder nothing is built and a warning is logged.
+    static void Ensure();
+    static void SetBuilder(std::function<void()> builder);
 
 protected:
     void Awake() override;

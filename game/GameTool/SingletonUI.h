@@ -1,5 +1,5 @@
 #pragma once
-#include "GameTool/BaseUI.h"
+#include "GameTool/Screens/BaseUI.h"
 #include "GameTool/Singleton.h"
 
 namespace GameTool {

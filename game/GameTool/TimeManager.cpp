@@ -1,6 +1,6 @@
 #include "GameTool/TimeManager.h"
 
-#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "engine/time/Time.h"
 
 namespace GameTool {

@@ -1,7 +1,7 @@
 #include "Home/CurrencyPayout.h"
 
-#include "Data/GameData.h"
-#include "Presentation/AddItemEffectManager.h"
+#include "Data/Profile/GameData.h"
+#include "Presentation/Effects/AddItemEffectManager.h"
 #include "Services/Analytics/TrackingManager.h"
 
 namespace GameTool::Home {

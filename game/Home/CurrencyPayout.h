@@ -1,5 +1,5 @@
 #pragma once
-#include "Data/ItemResourceType.h"
+#include "Data/Types/ItemResourceType.h"
 #include "Services/Analytics/AnalyticID.h"
 #include "Services/Analytics/AnalyticValue.h"
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "Data/GameData.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/TextData.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Content/TextData.h"
 #include "GameTool/Utils.h"
 #include "Home/HomeStyle.h"
 #include "Home/ItemSelectModeController.h"
 #include "Home/ModeRules.h"
-#include "Presentation/CurrencyManager.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Effects/CurrencyManager.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

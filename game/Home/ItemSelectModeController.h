@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Data/InfoMap.h"
-#include "Data/LevelPlayInfoData.h"
+#include "Data/Tables/InfoMap.h"
+#include "Data/Profile/LevelPlayInfoData.h"
 #include "Services/SelectModeConfig.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"

@@ -1,6 +1,6 @@
 #include "Home/MenuSpawner.h"
 
-#include "GameTool/CanvasManager.h"
+#include "GameTool/Screens/CanvasManager.h"
 
 namespace GameTool {
 

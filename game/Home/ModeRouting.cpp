@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
-#include "GameTool/Scenes/StartUpScenes.h"
+#include "GameTool/Scenes/ShellScenes.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "engine/core/Log.h"
 
@@ -19,8 +19,7 @@ constexpr const char* kRedLightScene = "RedGreenLightModeScene";
 }  // namespace
 
 bool ModeRouting::IsShellScene(const std::string& name) {
-    const auto& shells = StartUpScenes::kShellScenes;
-    return std::find(std::begin(shells), std::end(shells), name) != std::end(shells);
+    return ShellScenes::Contains(name);
 }
 
 std::string ModeRouting::SceneFor(ModeGameType mode, int playCount) {

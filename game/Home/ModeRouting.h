@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "Data/LevelPlayInfoData.h"
-#include "Data/ModeGameType.h"
+#include "Data/Profile/LevelPlayInfoData.h"
+#include "Data/Types/ModeGameType.h"
 
 namespace GameTool {
 

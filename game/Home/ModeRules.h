@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Data/InfoMap.h"
+#include "Data/Tables/InfoMap.h"
 
 namespace GameTool {
 

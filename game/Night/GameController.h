@@ -2,15 +2,15 @@
 #include <optional>
 #include <vector>
 
-#include "Data/BossType.h"
-#include "Data/LevelPlayInfoData.h"
-#include "Data/MissionIngameName.h"
-#include "Data/SkillNameType.h"
-#include "Data/TypeCharacter.h"
-#include "GameTool/EventCallback.h"
-#include "GameTool/SingleJoystick.h"
+#include "Data/Types/BossType.h"
+#include "Data/Profile/LevelPlayInfoData.h"
+#include "Data/Types/MissionIngameName.h"
+#include "Data/Types/SkillNameType.h"
+#include "Data/Types/TypeCharacter.h"
+#include "GameTool/Events/EventCallback.h"
+#include "GameTool/Screens/SingleJoystick.h"
 #include "GameTool/SingletonComponent.h"
-#include "GameTool/UINames.h"
+#include "GameTool/Screens/UINames.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Services/Analytics/AnalyticValue.h"
 

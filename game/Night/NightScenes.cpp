@@ -1,12 +1,11 @@
 #include "Night/NightScenes.h"
 
-#include "Data/GameData.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/CanvasPrefManager.h"
-#include "GameTool/GameScenes.h"
-#include "GameTool/Scenes/HomeSceneManager.h"
-#include "GameTool/PoolingManager.h"
-#include "Monsters/LevelMonsters.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
+#include "GameTool/PersistentRoot.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Monsters/Level/LevelMonsters.h"
 #include "Night/Children/GameChildrenController.h"
 #include "Night/Crew/CrewTemplates.h"
 #include "Night/GameController.h"
@@ -14,8 +13,8 @@
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Popups/NightPopups.h"
-#include "Presentation/CameraController.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/World/CameraController.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/camera/CameraFollow.h"
 #include "engine/camera/CameraShake.h"
@@ -38,7 +37,7 @@ float CameraHalfHeight() {
 
 void BuildNightScene() {
     using namespace engine;
-    GameTool::EnsurePersistentRoot();
+    GameTool::PersistentRoot::Ensure();
     LevelBuilder::NameLayers();
     Physics2D::SetGravity({0, 0});
     auto managers = GameObject::Create("NightManagers");
@@ -82,13 +81,13 @@ void RegisterScreens() {
     RegisterPopupTemplates();
 }
 
+void ResetNightStatics() {
+    GameController::isPlayChallenge = false;
+    GameController::listSkillAdded.clear();
+}
+
 void RegisterScenes() {
     GameController::RegisterDumpSection();
-    // Back home, the night's statics that outlive scenes start over.
-    GameTool::HomeSceneManager::resetNightStatics = [] {
-        GameController::isPlayChallenge = false;
-        GameController::listSkillAdded.clear();
-    };
     engine::SceneManager::RegisterScene("GamePlayMenu", [](engine::Scene&) { BuildNightScene(); });
     GameChildrenController::RegisterScene();
 }

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/CanvasManager.h"
-#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
 #include "engine/ui/UiBuilder.h"
 #include "support/EngineTest.h"
 

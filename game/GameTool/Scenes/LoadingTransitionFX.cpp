@@ -1,10 +1,5 @@
 #include "GameTool/Scenes/LoadingTransitionFX.h"
 
-#include "Data/GameData.h"
-#include "GameTool/Utils.h"
-#include "Presentation/CharSkinPath.h"
-#include "Presentation/CharacterAnimState.h"
-#include "Presentation/MixSkinManager.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,11 +78,7 @@ void LoadingTransitionFX::DisableLoading(Action callBack) {
 }
 
 void LoadingTransitionFX::RandomSkinCharacter() {
-    if (mainSkeleton == nullptr || !MixSkinManager::IsInstanceValid()) return;
-    int id = Utils::GetRandom(GameData::ListIdSkin);
-    auto mix = MixSkinManager::Instance();
-    mix->SetSkinSkeleton(mainSkeleton, {CharSkinPath::PartName(CharSkinPath::CharacterControlPath, id)});
-    mix->SetAnimation(mainSkeleton, Utils::GetRandom(CharacterAnimState::Run), true, 1);
+    if (mainSkeleton != nullptr && dressFigure) dressFigure(mainSkeleton);
 }
 
 void LoadingTransitionFX::EndLoadingInAnimEvent() {

@@ -41,7 +41,10 @@ public:
     void ActiveLoading(TransitionType type, Action callBack);
     void FillLoading(float percent, float speed, Action callBack);
     void DisableLoading(Action callBack);
+    // Dresses the running figure in a random crew skin and run clip.
     void RandomSkinCharacter();
+    // How the figure is dressed: installed by the game's wiring, which knows the skins.
+    static inline std::function<void(engine::Ref<engine::SkeletonGraphic>)> dressFigure;
     void EndLoadingInAnimEvent();
     void EndLoadingOutAnimEvent();
 

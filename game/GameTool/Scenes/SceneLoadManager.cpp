@@ -1,19 +1,28 @@
 #include "GameTool/Scenes/SceneLoadManager.h"
 
-#include "Data/GameData.h"
-#include "GameTool/PoolingManager.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "GameTool/Scenes/LoadingTransitionFX.h"
-#include "Presentation/AddItemEffectManager.h"
-#include "Presentation/MixSkinManager.h"
-#include "Services/Api/API.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 namespace GameTool {
 
+SceneLoadHooks& SceneLoadManager::Hooks() {
+    static SceneLoadHooks hooks;
+    return hooks;
+}
+
 void SceneLoadManager::HideBanner() {
-    if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->HideBanner();
+    if (Hooks().hideBanner) Hooks().hideBanner();
+}
+
+void SceneLoadManager::StopPendingSkins() {
+    if (Hooks().stopPendingSkins) Hooks().stopPendingSkins();
+}
+
+void SceneLoadManager::AfterLoad() {
+    if (Hooks().afterLoad) Hooks().afterLoad();
 }
 
 void SceneLoadManager::LoadSceneHome() { LoadAsyncScene(nameSceneHome); }
@@ -39,7 +48,7 @@ void SceneLoadManager::LoadSceneWatingRoom() {
 }
 void SceneLoadManager::LoadSceneLevel(int level) { LoadAsyncScene(nameSceneLevel + std::to_string(level)); }
 void SceneLoadManager::LoadSceneChallenge() {
-    int current = GameData::IsInstanceValid() ? GameData::Instance()->LevelCurrentChallenge() : 0;
+    int current = Hooks().currentChallengeLevel ? Hooks().currentChallengeLevel() : 0;
     LoadAsyncScene(nameSceneLevel + std::to_string(current + 1));
 }
 void SceneLoadManager::LoadSceneWithName(const std::string& name) { LoadAsyncScene(name); }
@@ -54,7 +63,7 @@ void SceneLoadManager::LoadAsyncScene(const std::string& name) {
         return;
     }
     isLoading = true;
-    if (MixSkinManager::IsInstanceValid()) MixSkinManager::Instance()->StopAllPending();
+    StopPendingSkins();
     if (!LoadingTransitionFX::IsInstanceValid()) {
         engine::Log::Error("SceneLoadManager: no loading curtain; " + name + " is not loaded");
         isLoading = false;
@@ -72,14 +81,13 @@ void SceneLoadManager::LoadAsyncScene(const std::string& name) {
 }
 
 void SceneLoadManager::TidyBeforeLoad() {
-    if (MixSkinManager::IsInstanceValid()) MixSkinManager::Instance()->StopAllPending();
+    StopPendingSkins();
     ResetSharedState();
 }
 
 void SceneLoadManager::ResetSharedState() {
     if (PoolingManager::IsInstanceValid()) PoolingManager::Instance()->DisableAllObject();
-    if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->EndAllEffects();
-    if (GameData::IsInstanceValid()) GameData::Instance()->SetDataFake();
+    if (Hooks().resetShownCounters) Hooks().resetShownCounters();
 }
 
 engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name) {
@@ -98,7 +106,7 @@ engine::Routine SceneLoadManager::WaitLoadAsyncScene(std::string name) {
     pastFill_ = false;
     if (!isLoading) co_return;
     isLoading = false;
-    if (AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->SetupFollowScene();
+    AfterLoad();
     co_await engine::WaitRealtime(0.1);
     if (LoadingTransitionFX::IsInstanceValid()) LoadingTransitionFX::Instance()->DisableLoading(nullptr);
 }
@@ -112,7 +120,7 @@ bool SceneLoadManager::LoadSceneImmediate(const std::string& name) {
         self->pastFill_ = false;
     }
     bool loaded = engine::SceneManager::LoadScene(name);
-    if (loaded && AddItemEffectManager::IsInstanceValid()) AddItemEffectManager::Instance()->SetupFollowScene();
+    if (loaded) AfterLoad();
     return loaded;
 }
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "GameTool/Scenes/SceneLoadHooks.h"
 #include "GameTool/SingletonComponent.h"
 #include "engine/time/Routine.h"
 
@@ -50,11 +51,16 @@ public:
     void UnloadSceneWithName(const std::string& name, std::function<void()> callBack);
     void UnloadAsyncScene(const std::string& name, std::function<void()> callBack);
 
+    // The managers above the loader, as the game's wiring installs them.
+    static SceneLoadHooks& Hooks();
+
     // The load itself is under way (past the curtain's fill).
     bool IsPastFill() const { return pastFill_; }
 
 private:
     static void HideBanner();
+    static void StopPendingSkins();
+    static void AfterLoad();
     // Drops what the old scene leaves behind: pending skin operations, pooled objects, effects.
     static void TidyBeforeLoad();
     // Pooled objects returned, running effects ended, shown counters := saved balances.

@@ -2,8 +2,8 @@
 #include <array>
 #include <map>
 
-#include "Data/ItemResourceType.h"
-#include "GameTool/BasePopup.h"
+#include "Data/Types/ItemResourceType.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "Services/Analytics/AnalyticValue.h"
 #include "engine/core/Ref.h"
 #include "engine/device/LocalClock.h"

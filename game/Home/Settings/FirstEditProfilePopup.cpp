@@ -1,6 +1,6 @@
 #include "Home/Settings/FirstEditProfilePopup.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Home/HomeStyle.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/LocalClock.h"

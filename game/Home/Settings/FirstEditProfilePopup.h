@@ -1,5 +1,5 @@
 #pragma once
-#include "GameTool/BasePopup.h"
+#include "GameTool/Screens/BasePopup.h"
 
 namespace engine {
 class Button;

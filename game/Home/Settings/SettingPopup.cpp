@@ -1,8 +1,8 @@
 #include "Home/Settings/SettingPopup.h"
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "GameTool/Resources/TollvarSettings.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "Home/HomeStyle.h"

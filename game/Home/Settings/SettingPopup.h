@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "GameTool/BasePopup.h"
+#include "GameTool/Screens/BasePopup.h"
 
 namespace engine {
 class Button;

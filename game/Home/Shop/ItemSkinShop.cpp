@@ -1,8 +1,8 @@
 #include "Home/Shop/ItemSkinShop.h"
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ShopRules.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ShopRewards.h"
-#include "Presentation/AddItemEffectManager.h"
-#include "Presentation/CharacterAnimState.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Effects/AddItemEffectManager.h"
+#include "Presentation/Rig/CharacterAnimState.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"

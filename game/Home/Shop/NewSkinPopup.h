@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "GameTool/BasePopup.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 

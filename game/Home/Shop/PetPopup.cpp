@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ItemPetPopup.h"
 #include "Home/Shop/ShopRewards.h"
 #include "Home/Shop/ShopRules.h"
-#include "Presentation/MixSkinManager.h"
-#include "Presentation/PetAnimState.h"
+#include "Presentation/Rig/MixSkinManager.h"
+#include "Presentation/Rig/PetAnimState.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/BasePopup.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "GameTool/Singleton.h"
 #include "Home/Shop/ShopFigure.h"
 #include "Home/Shop/ShopProgressBar.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Presentation/CharacterAnimState.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Rig/CharacterAnimState.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/rig/SkeletonGraphic.h"

@@ -1,6 +1,6 @@
 #include "Home/Shop/ShopRewards.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Home/CurrencyPayout.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ItemSkinShop.h"
 #include "Home/Shop/ShopRewards.h"
 #include "Home/Shop/ShopRules.h"
-#include "Presentation/ScrollSnapRect2.h"
+#include "Presentation/Effects/ScrollSnapRect2.h"
 #include "Services/APIExtention.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Home/Wheel/PieceController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Data/RewardConfig.h"
+#include "Data/Types/RewardConfig.h"
 #include "Home/Wheel/WheelPiece.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"

@@ -1,6 +1,6 @@
 #include "Home/Wheel/PieceController.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"

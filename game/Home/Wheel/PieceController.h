@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Data/RewardConfig.h"
+#include "Data/Types/RewardConfig.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "GameTool/AbbrevationUtility.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/EventDispatcherExtension.h"
-#include "GameTool/ToastMgr.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Screens/ToastMgr.h"
 #include "Home/CurrencyPayout.h"
 #include "Home/Wheel/PickerWheel.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"

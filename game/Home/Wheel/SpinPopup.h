@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Data/RewardConfig.h"
-#include "GameTool/BasePopup.h"
+#include "Data/Types/RewardConfig.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "GameTool/Singleton.h"
 #include "Services/Analytics/AnalyticID.h"
 #include "engine/core/Ref.h"

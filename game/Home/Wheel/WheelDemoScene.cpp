@@ -1,12 +1,12 @@
 #include "Home/Wheel/WheelDemoScene.h"
 
-#include "GameTool/GameScenes.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/CanvasPrefManager.h"
-#include "GameTool/ToastMgr.h"
+#include "GameTool/PersistentRoot.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
+#include "GameTool/Screens/ToastMgr.h"
 #include "Home/Wheel/PickerWheel.h"
-#include "Presentation/AddItemEffectManager.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Effects/AddItemEffectManager.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -43,7 +43,7 @@ void WheelDemoScene::Start() {
 
 void WheelDemoScene::RegisterScene() {
     engine::SceneManager::RegisterScene("WheelDemoScene", [](engine::Scene&) {
-        EnsurePersistentRoot();
+        GameTool::PersistentRoot::Ensure();
         auto camera = engine::GameObject::Create("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);
         camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(20, 24, 38));

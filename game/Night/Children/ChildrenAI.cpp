@@ -1,7 +1,7 @@
 #include "Night/Children/ChildrenAI.h"
 
-#include "Data/GameData.h"
-#include "GameTool/BasePooling.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Pooling/BasePooling.h"
 #include "Night/Children/ChildrenController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"

@@ -1,7 +1,7 @@
 #include "Night/Children/ChildrenController.h"
 
-#include "Data/GameData.h"
-#include "GameTool/PoolingManager.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Children/ChildrenAI.h"
 #include "Night/Children/GameChildrenController.h"
 #include "Night/Level/LevelBuilder.h"

@@ -1,13 +1,13 @@
 #include "Night/Children/GameChildrenController.h"
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/GameScenes.h"
-#include "GameTool/PoolingManager.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/PersistentRoot.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Children/ChildrenAI.h"
 #include "Night/Children/ChildrenController.h"
 #include "Night/Level/LevelBuilder.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Api/API.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -20,7 +20,7 @@ namespace Night {
 namespace {
 void BuildChildrenScene() {
     using namespace engine;
-    GameTool::EnsurePersistentRoot();
+    GameTool::PersistentRoot::Ensure();
     LevelBuilder::NameLayers();
     Physics2D::SetGravity({0, 0});
     auto managers = GameObject::Create("ChildrenManagers");

@@ -1,5 +1,5 @@
 #pragma once
-#include "Data/TypeCharacter.h"
+#include "Data/Types/TypeCharacter.h"
 #include "GameTool/SingletonComponent.h"
 #include "engine/core/Transform.h"
 

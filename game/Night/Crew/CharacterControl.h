@@ -1,6 +1,6 @@
 #pragma once
-#include "GameTool/EventCallback.h"
-#include "GameTool/SingleJoystick.h"
+#include "GameTool/Events/EventCallback.h"
+#include "GameTool/Screens/SingleJoystick.h"
 #include "Night/Crew/CharacterManager.h"
 #include "engine/render/Light2D.h"
 

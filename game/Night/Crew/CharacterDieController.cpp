@@ -1,9 +1,9 @@
 #include "Night/Crew/CharacterDieController.h"
 
-#include "GameTool/PoolingManager.h"
-#include "Presentation/CharSkinPath.h"
-#include "Presentation/CharacterSkinPath.h"
-#include "Presentation/RigAnimationController.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Presentation/Rig/CharSkinPath.h"
+#include "Presentation/Rig/CharacterSkinPath.h"
+#include "Presentation/Rig/RigAnimationController.h"
 #include "engine/core/GameObject.h"
 
 namespace Night {

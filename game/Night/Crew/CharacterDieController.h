@@ -1,5 +1,5 @@
 #pragma once
-#include "GameTool/BasePooling.h"
+#include "GameTool/Pooling/BasePooling.h"
 
 namespace GameTool {
 class RigAnimationController;

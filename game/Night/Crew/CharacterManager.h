@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Data/BossType.h"
-#include "Data/MissionIngameName.h"
+#include "Data/Types/BossType.h"
+#include "Data/Types/MissionIngameName.h"
 #include "Night/Crew/STATE_ANIM_CHARACTER.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"

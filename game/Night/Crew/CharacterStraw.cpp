@@ -1,8 +1,8 @@
 #include "Night/Crew/CharacterStraw.h"
 
-#include "Data/GameData.h"
-#include "Presentation/CharSkinPath.h"
-#include "Presentation/MixSkinManager.h"
+#include "Data/Profile/GameData.h"
+#include "Presentation/Rig/CharSkinPath.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/GameObject.h"
 
 namespace Night {

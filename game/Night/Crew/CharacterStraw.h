@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "GameTool/BasePooling.h"
+#include "GameTool/Pooling/BasePooling.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/rig/SkeletonAnimation.h"

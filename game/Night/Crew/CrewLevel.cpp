@@ -1,8 +1,8 @@
 #include "Night/Crew/CrewLevel.h"
 
 #include "Night/Level/LevelController.h"
-#include "Night/Objects/KeyLevel.h"
-#include "Night/Objects/TargetKeyLevel.h"
+#include "Night/Objects/Pickups/KeyLevel.h"
+#include "Night/Objects/Pickups/TargetKeyLevel.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"

@@ -1,7 +1,7 @@
 #include "Night/Crew/CrewTemplates.h"
 
-#include "GameTool/AudioObjectController.h"
-#include "GameTool/BasePooling.h"
+#include "GameTool/Audio/AudioObjectController.h"
+#include "GameTool/Pooling/BasePooling.h"
 #include "Night/Crew/CharacterAI.h"
 #include "Night/Crew/CharacterControl.h"
 #include "Night/Crew/CharacterDieController.h"
@@ -9,7 +9,7 @@
 #include "Night/Crew/CrewLevel.h"
 #include "Night/Crew/PetController.h"
 #include "Night/Level/LevelBuilder.h"
-#include "Presentation/RigAnimationController.h"
+#include "Presentation/Rig/RigAnimationController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

@@ -1,9 +1,9 @@
 #include "Night/Crew/PetController.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Night/Crew/CharacterManager.h"
-#include "Presentation/PetAnimState.h"
-#include "Presentation/RigAnimationController.h"
+#include "Presentation/Rig/PetAnimState.h"
+#include "Presentation/Rig/RigAnimationController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/time/Time.h"

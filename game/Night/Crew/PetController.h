@@ -1,5 +1,5 @@
 #pragma once
-#include "GameTool/BasePooling.h"
+#include "GameTool/Pooling/BasePooling.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/Rigidbody2D.h"
 

@@ -1,6 +1,6 @@
 #include "Night/Hud/AvatarSlotController.h"
 
-#include "GameTool/AudioManager.h"
+#include "GameTool/Audio/AudioManager.h"
 #include "Night/GameController.h"
 #include "engine/ui/UiBuilder.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "GameTool/EventDispatcher.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Night/GameController.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameTool/EventCallback.h"
+#include "GameTool/Events/EventCallback.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

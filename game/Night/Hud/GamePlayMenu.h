@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/SingleJoystick.h"
+#include "GameTool/Screens/SingleJoystick.h"
 #include "GameTool/SingletonUI.h"
 #include "Night/Hud/AvatarSlotController.h"
 #include "Night/Hud/RankSlot.h"

@@ -1,6 +1,6 @@
 #include "Night/Hud/TaskSlot.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UiBuilder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Data/MissionIngameName.h"
+#include "Data/Types/MissionIngameName.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
 

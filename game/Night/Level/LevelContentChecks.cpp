@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelGeometry.h"
 

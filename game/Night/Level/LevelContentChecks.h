@@ -1,5 +1,5 @@
 #pragma once
-#include "GameTool/ContentCheck.h"
+#include "GameTool/Content/ContentCheck.h"
 #include "Night/Level/LevelData.h"
 
 namespace Night {

@@ -1,19 +1,19 @@
 #include "Night/Level/LevelObjects.h"
 
-#include "Data/ItemsIngameData.h"
+#include "Data/Tables/ItemsIngameData.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/CabinetItem.h"
-#include "Night/Objects/CoinIngameController.h"
-#include "Night/Objects/DiamondIngameController.h"
+#include "Night/Objects/Pickups/CoinIngameController.h"
+#include "Night/Objects/Pickups/DiamondIngameController.h"
 #include "Night/Objects/DoorObject.h"
 #include "Night/Objects/HolepipeControl.h"
 #include "Night/Objects/MachineController.h"
 #include "Night/Objects/MissionInGameController.h"
-#include "Night/Objects/RaceCheckpoint.h"
-#include "Night/Objects/RoomControl.h"
-#include "Night/Objects/TargetKeyLevel.h"
-#include "Night/Objects/TargetMoveEndLevel.h"
+#include "Night/Objects/Race/RaceCheckpoint.h"
+#include "Night/Objects/Race/RoomControl.h"
+#include "Night/Objects/Pickups/TargetKeyLevel.h"
+#include "Night/Objects/Race/TargetMoveEndLevel.h"
 
 namespace Night {
 namespace {

@@ -1,6 +1,6 @@
 #include "Night/Objects/CabinetItem.h"
 
-#include "GameTool/AudioManager.h"
+#include "GameTool/Audio/AudioManager.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/physics/BoxCollider2D.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Night/GameController.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/nav/GridGraph.h"

@@ -1,8 +1,8 @@
 #include "Night/Objects/HolepipeControl.h"
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/EventDispatcher.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -1,7 +1,7 @@
 #include "Night/Objects/MachineController.h"
 
-#include "GameTool/AudioManager.h"
-#include "GameTool/EventDispatcher.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Objects/ObjectLook.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Data/GameData.h"
-#include "GameTool/EventDispatcher.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "Data/MissionIngameInfo.h"
-#include "Data/MissionIngameName.h"
+#include "Data/Tables/MissionIngameInfo.h"
+#include "Data/Types/MissionIngameName.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/Collider2D.h"

@@ -1,10 +1,10 @@
 #include "Night/Objects/RopeControl.h"
 
-#include "GameTool/AudioManager.h"
+#include "GameTool/Audio/AudioManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/GameController.h"
 #include "Night/Objects/DoorObject.h"
-#include "Night/Objects/KeyLevel.h"
+#include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/MachineController.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/physics/Physics2D.h"

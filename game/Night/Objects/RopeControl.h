@@ -1,6 +1,6 @@
 #pragma once
-#include "Presentation/IRopeOwner.h"
-#include "Presentation/RopeWrapController.h"
+#include "Presentation/World/IRopeOwner.h"
+#include "Presentation/World/RopeWrapController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 

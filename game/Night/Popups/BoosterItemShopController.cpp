@@ -1,6 +1,6 @@
 #include "Night/Popups/BoosterItemShopController.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Services/Analytics/TrackingManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Data/SkillNameType.h"
+#include "Data/Types/SkillNameType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Data/BossType.h"
-#include "GameTool/BasePopup.h"
+#include "Data/Types/BossType.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 

@@ -1,6 +1,6 @@
 #include "Night/Popups/MoreTimePopup.h"
 
-#include "GameTool/CanvasManager.h"
+#include "GameTool/Screens/CanvasManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"

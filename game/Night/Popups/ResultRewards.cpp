@@ -1,9 +1,9 @@
 #include "Night/Popups/ResultRewards.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "Night/GameController.h"
-#include "Presentation/AddItemEffectManager.h"
+#include "Presentation/Effects/AddItemEffectManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"

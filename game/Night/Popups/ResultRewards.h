@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Data/ItemResourceType.h"
-#include "Data/LevelPlayInfoData.h"
+#include "Data/Types/ItemResourceType.h"
+#include "Data/Profile/LevelPlayInfoData.h"
 #include "Services/Analytics/AnalyticID.h"
 #include "Services/Analytics/AnalyticValue.h"
 #include "Services/GameRemote.h"

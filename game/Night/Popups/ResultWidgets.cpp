@@ -1,6 +1,6 @@
 #include "Night/Popups/ResultWidgets.h"
 
-#include "GameTool/TextData.h"
+#include "GameTool/Content/TextData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/UiBuilder.h"

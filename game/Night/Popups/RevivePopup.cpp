@@ -1,6 +1,6 @@
 #include "Night/Popups/RevivePopup.h"
 
-#include "GameTool/CanvasManager.h"
+#include "GameTool/Screens/CanvasManager.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"

@@ -1,6 +1,6 @@
 #include "Night/Popups/ShopBoosterPopup.h"
 
-#include "GameTool/AudioManager.h"
+#include "GameTool/Audio/AudioManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Popups/BoosterItemShopController.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "Data/SkillNameType.h"
-#include "GameTool/BasePopup.h"
+#include "Data/Types/SkillNameType.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "engine/core/Ref.h"
 
 namespace Night {

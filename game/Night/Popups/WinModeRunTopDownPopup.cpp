@@ -1,7 +1,7 @@
 #include "Night/Popups/WinModeRunTopDownPopup.h"
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Hud/RankSlot.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "GameTool/BasePopup.h"
+#include "GameTool/Screens/BasePopup.h"
 #include "Services/Analytics/AnalyticID.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"

@@ -1,7 +1,7 @@
 #include "Services/Ads/IronScrManager.h"
 
-#include "GameTool/EventDispatcher.h"
-#include "GameTool/ToastMgr.h"
+#include "GameTool/Events/EventDispatcher.h"
+#include "GameTool/Screens/ToastMgr.h"
 #include "Services/Ads/AdRevenue.h"
 #include "Services/Ads/AppOpenAdManager.h"
 #include "Services/Analytics/TrackingManager.h"

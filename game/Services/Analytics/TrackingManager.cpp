@@ -1,6 +1,6 @@
 #include "Services/Analytics/TrackingManager.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Services/Analytics/FirebaseAnalytics.h"
 #include "Services/Analytics/Utility.h"
 #include "Services/Api/API.h"

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "Data/GameData.h"
-#include "GameTool/EventDispatcher.h"
-#include "GameTool/ToastMgr.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Events/EventDispatcher.h"
+#include "GameTool/Screens/ToastMgr.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/CanvasDetechBanner.h"
 #include "Services/ApiDebug.h"

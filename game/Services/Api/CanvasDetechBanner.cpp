@@ -1,6 +1,6 @@
 #include "Services/Api/CanvasDetechBanner.h"
 
-#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #include "Services/Connectivity/GDPRPopup.h"
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,6 @@
 #include "Services/Connectivity/InternetPopUp.h"
 
-#include "GameTool/CanvasManager.h"
+#include "GameTool/Screens/CanvasManager.h"
 #include "Services/Api/API.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"

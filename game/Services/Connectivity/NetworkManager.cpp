@@ -1,6 +1,5 @@
 #include "Services/Connectivity/NetworkManager.h"
 
-#include "GameTool/Scenes/SplashSceneManager.h"
 #include "engine/core/Log.h"
 
 namespace Tollvar {
@@ -16,7 +15,7 @@ void NetworkManager::ShowPanel() {
 
 void NetworkManager::RetryButtonClick() {
     if (panel != nullptr) panel->SetActive(false);
-    if (GameTool::SplashSceneManager::IsInstanceValid()) GameTool::SplashSceneManager::Instance()->CheckRetry();
+    if (retryHandler) retryHandler();
 }
 
 }  // namespace Tollvar

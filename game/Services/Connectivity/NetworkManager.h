@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "GameTool/SingletonComponent.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,9 @@ class NetworkManager : public GameTool::SingletonComponent<NetworkManager> {
 public:
     engine::Ref<engine::GameObject> panel;
     engine::Ref<engine::Button> retryButton;
+    // What the retry button hands back to: the splash's connection test, installed by the game's
+    // wiring.
+    static inline std::function<void()> retryHandler;
 
     void ShowPanel();
     void RetryButtonClick();

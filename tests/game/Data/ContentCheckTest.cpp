@@ -3,7 +3,8 @@
 #include <sstream>
 
 #include "ContentFolder.h"
-#include "GameTool/ContentCheck.h"
+#include "Boot/GameContentCheck.h"
+#include "GameTool/Content/ContentCheck.h"
 
 using GameTool::ContentCheck;
 using nlohmann::json;
@@ -11,7 +12,7 @@ using nlohmann::json;
 namespace {
 std::string RunCheck(int& status) {
     std::ostringstream out;
-    status = ContentCheck::ForGame().Run(out);
+    status = Boot::GameContentCheck::ForGame().Run(out);
     return out.str();
 }
 }  // namespace
@@ -126,7 +127,7 @@ TEST(ContentCheckRegistry, LaterContentAddsItsCheckerAndReferencesResolveAcrossF
 
 // Once sprites have a checker, every sprite the tables name must exist.
 TEST_F(ShippedContentCheck, TableSpritesAreCheckedAgainstASpriteChecker) {
-    ContentCheck check = ContentCheck::ForGame();
+    ContentCheck check = Boot::GameContentCheck::ForGame();
     check.Add("sprites.json", [](GameTool::ContentReport& r) { r.Provide("sprite", "Icons/Coin"); });
     GameTool::ContentReport report = check.Collect();
     bool found = false;

@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "ContentFolder.h"
-#include "GameTool/ContentCheck.h"
+#include "Boot/GameContentCheck.h"
+#include "GameTool/Content/ContentCheck.h"
 #include "support/RunApp.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(BrokenTableRun, NumbersOutOfRangeAreReportedByFieldAndTheRestOfTheTableRe
                               "tables/skins.json: listSkinResource[1].id: number out of range",
                               "tables/pets.json: listPetResource[2].id: number out of range"});
     // Only those fields were lost: the rows around them still read.
-    GameTool::ContentReport report = GameTool::ContentCheck::ForGame().Collect();
+    GameTool::ContentReport report = Boot::GameContentCheck::ForGame().Collect();
     for (auto& p : report.Problems()) EXPECT_NE(p.Line().find("number out of range"), std::string::npos) << p.Line();
 }
 

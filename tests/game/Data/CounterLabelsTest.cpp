@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/SoundController.h"
-#include "GameTool/TextData.h"
+#include "GameTool/Audio/SoundController.h"
+#include "GameTool/Content/TextData.h"
 #include "ProfileFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "engine/core/GameObject.h"
 #include "game/GameTool/SaveFixture.h"
 

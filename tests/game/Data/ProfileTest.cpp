@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "ProfileFixture.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/Lifecycle.h"

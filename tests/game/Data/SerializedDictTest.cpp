@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "Data/JsonHelper.h"
-#include "Data/LevelPlayInfoData.h"
-#include "Data/SerializedDict.h"
+#include "Data/Profile/JsonHelper.h"
+#include "Data/Profile/LevelPlayInfoData.h"
+#include "Data/Profile/SerializedDict.h"
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
 

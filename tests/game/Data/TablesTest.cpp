@@ -3,15 +3,15 @@
 #include <climits>
 
 #include "ContentFolder.h"
-#include "Data/BossResourceData.h"
-#include "Data/ItemResourceData.h"
-#include "Data/ItemsIngameData.h"
-#include "Data/LevelRedGreenLightData.h"
-#include "Data/MapModeResourceData.h"
-#include "Data/MissionIngameData.h"
-#include "Data/PetResourceData.h"
-#include "Data/SkillInfoData.h"
-#include "Data/SkinResourceData.h"
+#include "Data/Tables/BossResourceData.h"
+#include "Data/Tables/ItemResourceData.h"
+#include "Data/Tables/ItemsIngameData.h"
+#include "Data/Tables/LevelRedGreenLightData.h"
+#include "Data/Tables/MapModeResourceData.h"
+#include "Data/Tables/MissionIngameData.h"
+#include "Data/Tables/PetResourceData.h"
+#include "Data/Tables/SkillInfoData.h"
+#include "Data/Tables/SkinResourceData.h"
 
 using namespace GameTool;
 using engine::LogCapture;

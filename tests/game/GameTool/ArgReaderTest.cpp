@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/ArgReader.h"
-#include "GameTool/ePrefabPool.h"
+#include "GameTool/Events/ArgReader.h"
+#include "GameTool/Pooling/ePrefabPool.h"
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "Data/GameData.h"
-#include "GameTool/AudioManager.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioManager.h"
+#include "Boot/GameScenes.h"
 #include "GameTool/PersistentRoot.h"
-#include "GameTool/SetAudioEnable.h"
+#include "GameTool/Audio/SetAudioEnable.h"
 #include "SaveFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/NullAudioBackend.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/ControlsDemoScene.h"
+#include "GameTool/Demo/ControlsDemoScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputFeed.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/ArgReader.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/Events/ArgReader.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GameTool/ContentCheck.h"
-#include "GameTool/FrameworkContentChecks.h"
+#include "GameTool/Content/ContentCheck.h"
+#include "Boot/FrameworkContentChecks.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 #include "support/EngineTest.h"

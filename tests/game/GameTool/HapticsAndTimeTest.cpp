@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Data/GameData.h"
-#include "GameTool/AudioObjectController.h"
-#include "GameTool/EventDispatcherExtension.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Audio/AudioObjectController.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "GameTool/TimeManager.h"
-#include "GameTool/VibrationManager.h"
+#include "GameTool/Audio/VibrationManager.h"
 #include "SaveFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/ButtonClickableArea.h"
-#include "GameTool/PressHandler.h"
-#include "GameTool/SingleJoystick.h"
+#include "GameTool/Screens/ButtonClickableArea.h"
+#include "GameTool/Screens/PressHandler.h"
+#include "GameTool/Screens/SingleJoystick.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/UiBuilder.h"
 #include "support/EngineTest.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "GameTool/PoolingManager.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

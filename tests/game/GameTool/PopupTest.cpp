@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "GameTool/BasePopup.h"
-#include "GameTool/DemoPopup.h"
-#include "GameTool/GameToolScreens.h"
+#include "GameTool/Screens/BasePopup.h"
+#include "GameTool/Demo/DemoPopup.h"
+#include "GameTool/Screens/GameToolScreens.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"

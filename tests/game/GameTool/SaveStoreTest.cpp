@@ -6,10 +6,10 @@
 #include <fstream>
 #include <functional>
 
-#include "Data/GameDataSave.h"
-#include "GameTool/GameDataControl.h"
-#include "GameTool/SaveGameManager.h"
-#include "GameTool/SaveUtility.h"
+#include "Data/Profile/GameDataSave.h"
+#include "Data/Profile/GameDataControl.h"
+#include "GameTool/Save/SaveGameManager.h"
+#include "GameTool/Save/SaveUtility.h"
 #include "SaveFixture.h"
 #include "engine/core/Log.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "GameTool/Scenes/LoadSceneGame.h"
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "StartUpFlowFixture.h"
 #include "engine/rig/SkeletonAnimation.h"
 #include "engine/ui/UiBuilder.h"

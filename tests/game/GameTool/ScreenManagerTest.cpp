@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/CanvasManager.h"
-#include "GameTool/CanvasPrefManager.h"
-#include "GameTool/PopupAnimatorController.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
+#include "GameTool/Screens/PopupAnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/time/Time.h"

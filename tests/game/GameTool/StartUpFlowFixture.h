@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "GameTool/GameScenes.h"
+#include "Boot/GameScenes.h"
 #include "GameTool/Scenes/LoadingTransitionFX.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
-#include "GameTool/Scenes/SplashSceneManager.h"
+#include "Boot/SplashSceneManager.h"
 #include "SaveFixture.h"
 #include "Services/Api/API.h"
 #include "engine/core/Log.h"

@@ -2,8 +2,8 @@
 
 #include "Home/HomeMenu.h"
 
-#include "Data/GameData.h"
-#include "GameTool/CanvasManager.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Screens/CanvasManager.h"
 #include "Services/Connectivity/InternetChecker.h"
 #include "Services/Connectivity/NetworkManager.h"
 #include "StartUpFlowFixture.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "app/CommandLine.h"
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "app/DesktopApp.h"
-#include "GameTool/GameScenes.h"
+#include "Boot/GameScenes.h"
 #include "GameTool/PersistentRoot.h"
 #include "SaveFixture.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Data/GameData.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "Boot/GameScenes.h"
 #include "Home/HomeScreens.h"
 #include "engine/device/LocalClock.h"
 #include "engine/net/Reachability.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/ToastMgr.h"
+#include "GameTool/Screens/ToastMgr.h"
 #include "Home/HomeMenu.h"
 #include "Home/ItemSelectModeController.h"
 #include "Home/ModeRouting.h"

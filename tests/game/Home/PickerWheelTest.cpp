@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Home/Wheel/PickerWheel.h"
 #include "Home/Wheel/PieceController.h"
 #include "engine/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/EventDispatcherExtension.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Settings/SettingPopup.h"
 #include "Night/GameController.h"
 #include "HomeFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "GameTool/CanvasManager.h"
+#include "GameTool/Screens/CanvasManager.h"
 #include "HomeFixture.h"
 #include "Home/Shop/ShopScreens.h"
 #include "Services/FirebaseRemote.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Home/Shop/NewSkinPopup.h"
 #include "engine/services/ads/AdScript.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Data/GameData.h"
-#include "GameTool/EventDispatcher.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Home/Shop/ItemPetPopup.h"
 #include "Home/Shop/PetPopup.h"
 #include "engine/ui/Text.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "Data/GameData.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "Boot/GameScenes.h"
 #include "app/ScriptCommands.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Scene.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Data/GameData.h"
-#include "GameTool/EventDispatcher.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Home/Shop/ItemSkinShop.h"
 #include "Home/Shop/ShopRules.h"
 #include "Home/Shop/SkinPopup.h"
-#include "Presentation/ScrollSnapRect2.h"
+#include "Presentation/Effects/ScrollSnapRect2.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/ads/AdScript.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Data/GameData.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "Boot/GameScenes.h"
 #include "Home/HomeScreens.h"
 #include "Home/Wheel/PickerWheel.h"
 #include "Home/Wheel/SpinPopup.h"

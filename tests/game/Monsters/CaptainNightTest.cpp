@@ -3,12 +3,12 @@
 #include <set>
 #include <typeinfo>
 
-#include "Monsters/BossCaptainZelmo.h"
-#include "Monsters/BossDorvo.h"
-#include "Monsters/BossHandKrondo.h"
-#include "Monsters/BossKrondo.h"
+#include "Monsters/Level/BossCaptainZelmo.h"
+#include "Monsters/Level/BossDorvo.h"
+#include "Monsters/Level/BossHandKrondo.h"
+#include "Monsters/Level/BossKrondo.h"
 #include "Night/Level/LevelController.h"
-#include "Night/Objects/TargetKeyLevel.h"
+#include "Night/Objects/Pickups/TargetKeyLevel.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputFeed.h"

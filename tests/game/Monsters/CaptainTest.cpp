@@ -1,6 +1,6 @@
 #include <set>
 
-#include "Monsters/BossCaptainZelmoAnimState.h"
+#include "Monsters/Level/BossCaptainZelmoAnimState.h"
 #include "StandbyMonsterFixture.h"
 #include "engine/rig/SkeletonAnimation.h"
 

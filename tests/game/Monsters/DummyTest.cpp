@@ -1,4 +1,4 @@
-#include "Monsters/DummyController.h"
+#include "Monsters/Level/DummyController.h"
 #include "StandbyMonsterFixture.h"
 
 using Monsters::DummyController;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "GameTool/EventDispatcher.h"
-#include "GameTool/PoolingManager.h"
-#include "Monsters/BossColliderAttackController.h"
-#include "Monsters/BossQuilloBird.h"
-#include "Monsters/BossSivvy.h"
-#include "Monsters/BossWobbo.h"
+#include "GameTool/Events/EventDispatcher.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Monsters/Base/BossColliderAttackController.h"
+#include "Monsters/Hunters/BossQuilloBird.h"
+#include "Monsters/Hunters/BossSivvy.h"
+#include "Monsters/Hunters/BossWobbo.h"
 #include "engine/core/Log.h"
 #include "game/Monsters/MonsterFixture.h"
 

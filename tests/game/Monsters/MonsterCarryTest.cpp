@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Monsters/BossCratey.h"
-#include "Monsters/BossTessla.h"
-#include "Monsters/BossWobbo.h"
+#include "Monsters/Hunters/BossCratey.h"
+#include "Monsters/Hunters/BossTessla.h"
+#include "Monsters/Hunters/BossWobbo.h"
 #include "game/Monsters/MonsterFixture.h"
 
 using namespace Monsters;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Monsters/BossTesslaControl.h"
-#include "Monsters/BossWobboControl.h"
+#include "Monsters/Steered/BossTesslaControl.h"
+#include "Monsters/Steered/BossWobboControl.h"
 #include "Night/GameController.h"
 #include "engine/input/InputFeed.h"
 #include "game/Monsters/MonsterFixture.h"

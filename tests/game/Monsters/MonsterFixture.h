@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "Monsters/BossHunter.h"
-#include "Monsters/MonsterTemplates.h"
+#include "Monsters/Hunters/BossHunter.h"
+#include "Monsters/Base/MonsterTemplates.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Crew/CharacterStraw.h"
 #include "Night/Level/LevelBuilder.h"

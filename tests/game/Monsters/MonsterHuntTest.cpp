@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Monsters/BossQuilloBird.h"
-#include "Monsters/BossSivvy.h"
+#include "Monsters/Hunters/BossQuilloBird.h"
+#include "Monsters/Hunters/BossSivvy.h"
 #include "game/Monsters/MonsterFixture.h"
 
 using namespace Monsters;

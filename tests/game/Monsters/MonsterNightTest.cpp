@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "GameTool/GameScenes.h"
-#include "Monsters/BossHunter.h"
+#include "Boot/GameScenes.h"
+#include "Monsters/Hunters/BossHunter.h"
 #include "Night/GameController.h"
 #include "Night/Level/LevelController.h"
 #include "engine/core/SceneManager.h"

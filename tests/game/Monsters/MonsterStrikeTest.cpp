@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Monsters/BossKrondoBront.h"
-#include "Monsters/BossQuilloBird.h"
-#include "Monsters/BossSivvy.h"
+#include "Monsters/Hunters/BossKrondoBront.h"
+#include "Monsters/Hunters/BossQuilloBird.h"
+#include "Monsters/Hunters/BossSivvy.h"
 #include "game/Monsters/MonsterFixture.h"
 
 using namespace Monsters;

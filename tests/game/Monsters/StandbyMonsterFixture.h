@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "GameTool/PoolingManager.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "GameTool/TagName.h"
-#include "Monsters/BossCaptainZelmo.h"
-#include "Monsters/LevelMonsters.h"
+#include "Monsters/Level/BossCaptainZelmo.h"
+#include "Monsters/Level/LevelMonsters.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Crew/CharacterStraw.h"
 #include "Night/Level/LevelBuilder.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "Monsters/BossCaptainZelmo.h"
+#include "Monsters/Level/BossCaptainZelmo.h"
 #include "Night/Crew/CharacterDieController.h"
 #include "Night/Crew/CharacterStraw.h"
 #include "Night/Crew/PetController.h"
 #include "Night/Crew/StatsCharacter.h"
 #include "Night/Hud/ControlButtonPlayer.h"
 #include "Night/Objects/CabinetItem.h"
-#include "Presentation/RigAnimationController.h"
-#include "Data/GameData.h"
+#include "Presentation/Rig/RigAnimationController.h"
+#include "Data/Profile/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputFeed.h"
 #include "engine/time/Time.h"

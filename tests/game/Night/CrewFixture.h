@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "GameTool/EventDispatcher.h"
-#include "GameTool/PoolingManager.h"
-#include "Monsters/BossManager.h"
+#include "GameTool/Events/EventDispatcher.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Monsters/Base/BossManager.h"
 #include "Night/Crew/CharacterAI.h"
 #include "Night/Crew/CharacterControl.h"
 #include "Night/Level/LevelController.h"
-#include "Night/Objects/KeyLevel.h"
+#include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/MissionInGameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/EventDispatcher.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Level/LevelObjects.h"
-#include "Night/Objects/CoinIngameController.h"
+#include "Night/Objects/Pickups/CoinIngameController.h"
 #include "Night/Objects/MachineController.h"
-#include "Night/Objects/RaceCheckpoint.h"
+#include "Night/Objects/Race/RaceCheckpoint.h"
 #include "Night/Objects/RopeControl.h"
 #include "Night/Objects/TriggerScript.h"
 #include "engine/core/Log.h"

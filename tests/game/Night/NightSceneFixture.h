@@ -1,7 +1,7 @@
 #pragma once
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
-#include "GameTool/GameScenes.h"
+#include "Boot/GameScenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "game/GameTool/SaveFixture.h"

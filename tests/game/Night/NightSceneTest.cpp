@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Data/GameData.h"
-#include "GameTool/EventDispatcher.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Events/EventDispatcher.h"
+#include "Boot/GameScenes.h"
 #include "Night/GameController.h"
 #include "Night/Hud/ControlButtonPlayer.h"
 #include "Night/Hud/GamePlayMenu.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/EventDispatcher.h"
-#include "GameTool/Scenes/SplashSceneManager.h"
+#include "GameTool/Events/EventDispatcher.h"
+#include "Boot/SplashSceneManager.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Popups/LosePopup.h"
 #include "Night/Popups/MoreTimePopup.h"

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Data/GameData.h"
-#include "GameTool/CanvasManager.h"
-#include "GameTool/GameScenes.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "Boot/GameScenes.h"
 #include "GameTool/Resources/TollvarSettings.h"
 #include "Night/GameController.h"
 #include "Night/Level/LevelController.h"

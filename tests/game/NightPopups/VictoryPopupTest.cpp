@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "GameTool/CanvasPrefManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
 #include "Home/Shop/NewSkinPopup.h"
 #include "NightPopupFixture.h"
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Data/GameData.h"
-#include "GameTool/PoolingManager.h"
-#include "Presentation/AddItemEffectManager.h"
+#include "Data/Profile/GameData.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Presentation/Effects/AddItemEffectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/GameTool/SaveFixture.h"

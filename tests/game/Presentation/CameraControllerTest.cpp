@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/CameraController.h"
+#include "Presentation/World/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineTest.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/CurrencyManager.h"
+#include "Presentation/Effects/CurrencyManager.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/MixSkinManager.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/rig/RigFixture.h"

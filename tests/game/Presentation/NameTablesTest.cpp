@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Presentation/CharSkinPath.h"
-#include "Presentation/CharacterAnimState.h"
-#include "Presentation/CharacterSkinPath.h"
-#include "Presentation/PetAnimState.h"
+#include "Presentation/Rig/CharSkinPath.h"
+#include "Presentation/Rig/CharacterAnimState.h"
+#include "Presentation/Rig/CharacterSkinPath.h"
+#include "Presentation/Rig/PetAnimState.h"
 
 using namespace GameTool;
 

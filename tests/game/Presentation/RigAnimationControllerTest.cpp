@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/RigAnimationController.h"
+#include "Presentation/Rig/RigAnimationController.h"
 #include "engine/core/GameObject.h"
 #include "engine/rig/RigFixture.h"
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/ContentCheck.h"
-#include "Presentation/RigContentChecks.h"
-#include "Presentation/RigNameRequirements.h"
+#include "Boot/GameContentCheck.h"
+#include "GameTool/Content/ContentCheck.h"
+#include "Presentation/Rig/RigContentChecks.h"
+#include "Presentation/Rig/RigNameRequirements.h"
 #include "engine/rig/SkeletonDataLoader.h"
 #include "support/EngineTest.h"
 
@@ -17,7 +18,7 @@ TEST_F(RigContentTest, TheShippedSkeletonsHoldEveryNameTheGameAsksFor) {
     for (const auto& p : report.Problems()) ADD_FAILURE() << p.Line();
     EXPECT_TRUE(report.IsProvided("skeleton", "Pets/Pet_8"));
     EXPECT_TRUE(report.IsProvided("skeleton", "Monsters/Tessla_Fear"));
-    EXPECT_TRUE(ContentCheck::ForGame().Names().back() == "skeletons");
+    EXPECT_TRUE(Boot::GameContentCheck::ForGame().Names().back() == "skeletons");
 }
 
 TEST_F(RigContentTest, ARequirementTheDataLacksIsReportedByName) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/RigController.h"
+#include "Presentation/Rig/RigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/rig/RigFixture.h"

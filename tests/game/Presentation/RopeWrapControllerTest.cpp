@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "Presentation/IRopeOwner.h"
-#include "Presentation/RopeWrapController.h"
+#include "Presentation/World/IRopeOwner.h"
+#include "Presentation/World/RopeWrapController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/ScrollSnapRect2.h"
+#include "Presentation/Effects/ScrollSnapRect2.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/PointerEventData.h"

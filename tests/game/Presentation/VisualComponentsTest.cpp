@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Presentation/ChangeMaterials.h"
-#include "Presentation/OcclusionShadowCaster.h"
-#include "Presentation/RotateObjectController.h"
-#include "Presentation/SmokeJumpUpController.h"
+#include "Presentation/Rig/ChangeMaterials.h"
+#include "Presentation/World/OcclusionShadowCaster.h"
+#include "Presentation/Effects/RotateObjectController.h"
+#include "Presentation/Effects/SmokeJumpUpController.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/RenderTest.h"

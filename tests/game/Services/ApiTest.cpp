@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameTool/EventDispatcher.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "ServicesFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <thread>
 
-#include "GameTool/GameScenes.h"
+#include "Boot/GameScenes.h"
 #include "Services/APIExtention.h"
 #include "Services/FirebaseRemote.h"
 #include "app/CommandLine.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "Data/GameData.h"
+#include "Data/Profile/GameData.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "engine/core/Application.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "GameTool/EventDispatcher.h"
+#include "GameTool/Events/EventDispatcher.h"
 #include "Services/Api/BonusCurencyAdsController.h"
 #include "Services/Api/CanvasDetechBanner.h"
 #include "Services/Api/UpdateGames.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "Tasks/CameraTiviManager.h"
-#include "Tasks/FindBearManager.h"
-#include "Tasks/MonitorTreeManager.h"
-#include "Tasks/TemperatureManager.h"
-#include "Tasks/TaskArt.h"
+#include "Tasks/Memory/CameraTiviManager.h"
+#include "Tasks/Tap/FindBearManager.h"
+#include "Tasks/Tap/MonitorTreeManager.h"
+#include "Tasks/Tap/TemperatureManager.h"
+#include "Tasks/Frame/TaskArt.h"
 #include "TaskTest.h"
 #include "engine/ui/Image.h"
 

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "Tasks/CharcoalDiscManager.h"
-#include "Tasks/TaskArt.h"
-#include "Tasks/WifiManager.h"
+#include "Tasks/Tap/CharcoalDiscManager.h"
+#include "Tasks/Frame/TaskArt.h"
+#include "Tasks/Tap/WifiManager.h"
 #include "TaskTest.h"
 
 using namespace engine;

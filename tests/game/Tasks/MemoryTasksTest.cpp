@@ -1,7 +1,7 @@
-#include "Tasks/Memory2ButtonManager.h"
-#include "Tasks/MemoButtonManager.h"
-#include "Tasks/PianoMemoryManager.h"
-#include "Tasks/TaskArt.h"
+#include "Tasks/Memory/Memory2ButtonManager.h"
+#include "Tasks/Memory/MemoButtonManager.h"
+#include "Tasks/Memory/PianoMemoryManager.h"
+#include "Tasks/Frame/TaskArt.h"
 #include "TaskTest.h"
 #include "engine/ui/Image.h"
 

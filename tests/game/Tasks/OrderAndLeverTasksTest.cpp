@@ -1,7 +1,7 @@
 #include "Services/APIExtention.h"
-#include "Tasks/CameraTaskPopup.h"
-#include "Tasks/ConveyorBeltPopup.h"
-#include "Tasks/EmptyGarbageTaskPopup.h"
+#include "Tasks/Memory/CameraTaskPopup.h"
+#include "Tasks/Levers/ConveyorBeltPopup.h"
+#include "Tasks/Levers/EmptyGarbageTaskPopup.h"
 #include "TaskTest.h"
 #include "engine/tween/Tweens.h"
 

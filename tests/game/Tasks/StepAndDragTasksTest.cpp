@@ -1,7 +1,7 @@
-#include "Tasks/BeverageTaskPopup.h"
-#include "Tasks/CloseBoxManager.h"
-#include "Tasks/PutBoxManager.h"
-#include "Tasks/WashingMachineManager.h"
+#include "Tasks/Drag/BeverageTaskPopup.h"
+#include "Tasks/Drag/CloseBoxManager.h"
+#include "Tasks/Drag/PutBoxManager.h"
+#include "Tasks/Drag/WashingMachineManager.h"
 #include "TaskTest.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
-#include "Tasks/CameraTiviManager.h"
-#include "Tasks/ReplaceWaterJug.h"
-#include "Tasks/TemperatureManager.h"
-#include "Tasks/UploadManager.h"
+#include "Tasks/Memory/CameraTiviManager.h"
+#include "Tasks/Tap/ReplaceWaterJug.h"
+#include "Tasks/Tap/TemperatureManager.h"
+#include "Tasks/Tap/UploadManager.h"
 #include "TaskTest.h"
 
 using namespace engine;

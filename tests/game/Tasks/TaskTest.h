@@ -2,13 +2,13 @@
 #include <any>
 #include <vector>
 
-#include "Data/MissionIngameName.h"
-#include "GameTool/ArgReader.h"
-#include "GameTool/EventDispatcherExtension.h"
-#include "GameTool/PoolingManager.h"
-#include "Tasks/TaskNight.h"
-#include "Tasks/TaskPopup.h"
-#include "Tasks/TaskScreens.h"
+#include "Data/Types/MissionIngameName.h"
+#include "GameTool/Events/ArgReader.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Tasks/Frame/TaskNight.h"
+#include "Tasks/Frame/TaskPopup.h"
+#include "Tasks/Frame/TaskScreens.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputFeed.h"

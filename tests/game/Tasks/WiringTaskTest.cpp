@@ -1,4 +1,4 @@
-#include "Tasks/WireManager.h"
+#include "Tasks/Wires/WireManager.h"
 #include "TaskTest.h"
 
 using namespace engine;

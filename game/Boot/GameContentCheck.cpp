@@ -1,0 +1,19 @@
+#include "Boot/GameContentCheck.h"
+
+#include "Boot/FrameworkContentChecks.h"
+#include "Data/Tables/ContentTables.h"
+#include "Night/Level/LevelContentChecks.h"
+#include "Presentation/Rig/RigContentChecks.h"
+
+namespace Boot {
+
+GameTool::ContentCheck GameContentCheck::ForGame() {
+    GameTool::ContentCheck check;
+    GameTool::ContentTables::AddChecks(check);
+    GameTool::FrameworkContentChecks::AddChecks(check);
+    Night::LevelContentChecks::AddChecks(check);
+    GameTool::RigContentChecks::AddChecks(check);
+    return check;
+}
+
+}  // namespace Boot

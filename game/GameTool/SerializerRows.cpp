@@ -1,9 +1,0 @@
-#include "GameTool/SerializerRows.h"
-
-namespace GameTool {
-
-SerializerRows::SerializerRows(const std::string& contentPath) : reader_(contentPath) {
-    if (reader_.Open()) rows_ = reader_.Root().Rows("Serializers");
-}
-
-}  // namespace GameTool

@@ -1,0 +1,81 @@
+#include "Night/Objects/Pickups/ItemIngameCollectBase.h"
+
+#include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Audio/VibrationManager.h"
+#include "Night/Crew/CharacterManager.h"
+#include "Night/GameController.h"
+#include "Night/Objects/ObjectLook.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/tween/Tweens.h"
+
+namespace Night {
+
+void ItemIngameCollectBase::BuildLook(engine::GameObject& go, ItemIngameCollectBase& item, engine::Color color, bool diamond) {
+    using namespace engine;
+    Transform* t = go.GetTransform();
+    auto shadow = ObjectLook::Shape(t, "Shadow", "Shadow", {0, -0.22f}, {0.5f, 0.22f}, Color(1, 1, 1, 1), "Object", 0);
+    item.shadowFakeObj = engine::Ref<GameObject>(shadow->GetGameObject());
+    ObjectLook::Shape(t, "Outline", diamond ? "Square" : "Circle", {0, 0}, {0.52f, 0.52f}, ObjectLook::Outline(), "Object", 1);
+    item.spriteRender = ObjectLook::Shape(t, "Face", diamond ? "Square" : "Circle", {0, 0}, {0.42f, 0.42f}, color, "Object", 2);
+    if (diamond) {
+        item.spriteRender->GetTransform()->SetLocalRotation(45);
+        t->Find("Outline")->SetLocalRotation(45);
+    }
+    item.valueText = ObjectLook::Label(t, "", {0, 0.45f}, 0.35f, color, 3);
+    auto trigger = go.AddComponent<CircleCollider2D>();
+    trigger->SetRadius(0.35f);
+    trigger->SetIsTrigger(true);
+    item.myCollider = trigger;
+}
+
+void ItemIngameCollectBase::Awake() {
+    if (setUp_) return;
+    setUp_ = true;
+    SetupStart();
+}
+
+void ItemIngameCollectBase::OnEnable() {
+    collected = false;
+    if (shadowFakeObj != nullptr) shadowFakeObj->SetActive(true);
+    if (valueText != nullptr) valueText->GetGameObject()->SetActive(false);
+    if (myCollider != nullptr) myCollider->SetEnabled(true);
+}
+
+void ItemIngameCollectBase::SetValue(int v) {
+    ItemValue = v;
+    if (valueText != nullptr) valueText->SetText("+" + std::to_string(v));
+}
+
+void ItemIngameCollectBase::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (collected || !GameController::IsInstanceValid() || other.GetGameObject()->Tag() != "Player") return;
+    auto figure = other.GetGameObject()->GetComponent<CharacterManager>();
+    if (figure == nullptr) return;
+    if (spriteRender != nullptr) spriteRender->SetSortingOrder(5);
+    bool player = figure->IsPlayer();
+    if (player && GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectCoin);
+    if (valueText != nullptr) valueText->GetGameObject()->SetActive(true);
+    Collect(player);
+}
+
+void ItemIngameCollectBase::Collect(bool isRecive) {
+    collected = true;
+    if (shadowFakeObj != nullptr) shadowFakeObj->SetActive(false);
+    if (myCollider != nullptr) myCollider->SetEnabled(false);
+    engine::Ref<engine::Transform> t(GetTransform());
+    engine::Tweens::KillByTarget(t);
+    engine::Ref<ItemIngameCollectBase> self(this);
+    engine::Vector3 up = t->Position() + engine::Vector3{0, 2, 0};
+    engine::Tweens::DOMove(t, up, 0.5f).SetEase(engine::Ease::InOutQuad).OnComplete([self] {
+        if (self == nullptr) return;
+        if (self->valueText != nullptr) self->valueText->GetGameObject()->SetActive(false);
+        self->GetGameObject()->SetActive(false);
+    });
+    if (GameTool::VibrationManager::IsInstanceValid())
+        GameTool::VibrationManager::Instance()->Vibrate(GameTool::HapticType::MediumImpact);
+    if (isRecive) {
+        credited = true;
+        CollectPrivate();
+    }
+}
+
+}  // namespace Night

@@ -1,0 +1,97 @@
+#include "Tasks/Frame/TaskDemoScene.h"
+
+#include "Data/Types/MissionIngameName.h"
+#include "GameTool/Events/ArgReader.h"
+#include "GameTool/Screens/CanvasManager.h"
+#include "GameTool/Screens/CanvasPrefManager.h"
+#include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/PersistentRoot.h"
+#include "Presentation/Rig/MixSkinManager.h"
+#include "Tasks/Frame/TaskArt.h"
+#include "Tasks/Frame/TaskNight.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace Tasks {
+
+using namespace engine;
+using GameTool::eUIName;
+
+namespace {
+
+constexpr eUIName kTasks[] = {
+    eUIName::RebootWifiPopup,     eUIName::CharcoalDisc,      eUIName::UploadFilePopup,
+    eUIName::ReplaceWaterJug,     eUIName::ChangeTemperaturePopup, eUIName::MonitorTreePopup,
+    eUIName::CameraTivi,          eUIName::FindBear,          eUIName::WashingMachinePopup,
+    eUIName::BeverageTaskPopup,   eUIName::PutBox,            eUIName::CloseBox,
+    eUIName::WiringTask,          eUIName::MemoButtonPopup,   eUIName::MemoButtonPopup2,
+    eUIName::PianoMemory,         eUIName::CameraTaskPopup,   eUIName::EmptyGarbageTaskPopup,
+    eUIName::ConveyorBeltTaskPopup};
+static_assert(std::size(kTasks) == 19, "a button per task");
+
+}  // namespace
+
+void TaskDemoScene::RegisterScene() {
+    SceneManager::RegisterScene("TaskDemoScene", [](Scene&) {
+        GameTool::PersistentRoot::Ensure();
+        auto camera = GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(43, 49, 71));
+        if (!GameTool::MixSkinManager::IsInstanceValid())
+            GameObject::Create("MixSkinManager")->AddComponent<GameTool::MixSkinManager>();
+        auto canvas = ui::MakeCanvas("Canvas");
+        canvas.Add<GameTool::CanvasPrefManager>();
+        canvas.Add<GameTool::CanvasManager>();
+        ui::Group(canvas, "TaskDemo").Add<TaskDemoScene>();
+    });
+}
+
+void TaskDemoScene::Awake() {
+    Build();
+    Ref<TaskDemoScene> self(this);
+    TaskNight::SetLostQuery([self] { return self != nullptr && self->nightLost; });
+    GameTool::RegisterListener(this, GameTool::EventID::MissionCompleled, &TaskDemoScene::OnMissionCompleted);
+}
+
+void TaskDemoScene::OnDestroy() { TaskNight::SetLostQuery(nullptr); }
+
+void TaskDemoScene::Build() {
+    auto menu = ui::Group(GetTransform(), "Menu");
+    ui::Label(menu, "Title", "TASKS", 88, Art::Gold).Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -110});
+    Ref<TaskDemoScene> self(this);
+    int row = 0;
+    for (eUIName name : kTasks) {
+        std::string label = EnumName(name);
+        float x = -345.f + 345.f * (row % 3);
+        float y = 700 - 150.f * (row / 3);
+        ui::MakeButton(menu, "Open" + label, label, "ButtonGreen", [name] {
+            if (auto screens = GameTool::CanvasManager::Instance()) screens->Push(name);
+        }, Ref<Object>(self)).Size({330, 130}).At({x, y});
+        ++row;
+    }
+    ui::MakeButton(menu, "LoseNight", "LOSE NIGHT", "ButtonRed", [self] {
+        if (self == nullptr) return;
+        self->nightLost = true;
+        Log::Info("TaskDemo: the night is lost");
+        GameTool::PostEvent(self.Get(), GameTool::EventID::Lose);
+    }, Ref<Object>(self)).Size({480, 130}).At({-255, -420});
+    ui::MakeButton(menu, "Revive", "REVIVE", "Button", [self] {
+        if (self == nullptr) return;
+        self->nightLost = false;
+        Log::Info("TaskDemo: the night goes on");
+    }, Ref<Object>(self)).Size({480, 130}).At({255, -420});
+    status = ui::Label(menu, "Status", "Tasks done: 0", 44, Art::White)
+                 .Anchor(UiAnchors::Bottom()).Size({900, 100}).At({0, 200}).Get<Text>();
+}
+
+void TaskDemoScene::OnMissionCompleted(const std::any& param) {
+    auto mission = GameTool::ArgReader::Read(param, GameTool::MissionIngameName::None, "MissionCompleled");
+    ++completed;
+    Log::Info("TaskDemo: MissionCompleled " + EnumName(mission));
+    if (status != nullptr) status->SetText("Tasks done: " + std::to_string(completed) + " (last " + EnumName(mission) + ")");
+}
+
+}  // namespace Tasks
