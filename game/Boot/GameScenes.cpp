@@ -117,6 +117,8 @@ void EnsurePersistentRoot() {
     engine::GameObject::Create("MoregameManager", root->GetTransform())->AddComponent<Tollvar::MoregameManager>();
     engine::GameObject::Create("SceneLoadManager", root->GetTransform())->AddComponent<SceneLoadManager>();
     engine::Templates::Instantiate("LoadingTransition", root->GetTransform());
+    // One toast for every scene, the night and the splash included.
+    engine::Templates::Instantiate("Toast", root->GetTransform());
 }
 
 }  // namespace GameTool

@@ -75,7 +75,6 @@ UiNode ScreenCanvas() {
     auto canvas = engine::ui::MakeCanvas("Canvas");
     canvas.Add<CanvasPrefManager>();
     canvas.Add<CanvasManager>();
-    if (!ToastMgr::IsInstanceValid()) engine::Templates::Instantiate("Toast");
     return canvas;
 }
 

@@ -22,7 +22,6 @@ void DemoSceneManager::RegisterScene() {
         auto canvas = engine::ui::MakeCanvas("Canvas");
         canvas.Add<CanvasPrefManager>();
         canvas.Add<CanvasManager>();
-        if (!ToastMgr::IsInstanceValid()) engine::Templates::Instantiate("Toast");
         engine::GameObject::Create("DemoSceneManager")->AddComponent<DemoSceneManager>();
     });
 }

@@ -70,10 +70,12 @@ void SceneLoadManager::LoadAsyncScene(const std::string& name) {
         return;
     }
     engine::Ref<SceneLoadManager> self(this);
+    int request = ++request_;
     LoadingTransitionFX::Instance()->TransitionType2(
         1, 2,
-        [self, name] {
-            if (self == nullptr) return;
+        [self, name, request] {
+            // A later request (another curtain load, or a direct load) replaced this one.
+            if (self == nullptr || self->request_ != request) return;
             self->pastFill_ = true;
             self->StartRoutine("WaitLoadAsyncScene", self->WaitLoadAsyncScene(name));
         },
@@ -116,8 +118,12 @@ bool SceneLoadManager::LoadSceneImmediate(const std::string& name) {
     if (IsInstanceValid()) {
         auto self = Instance();
         self->StopRoutine("WaitLoadAsyncScene");
+        ++self->request_;  // a curtain load still filling must not land after this one
+        bool curtainPending = self->isLoading;
         self->isLoading = false;
         self->pastFill_ = false;
+        if (curtainPending && LoadingTransitionFX::IsInstanceValid())
+            LoadingTransitionFX::Instance()->DisableLoading(nullptr);
     }
     bool loaded = engine::SceneManager::LoadScene(name);
     if (loaded) AfterLoad();

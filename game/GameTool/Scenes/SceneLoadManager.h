@@ -45,7 +45,8 @@ public:
     // nothing loads (logged) and the loader stays free.
     void LoadAsyncScene(const std::string& name);
     // A load at once, without the curtain, that still tidies up first (pending skeleton operations
-    // dropped, pooled objects returned, shown counters reset). Works without a loader too.
+    // dropped, pooled objects returned, shown counters reset). Works without a loader too. It
+    // replaces a curtain load still filling: the newer request wins.
     static bool LoadSceneImmediate(const std::string& name);
 
     void UnloadSceneWithName(const std::string& name, std::function<void()> callBack);
@@ -69,6 +70,8 @@ private:
     engine::Routine WaitUnload(std::string name, std::function<void()> callBack);
 
     bool pastFill_ = false;
+    // Counts load requests: a curtain's fill answers only if no later request came.
+    int request_ = 0;
 };
 
 }  // namespace GameTool

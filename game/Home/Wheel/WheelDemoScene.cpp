@@ -51,7 +51,6 @@ void WheelDemoScene::RegisterScene() {
         auto canvas = ui::MakeCanvas("Canvas");
         canvas.Add<CanvasPrefManager>();
         canvas.Add<CanvasManager>();
-        if (!ToastMgr::IsInstanceValid()) engine::Templates::Instantiate("Toast");
         if (!MixSkinManager::IsInstanceValid()) engine::GameObject::Create("MixSkinManager")->AddComponent<MixSkinManager>();
         if (!AddItemEffectManager::IsInstanceValid())
             engine::GameObject::Create("AddItemEffectManager")->AddComponent<AddItemEffectManager>();

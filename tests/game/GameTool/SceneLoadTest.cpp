@@ -87,6 +87,21 @@ TEST_F(SceneLoadTest, AnImmediateLoadTidiesUpLikeAnOrdinaryOne) {
     EXPECT_FALSE(CurtainShowing());
 }
 
+TEST_F(SceneLoadTest, ADirectLoadWhileTheCurtainFillsWinsOverTheEarlierRequest) {
+    loader->LoadSceneWithName("RunModeScene");
+    Seconds(0.2);
+    ASSERT_FALSE(loader->IsPastFill());
+    ASSERT_TRUE(SceneLoadManager::LoadSceneImmediate("WaitingRoom"));
+    Seconds(3);
+    EXPECT_EQ(Active(), "WaitingRoom");
+    EXPECT_FALSE(log.Contains("Scene RunModeScene is loading..."));
+    EXPECT_FALSE(loader->isLoading);
+    EXPECT_FALSE(CurtainShowing());
+    loader->LoadSceneBattle();  // the loader is free for the next request
+    Seconds(2);
+    EXPECT_EQ(Active(), "GameBattle");
+}
+
 TEST_F(SceneLoadTest, AnUnknownSceneLetsTheCurtainGoOutOverTheOldScene) {
     loader->LoadSceneWithName("NoSuchScene");
     Seconds(2.5);

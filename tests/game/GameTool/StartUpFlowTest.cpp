@@ -6,6 +6,7 @@
 #include "GameTool/Screens/CanvasManager.h"
 #include "Services/Connectivity/InternetChecker.h"
 #include "Services/Connectivity/NetworkManager.h"
+#include "GameTool/Screens/ToastMgr.h"
 #include "StartUpFlowFixture.h"
 
 using namespace GameTool;
@@ -126,4 +127,18 @@ TEST_F(StartUpFlowFixture, RegainingFocusOfflineAtHomeFreezesTheGameUntilARetryO
     Frames(2);
     EXPECT_FALSE(Shown(popup));
     EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
+TEST_F(StartUpFlowFixture, OneToastUnderThePersistentRootServesTheSplashAndTheNight) {
+    Start();
+    Frames(2);
+    ASSERT_TRUE(GameTool::ToastMgr::IsInstanceValid()) << "the splash has a toast";
+    auto toast = GameTool::ToastMgr::Instance();
+    ASSERT_TRUE(GameTool::SceneLoadManager::LoadSceneImmediate("GamePlayMenu"));
+    Frames(2);
+    ASSERT_TRUE(toast != nullptr) << "the toast outlives the scene change";
+    toast->Show("Video Ads is unavailable at the moment");
+    Frames(2);
+    EXPECT_EQ(toast->toastTextmesh->GetText(), "Video Ads is unavailable at the moment");
+    EXPECT_TRUE(toast->GetGameObject()->ActiveInHierarchy());
 }
