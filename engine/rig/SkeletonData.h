@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/EnumNames.h"
 #include "engine/rig/Skin.h"
 
 namespace engine {
@@ -29,8 +30,11 @@ struct KeyCurve {
     float Evaluate(float time) const;
 };
 
-enum class BoneProperty { X, Y, Rotation, ScaleX, ScaleY };
-enum class SlotProperty { Alpha, R, G, B };
+// The animated properties, by the names the skeleton files give them.
+#define NC_BONE_PROPERTY_LIST(P) P(X, "x") P(Y, "y") P(Rotation, "rotation") P(ScaleX, "scaleX") P(ScaleY, "scaleY")
+#define NC_SLOT_PROPERTY_LIST(P) P(Alpha, "alpha") P(R, "r") P(G, "g") P(B, "b")
+NC_ENUM_CLASS_NAMED(BoneProperty, NC_BONE_PROPERTY_LIST);
+NC_ENUM_CLASS_NAMED(SlotProperty, NC_SLOT_PROPERTY_LIST);
 
 // Bone keys are offsets from the setup pose (x, y, rotation) or factors of it (scales).
 struct BoneTimeline {
@@ -86,3 +90,6 @@ public:
 using SkeletonDataPtr = std::shared_ptr<const SkeletonData>;
 
 }  // namespace engine
+
+NC_ENUM_NAMED_NAMES(engine::BoneProperty, NC_BONE_PROPERTY_LIST);
+NC_ENUM_NAMED_NAMES(engine::SlotProperty, NC_SLOT_PROPERTY_LIST);

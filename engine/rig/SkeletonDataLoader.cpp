@@ -7,37 +7,79 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/json/ContentFields.h"
 #include "engine/json/ContentNode.h"
 #include "engine/json/ContentReader.h"
 
 namespace engine {
 namespace {
-// The file as read; turned into SkeletonData once every name is checked. Absent members keep
-// these defaults.
+// The file as read; turned into SkeletonData once every name is checked. Each record's field table
+// names its members as the file does; absent members keep these defaults.
 struct BoneRecord {
     std::string name, parent;
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("name", &BoneRecord::name), Field("parent", &BoneRecord::parent),
+                               Field("x", &BoneRecord::x), Field("y", &BoneRecord::y),
+                               Field("rotation", &BoneRecord::rotation), Field("scaleX", &BoneRecord::scaleX),
+                               Field("scaleY", &BoneRecord::scaleY));
+    }
 };
+// A bone timeline animates the bone's setup-pose numbers, named by the same words.
+static_assert(ContentFields::MembersNameEnum<BoneRecord, float, BoneProperty>(),
+              "the bone's number fields and the bone properties must be the same names");
 
 struct SlotRecord {
     std::string name, bone, color = "#FFFFFF";
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("name", &SlotRecord::name), Field("bone", &SlotRecord::bone),
+                               Field("color", &SlotRecord::color));
+    }
 };
 
 struct AttachmentRecord {
     std::string slot, sprite;
     float x = 0, y = 0, rotation = 0, width = 0, height = 0;
     std::string color = "#FFFFFF";
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("slot", &AttachmentRecord::slot), Field("sprite", &AttachmentRecord::sprite),
+                               Field("x", &AttachmentRecord::x), Field("y", &AttachmentRecord::y),
+                               Field("rotation", &AttachmentRecord::rotation), Field("width", &AttachmentRecord::width),
+                               Field("height", &AttachmentRecord::height), Field("color", &AttachmentRecord::color));
+    }
 };
 
 struct SkinRecord {
     std::string name;
     std::vector<AttachmentRecord> attachments;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("name", &SkinRecord::name), Field("attachments", &SkinRecord::attachments));
+    }
+};
+
+// A timeline's keys as written, [time, value] each, with their paths for the checks after reading.
+struct KeyList {
+    std::vector<std::vector<float>> keys;
+    std::vector<std::string> paths;
+
+    void ReadFrom(const ContentNode& node, std::string_view field) {
+        for (const ContentNode& key : node.ItemsOr(field)) {
+            std::vector<float> numbers;
+            if (!key.IsArray()) key.Problem("must be [time, value]");
+            for (const ContentNode& number : key.Elements()) numbers.push_back(number.AsFloat().value_or(0));
+            keys.push_back(std::move(numbers));
+            paths.push_back(key.Path());
+        }
+    }
 };
 
 struct TimelineRecord {
     std::string bone, slot, property;
-    std::vector<std::vector<float>> keys;
-    std::vector<std::string> keyPaths;  // the path of each key, for the checks after reading
+    KeyList keys;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("bone", &TimelineRecord::bone), Field("slot", &TimelineRecord::slot),
+                               Field("property", &TimelineRecord::property), Field("keys", &TimelineRecord::keys));
+    }
 };
 
 struct EventRecord {
@@ -46,6 +88,11 @@ struct EventRecord {
     int intValue = 0;
     float floatValue = 0;
     std::string stringValue;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("name", &EventRecord::name), Field("time", &EventRecord::time),
+                               Field("int", &EventRecord::intValue), Field("float", &EventRecord::floatValue),
+                               Field("string", &EventRecord::stringValue));
+    }
 };
 
 struct AnimationRecord {
@@ -54,6 +101,11 @@ struct AnimationRecord {
     bool loop = false;
     std::vector<TimelineRecord> timelines;
     std::vector<EventRecord> events;
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("name", &AnimationRecord::name), Field("duration", &AnimationRecord::duration),
+                               Field("loop", &AnimationRecord::loop), Field("timelines", &AnimationRecord::timelines),
+                               Field("events", &AnimationRecord::events));
+    }
 };
 
 struct SkeletonRecord {
@@ -61,100 +113,11 @@ struct SkeletonRecord {
     std::vector<SlotRecord> slots;
     std::vector<SkinRecord> skins;
     std::vector<AnimationRecord> animations;
-};
-
-// Reads every element of an optional list of objects with `read`.
-template <class Record, class Read>
-std::vector<Record> ReadRows(const ContentNode& node, std::string_view field, Read read) {
-    std::vector<Record> records;
-    if (!node.Has(field)) return records;
-    for (const ContentNode& row : node.Rows(field)) records.push_back(read(row));
-    return records;
-}
-
-BoneRecord ReadBone(const ContentNode& n) {
-    BoneRecord r;
-    r.name = n.TextOr("name", r.name);
-    r.parent = n.TextOr("parent", r.parent);
-    r.x = n.FloatOr("x", r.x);
-    r.y = n.FloatOr("y", r.y);
-    r.rotation = n.FloatOr("rotation", r.rotation);
-    r.scaleX = n.FloatOr("scaleX", r.scaleX);
-    r.scaleY = n.FloatOr("scaleY", r.scaleY);
-    return r;
-}
-
-SlotRecord ReadSlot(const ContentNode& n) {
-    SlotRecord r;
-    r.name = n.TextOr("name", r.name);
-    r.bone = n.TextOr("bone", r.bone);
-    r.color = n.TextOr("color", r.color);
-    return r;
-}
-
-AttachmentRecord ReadAttachment(const ContentNode& n) {
-    AttachmentRecord r;
-    r.slot = n.TextOr("slot", r.slot);
-    r.sprite = n.TextOr("sprite", r.sprite);
-    r.x = n.FloatOr("x", r.x);
-    r.y = n.FloatOr("y", r.y);
-    r.rotation = n.FloatOr("rotation", r.rotation);
-    r.width = n.FloatOr("width", r.width);
-    r.height = n.FloatOr("height", r.height);
-    r.color = n.TextOr("color", r.color);
-    return r;
-}
-
-SkinRecord ReadSkin(const ContentNode& n) {
-    SkinRecord r;
-    r.name = n.TextOr("name", r.name);
-    r.attachments = ReadRows<AttachmentRecord>(n, "attachments", ReadAttachment);
-    return r;
-}
-
-TimelineRecord ReadTimeline(const ContentNode& n) {
-    TimelineRecord r;
-    r.bone = n.TextOr("bone", r.bone);
-    r.slot = n.TextOr("slot", r.slot);
-    r.property = n.TextOr("property", r.property);
-    for (const ContentNode& key : n.ItemsOr("keys")) {
-        std::vector<float> numbers;
-        if (!key.IsArray()) key.Problem("must be [time, value]");
-        for (const ContentNode& number : key.Elements()) numbers.push_back(number.AsFloat().value_or(0));
-        r.keys.push_back(std::move(numbers));
-        r.keyPaths.push_back(key.Path());
+    static constexpr auto JsonFields() {
+        return std::make_tuple(Field("bones", &SkeletonRecord::bones), Field("slots", &SkeletonRecord::slots),
+                               Field("skins", &SkeletonRecord::skins), Field("animations", &SkeletonRecord::animations));
     }
-    return r;
-}
-
-EventRecord ReadEvent(const ContentNode& n) {
-    EventRecord r;
-    r.name = n.TextOr("name", r.name);
-    r.time = n.FloatOr("time", r.time);
-    r.intValue = n.IntOr("int", r.intValue);
-    r.floatValue = n.FloatOr("float", r.floatValue);
-    r.stringValue = n.TextOr("string", r.stringValue);
-    return r;
-}
-
-AnimationRecord ReadAnimation(const ContentNode& n) {
-    AnimationRecord r;
-    r.name = n.TextOr("name", r.name);
-    r.duration = n.FloatOr("duration", r.duration);
-    r.loop = n.BoolOr("loop", r.loop);
-    r.timelines = ReadRows<TimelineRecord>(n, "timelines", ReadTimeline);
-    r.events = ReadRows<EventRecord>(n, "events", ReadEvent);
-    return r;
-}
-
-SkeletonRecord ReadSkeleton(const ContentNode& root) {
-    SkeletonRecord r;
-    r.bones = ReadRows<BoneRecord>(root, "bones", ReadBone);
-    r.slots = ReadRows<SlotRecord>(root, "slots", ReadSlot);
-    r.skins = ReadRows<SkinRecord>(root, "skins", ReadSkin);
-    r.animations = ReadRows<AnimationRecord>(root, "animations", ReadAnimation);
-    return r;
-}
+};
 
 struct FieldError {
     std::string field, message;
@@ -192,12 +155,12 @@ void RequireFinite(std::initializer_list<float> values, const std::string& field
         if (!std::isfinite(v)) Fail(field, "numbers must be finite");
 }
 
-KeyCurve BuildCurve(const TimelineRecord& record, float duration, const std::string& field) {
+KeyCurve BuildCurve(const KeyList& list, float duration, const std::string& field) {
     KeyCurve curve;
-    if (record.keys.empty()) Fail(field + ".keys", "needs at least one key");
-    for (size_t k = 0; k < record.keys.size(); ++k) {
-        const auto& key = record.keys[k];
-        const std::string& at = record.keyPaths[k];
+    if (list.keys.empty()) Fail(field + ".keys", "needs at least one key");
+    for (size_t k = 0; k < list.keys.size(); ++k) {
+        const auto& key = list.keys[k];
+        const std::string& at = list.paths[k];
         if (key.size() != 2) Fail(at, "must be [time, value]");
         RequireFinite({key[0], key[1]}, at);
         if (key[0] < 0 || key[0] > duration + 1e-4f) Fail(at, "time must lie within [0, duration]");
@@ -207,27 +170,34 @@ KeyCurve BuildCurve(const TimelineRecord& record, float duration, const std::str
     return curve;
 }
 
+// "a, b or c": the names a property field may take.
+template <class E>
+std::string OneOf() {
+    std::string names;
+    const auto& entries = EnumEntries<E>();
+    for (size_t i = 0; i < std::size(entries); ++i) {
+        if (i > 0) names += i + 1 == std::size(entries) ? " or " : ", ";
+        names += entries[i].second;
+    }
+    return names;
+}
+
 void AddTimeline(RigAnimation& animation, const SkeletonData& data, const TimelineRecord& record,
                  const std::string& field) {
-    static const std::map<std::string, BoneProperty> boneProperties = {
-        {"x", BoneProperty::X}, {"y", BoneProperty::Y}, {"rotation", BoneProperty::Rotation},
-        {"scaleX", BoneProperty::ScaleX}, {"scaleY", BoneProperty::ScaleY}};
-    static const std::map<std::string, SlotProperty> slotProperties = {
-        {"alpha", SlotProperty::Alpha}, {"r", SlotProperty::R}, {"g", SlotProperty::G}, {"b", SlotProperty::B}};
     if (record.bone.empty() == record.slot.empty()) Fail(field, "names exactly one of bone and slot");
     if (!record.bone.empty()) {
         int bone = data.FindBone(record.bone);
         if (bone < 0) Fail(field + ".bone", "no bone named " + record.bone);
-        auto p = boneProperties.find(record.property);
-        if (p == boneProperties.end()) Fail(field + ".property", "must be x, y, rotation, scaleX or scaleY");
-        animation.bones.push_back({bone, p->second, BuildCurve(record, animation.duration, field)});
+        auto property = EnumParse<BoneProperty>(record.property);
+        if (!property) Fail(field + ".property", "must be " + OneOf<BoneProperty>());
+        animation.bones.push_back({bone, *property, BuildCurve(record.keys, animation.duration, field)});
         return;
     }
     int slot = data.FindSlot(record.slot);
     if (slot < 0) Fail(field + ".slot", "no slot named " + record.slot);
-    auto p = slotProperties.find(record.property);
-    if (p == slotProperties.end()) Fail(field + ".property", "must be alpha, r, g or b");
-    animation.slots.push_back({slot, p->second, BuildCurve(record, animation.duration, field)});
+    auto property = EnumParse<SlotProperty>(record.property);
+    if (!property) Fail(field + ".property", "must be " + OneOf<SlotProperty>());
+    animation.slots.push_back({slot, *property, BuildCurve(record.keys, animation.duration, field)});
 }
 
 void BuildBones(SkeletonData& data, const SkeletonRecord& file) {
@@ -326,7 +296,8 @@ SkeletonDataPtr SkeletonDataLoader::Parse(const std::string& text, const std::st
     });
     try {
         if (!reader.Parse(text)) return nullptr;
-        SkeletonRecord record = ReadSkeleton(reader.Root());
+        SkeletonRecord record;
+        ContentFields::Read(reader.Root(), record);
         auto data = std::make_shared<SkeletonData>();
         data->name = name;
         BuildBones(*data, record);

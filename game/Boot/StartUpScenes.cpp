@@ -1,4 +1,5 @@
 #include "Boot/StartUpScenes.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Scenes/ShellScenes.h"
 
 #include "GameTool/Screens/CanvasManager.h"
@@ -32,12 +33,7 @@ using engine::Color;
 using engine::UiAnchors;
 using engine::UiNode;
 
-const Color kPanel = Color::FromBytes(0x1E, 0x24, 0x38);
-const Color kTitle = Color::FromBytes(0xF6, 0xC4, 0x45);
-const Color kBody = Color::FromBytes(0xE6, 0xE9, 0xF2);
 const Color kDim = Color(0, 0, 0, 0.55f);
-const Color kFloor = Color::FromBytes(0x2B, 0x31, 0x47);
-const Color kWall = Color::FromBytes(0x14, 0x18, 0x26);
 constexpr const char* kPrivacyLink = "https://nightcrew.invalid/privacy";
 constexpr const char* kTermsLink = "https://nightcrew.invalid/terms";
 
@@ -53,9 +49,9 @@ UiNode Dialog(engine::Transform* parent, const std::string& name, engine::Vector
     auto layer = engine::ui::Blocker(parent, name, kDim);
     auto panel = engine::ui::Panel(layer, "Panel", UiAnchors::Center(), size, "Panel");
     Bold(engine::ui::Label(engine::ui::Group(panel, "TitleBox").Anchor(UiAnchors::Top()).Size({size.x - 80, 140}).At({0, -60}),
-                           "Title", title, 80, kTitle));
+                           "Title", title, 80, Palette::Gold));
     engine::ui::Label(engine::ui::Group(panel, "BodyBox").Anchor(UiAnchors::Top()).Size({size.x - 120, 300}).At({0, -220}),
-                      "Body", body, 40, kBody);
+                      "Body", body, 40, Palette::Body);
     layer.Active(false);
     return panel;
 }
@@ -144,7 +140,7 @@ void StartUpScenes::Register() {
     for (const char* name : ShellScenes::kNames)
         engine::SceneManager::RegisterScene(name, [](engine::Scene&) {
             EnsurePersistentRoot();
-            Camera(kWall);
+            Camera(Palette::Night);
         });
 }
 
@@ -162,15 +158,15 @@ void StartUpScenes::BuildSplashScene() {
 
 void StartUpScenes::BuildHomeScene() {
     EnsurePersistentRoot();
-    Camera(kWall);
+    Camera(Palette::Night);
     auto background = engine::ui::MakeCanvas("HomeBackground", -10);
-    auto floor = engine::ui::Panel(background, "Floor", UiAnchors::Stretch(), {0, 0}, "", kFloor);
+    auto floor = engine::ui::Panel(background, "Floor", UiAnchors::Stretch(), {0, 0}, "", Palette::Floor);
     auto screen = floor.Add<Tollvar::Analytics::ScreenAnalytics>();
     screen->screenID = Tollvar::Analytics::AnalyticID::ScreenID::home;
     screen->trackingType = Tollvar::Analytics::AnalyticID::TrackingType::Screen;
     engine::ui::Panel(background, "Moon", UiAnchors::Top(), {220, 220}, "Moon").At({220, -300});
     Bold(engine::ui::Label(engine::ui::Group(background, "TitleBox").Anchor(UiAnchors::Top()).Size({1000, 160}).At({0, -520}),
-                           "Title", "Night Crew", 96, kTitle));
+                           "Title", "Night Crew", 96, Palette::Gold));
     auto canvas = ScreenCanvas();
     NoInternetPopup(engine::ui::MakeCanvas("NoInternetCanvas", 120));
     engine::GameObject::Create("HomeSceneManager")->AddComponent<HomeSceneManager>();

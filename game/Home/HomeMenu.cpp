@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/Profile/GameData.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Content/TextData.h"
 #include "GameTool/Utils.h"
@@ -152,7 +153,7 @@ engine::Ref<engine::Button> Counter(UiNode bar, const char* name, float left, fl
 // A button of the bottom row: its picture above its name.
 UiNode BottomButton(UiNode row, const char* name, const char* label, const char* sprite, float x, float width) {
     auto button = ui::MakeButton(row, name, "", sprite).Anchor(UiAnchors::BottomLeft()).Size({width, 220}).At({x, 0});
-    Bold(ui::Label(button, "Label", label, 40, Color::FromBytes(0x14, 0x18, 0x26)))
+    Bold(ui::Label(button, "Label", label, 40, Palette::Night))
         .Anchor(UiAnchors::StretchBottom())
         .Size({-16, 60})
         .At({0, 18});
@@ -173,7 +174,7 @@ void HomeMenu::RegisterTemplate() {
         currency->diamondButton = Counter(bar, "DiamondCounter", 608, 300, "Icons/Diamond", HomeStyle::Diamond(), TextType::Diamond);
         auto setting = ui::MakeButton(bar, "SettingButton", "", "ButtonGrey").Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-40, -70});
         ui::Panel(setting, "Gear", UiAnchors::Center(), {72, 72}, "Gear").RaycastTarget(false);
-        ui::Panel(setting, "Hub", UiAnchors::Center(), {26, 26}, "Circle", Color::FromBytes(0x14, 0x18, 0x26)).RaycastTarget(false);
+        ui::Panel(setting, "Hub", UiAnchors::Center(), {26, 26}, "Circle", Palette::Night).RaycastTarget(false);
         currency->settingButton = setting.Get<engine::Button>();
         menu->settingButton = currency->settingButton;
 

@@ -1,6 +1,7 @@
 #include "Night/NightScenes.h"
 
 #include "Data/Profile/GameData.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Screens/CanvasPrefManager.h"
 #include "GameTool/PersistentRoot.h"
@@ -50,7 +51,7 @@ void BuildNightScene() {
     camera->SetTag("MainCamera");
     camera->GetTransform()->SetPosition({0, 0, -10});
     auto view = camera->AddComponent<Camera>();
-    view->SetBackgroundColor(Color::FromBytes(0x14, 0x18, 0x26));
+    view->SetBackgroundColor(GameTool::Palette::Night);
     view->SetOrthographicSize(CameraHalfHeight());
     camera->AddComponent<CameraFollow>();
     camera->AddComponent<CameraShake>();
@@ -59,7 +60,7 @@ void BuildNightScene() {
     // The night's darkness over the world, under the HUD; the player's light opens it.
     auto night = GameObject::Create("Darkness", camera->GetTransform());
     auto dark = night->AddComponent<DarknessOverlay>();
-    dark->color = Color::FromBytes(0x05, 0x07, 0x0D);
+    dark->color = GameTool::Palette::Darkness;
     dark->darkness = 0.85f;
     dark->columns = 45;  // cells of about 0.16 units: a soft edge to the light
     dark->rows = 80;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/SingleJoystick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,13 +25,13 @@ void ControlsDemoScene::RegisterScene() {
         camera->SetTag("MainCamera");
         camera->GetTransform()->SetPosition({0, 0, -10});
         auto view = camera->AddComponent<Camera>();
-        view->SetBackgroundColor(Color::FromBytes(30, 36, 56));
+        view->SetBackgroundColor(Palette::Panel);
         view->SetOrthographicSize(9);  // 18 units of height: room to steer
         auto marker = GameObject::Create("Marker");
         marker->GetTransform()->SetLocalScale({1.6f, 1.6f, 1});
         auto sprite = marker->AddComponent<SpriteRenderer>();
         sprite->SetSprite("Circle");
-        sprite->SetColor(Color::FromBytes(246, 196, 69));
+        sprite->SetColor(Palette::Gold);
         auto demo = marker->AddComponent<ControlsDemoScene>();
 
         auto canvas = ui::MakeCanvas("Canvas");

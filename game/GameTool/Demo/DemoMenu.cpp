@@ -1,5 +1,6 @@
 #include "GameTool/Demo/DemoMenu.h"
 
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Screens/ToastMgr.h"
 #include "Services/Api/API.h"
@@ -14,7 +15,10 @@ void DemoMenu::RegisterTemplate() {
         auto root = ui::Group(parent, "DemoMenu");
         auto menu = root.Add<DemoMenu>();
         ui::Panel(root, "Background", UiAnchors::Stretch(), {}, "", Color::FromBytes(24, 28, 44)).Stretch();
-        ui::Label(root, "Title", "Demo menu", 96, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Top()).Size({1000, 200}).At({0, -320});
+        ui::Label(root, "Title", "Demo menu", 96, Palette::Gold)
+            .Anchor(UiAnchors::Top())
+            .Size({1000, 200})
+            .At({0, -320});
         ui::MakeButton(root, "OpenPopup", "Open popup", "Button", [] {
             if (auto canvas = CanvasManager::Instance()) canvas->Push(eUIName::DemoPopup);
         }, Ref<Object>(menu)).Size({600, 160}).At({0, 100});

@@ -1,5 +1,6 @@
 #include "GameTool/Demo/DemoPopup.h"
 
+#include "GameTool/Palette.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace GameTool {
@@ -8,7 +9,7 @@ void DemoPopup::RegisterTemplate() { BasePopup::RegisterTemplate<DemoPopup>("Scr
 
 void DemoPopup::BuildContent(engine::UiNode content) {
     using namespace engine;
-    ui::Label(content, "Title", "Demo popup", 80, Color::FromBytes(246, 196, 69))
+    ui::Label(content, "Title", "Demo popup", 80, Palette::Gold)
         .Anchor(UiAnchors::Top())
         .Size({600, 140})
         .At({0, -130});

@@ -1,5 +1,6 @@
 #include "GameTool/Scenes/LoadingTransitionFX.h"
 
+#include "GameTool/Palette.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,10 +9,6 @@
 namespace GameTool {
 namespace {
 constexpr int kSortingOrder = 200;  // above the screens, the toast and the reward effects
-const engine::Color kCurtain = engine::Color::FromBytes(0x14, 0x18, 0x26);
-const engine::Color kBarBack = engine::Color::FromBytes(0x1E, 0x24, 0x38);
-const engine::Color kBarFill = engine::Color::FromBytes(0x5C, 0xC4, 0x6A);
-const engine::Color kTitle = engine::Color::FromBytes(0xF6, 0xC4, 0x45);
 }  // namespace
 
 LoadingTransitionFX::LoadingTransitionFX() {
@@ -102,16 +99,17 @@ void LoadingTransitionFX::RegisterTemplate() {
         using engine::UiAnchors;
         auto canvas = engine::ui::MakeCanvas("LoadingCanvas", kSortingOrder, parent);
         auto root = engine::ui::Group(canvas, "LoadingTransition");
-        auto content = engine::ui::Blocker(root, "Content", kCurtain);
+        auto content = engine::ui::Blocker(root, "Content", Palette::Night);
         content.Add<engine::CanvasGroup>();
         engine::ui::Label(engine::ui::Group(content, "TitleBox").Anchor(UiAnchors::Center()).Size({900, 140}).At({0, 420}),
-                          "Title", "Night Crew", 88, kTitle);
+                          "Title", "Night Crew", 88, Palette::Gold);
         auto figure = engine::ui::Group(content, "Figure").Anchor(UiAnchors::Center()).Size({400, 400}).At({0, -60});
         auto skeleton = figure.Add<engine::SkeletonGraphic>("Crew/Character");
         skeleton->SetUnscaledTime(true);
         skeleton->SetRaycastTarget(false);
-        auto bar = engine::ui::Panel(content, "ProgressBar", UiAnchors::Center(), {760, 56}, "", kBarBack).At({0, -420});
-        auto fill = engine::ui::Panel(bar, "Fill", UiAnchors::Center(), {740, 40}, "", kBarFill);
+        auto bar =
+            engine::ui::Panel(content, "ProgressBar", UiAnchors::Center(), {760, 56}, "", Palette::Panel).At({0, -420});
+        auto fill = engine::ui::Panel(bar, "Fill", UiAnchors::Center(), {740, 40}, "", Palette::Green);
         auto image = fill.Get<engine::Image>();
         image->SetType(engine::Image::Type::Filled);
         image->SetFillMethod(engine::Image::FillMethod::Horizontal);

@@ -1,5 +1,6 @@
 #include "GameTool/Screens/SplashView.h"
 
+#include "GameTool/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,7 +14,7 @@ engine::Ref<engine::GameObject> BuildSplashView() {
     camera->GetTransform()->SetPosition({0, 0, -10});
     auto cam = camera->AddComponent<engine::Camera>();
     cam->SetOrthographicSize(5);
-    cam->SetBackgroundColor(engine::Color::FromBytes(20, 24, 38));
+    cam->SetBackgroundColor(Palette::Night);
 
     auto moon = engine::GameObject::Create("Moon");
     moon->GetTransform()->SetPosition({1.3f, 2.6f, 0});
@@ -27,7 +28,7 @@ engine::Ref<engine::GameObject> BuildSplashView() {
     text->SetText("Night Crew");
     text->SetFontSize(64);
     text->SetFontStyle(engine::FontStyle::Bold);
-    text->SetColor(engine::Color::FromBytes(246, 196, 69));
+    text->SetColor(Palette::Gold);
     text->SetSortingLayerName("UI");
     return title;
 }

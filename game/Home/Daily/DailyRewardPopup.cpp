@@ -2,6 +2,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/CurrencyPayout.h"
 #include "Presentation/Rig/MixSkinManager.h"
@@ -59,7 +60,7 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::UiAnchors;
     engine::Ref<DailyRewardPopup> self(this);
-    ui::Label(content, "Title", "DAILY REWARD", 80, Color::FromBytes(246, 196, 69))
+    ui::Label(content, "Title", "DAILY REWARD", 80, Palette::Gold)
         .Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -90});
     // Days 1 to 6 in two rows of three, day 7 across the third row.
     for (int k = 0; k < kDays; ++k) {
@@ -67,12 +68,12 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
         engine::Vector2 size = wide ? engine::Vector2{860, 260} : engine::Vector2{270, 300};
         engine::Vector2 at = wide ? engine::Vector2{0, -330} : engine::Vector2{-290.f + 290.f * float(k % 3), 330.f - 340.f * float(k / 3)};
         auto card = ui::Panel(content, "Day" + std::to_string(k + 1), UiAnchors::Center(), size, "RoundedRect",
-                              Color::FromBytes(43, 49, 71)).At(at);
+                              Palette::Floor).At(at);
         card.RaycastTarget(false);
         auto can = ui::Panel(card, "CanGet", UiAnchors::Center(), {size.x + 24, size.y + 24}, "DailyCanGet").Active(false);
         can.RaycastTarget(false);
         can.ToFront();
-        dayTxts[k] = ui::Label(card, "DayText", "Day " + std::to_string(k + 1), 40, Color::FromBytes(207, 232, 245))
+        dayTxts[k] = ui::Label(card, "DayText", "Day " + std::to_string(k + 1), 40, Palette::Visor)
                          .Anchor(UiAnchors::Top()).Size({size.x, 70}).At({0, -40}).Get<engine::Text>();
         icons[k] = ui::Panel(card, "Icon", UiAnchors::Center(), {110, 110}, "Icons/Coin").At({wide ? -120.f : 0.f, 0}).Get<engine::Image>();
         valueReward[k] = ui::Label(card, "Value", "", 44).Anchor(UiAnchors::Bottom()).Size({size.x, 70}).At({wide ? -120.f : 0.f, 45})
@@ -100,7 +101,10 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
                   .Anchor(UiAnchors::Bottom()).Size({400, 120}).At({0, 280}).Get<engine::Button>();
     auto skinPanel = ui::Group(content, "RewardSkin");
     ui::Blocker(skinPanel, "SkinDim", Color(0, 0, 0, 0.7f));
-    ui::Label(skinPanel, "SkinTitle", "NEW SKIN!", 80, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Center()).Size({800, 130}).At({0, 420});
+    ui::Label(skinPanel, "SkinTitle", "NEW SKIN!", 80, Palette::Gold)
+        .Anchor(UiAnchors::Center())
+        .Size({800, 130})
+        .At({0, 420});
     auto figure = ui::Group(skinPanel, "Figure").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -80});
     charReward = figure.Add<engine::SkeletonGraphic>("Crew/Character");
     charReward->SetUnitScale(260);

@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Resources/TollvarSettings.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "Home/HomeStyle.h"
@@ -269,7 +270,7 @@ void SettingPopup::BuildContent(engine::UiNode content) {
         if (auto text = b->GetGameObject()->GetTransform()->Find("Text")) bold(engine::UiNode(engine::Ref<engine::GameObject>(text->GetGameObject())));
 
     versionText = ui::Label(ui::Group(content, "VersionBox").Anchor(UiAnchors::Bottom()).Size({700, 60}).At({0, 40}), "Version", "", 32,
-                            Color::FromBytes(0x8A, 0x90, 0xA6))
+                            Palette::Grey)
                       .Get<engine::Text>();
 }
 

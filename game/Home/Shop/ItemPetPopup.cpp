@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Palette.h"
 #include "Home/Shop/ShopRules.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
@@ -48,11 +49,11 @@ engine::Ref<ItemPetPopup> ItemPetPopup::Build(engine::UiNode parent, int petTab,
     icon.RaycastTarget(false);
     item->icon = icon.Get<engine::Image>();
     item->nameText = ui::Label(ui::Group(cell, "NameBox").Anchor(UiAnchors::Bottom()).Size({214, 56}).At({0, 36}), "Name", "", 28,
-                               Color::FromBytes(207, 232, 245))
+                               Palette::Visor)
                          .Get<engine::Text>();
     auto ad = ui::Panel(cell, "AdMark", UiAnchors::TopLeft(), {84, 52}, "Shop/AdTag").At({50, -34});
     ad.RaycastTarget(false);
-    ui::Label(ad, "Text", "AD", 28, Color::FromBytes(20, 24, 38));
+    ui::Label(ad, "Text", "AD", 28, Palette::Night);
     item->adMark = ad.Handle();
     auto lock = ui::Group(cell, "Lock").Anchor(UiAnchors::Center()).Size({230, 270});
     ui::Panel(lock, "Shade", UiAnchors::Center(), {214, 254}, "RoundedRect", Color(0, 0, 0, 0.35f)).RaycastTarget(false);

@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Palette.h"
 #include "Home/Shop/ShopRules.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
@@ -50,11 +51,11 @@ engine::Ref<ItemSkinShop> ItemSkinShop::Build(engine::UiNode page, int skinTab, 
     icon.RaycastTarget(false);
     item->icon = icon.Get<engine::Image>();
     item->nameText = ui::Label(ui::Group(cell, "NameBox").Anchor(UiAnchors::Bottom()).Size({260, 56}).At({0, 26}), "Name", "", 30,
-                               Color::FromBytes(207, 232, 245))
+                               Palette::Visor)
                          .Get<engine::Text>();
     auto ad = ui::Panel(cell, "AdMark", UiAnchors::TopLeft(), {92, 56}, "Shop/AdTag").At({56, -38});
     ad.RaycastTarget(false);
-    ui::Label(ad, "Text", "AD", 30, Color::FromBytes(20, 24, 38));
+    ui::Label(ad, "Text", "AD", 30, Palette::Night);
     item->adMark = ad.Handle();
     auto lock = ui::Group(cell, "Lock").Anchor(UiAnchors::Center()).Size({280, 266});
     ui::Panel(lock, "Shade", UiAnchors::Center(), {264, 250}, "RoundedRect", Color(0, 0, 0, 0.35f)).RaycastTarget(false);

@@ -4,6 +4,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ShopRewards.h"
@@ -49,10 +50,10 @@ void NewSkinPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::UiAnchors;
     engine::Ref<NewSkinPopup> self(this);
-    ui::Label(content, "Title", "NEW SKIN!", 88, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Top()).Size({700, 130}).At({0, -96});
+    ui::Label(content, "Title", "NEW SKIN!", 88, Palette::Gold).Anchor(UiAnchors::Top()).Size({700, 130}).At({0, -96});
 
     auto skin = ui::Group(content, "SkinReward");
-    auto stage = ui::Panel(skin, "Stage", UiAnchors::Center(), {800, 760}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, 20});
+    auto stage = ui::Panel(skin, "Stage", UiAnchors::Center(), {800, 760}, "RoundedRect", Palette::Floor).At({0, 20});
     stage.RaycastTarget(false);
     ui::Panel(stage, "Glow", UiAnchors::Center(), {640, 640}, "WheelLightOff").At({0, 30}).RaycastTarget(false);
     ui::Panel(stage, "Floor", UiAnchors::Bottom(), {420, 70}, "Shadow").At({0, 110}).RaycastTarget(false);
@@ -60,7 +61,7 @@ void NewSkinPopup::BuildContent(engine::UiNode content) {
     characterSkeleton = holder.Add<engine::SkeletonGraphic>("Crew/Character");
     characterSkeleton->SetUnitScale(360);
     skinNameText = ui::Label(ui::Group(stage, "NameBox").Anchor(UiAnchors::Bottom()).Size({700, 80}).At({0, 50}), "Name", "", 48,
-                             Color::FromBytes(207, 232, 245))
+                             Palette::Visor)
                        .Get<engine::Text>();
     skinRewardObj = skin.Handle();
 
@@ -68,7 +69,7 @@ void NewSkinPopup::BuildContent(engine::UiNode content) {
     ui::Panel(gift, "Glow", UiAnchors::Center(), {560, 560}, "WheelLightOn").At({0, 100}).RaycastTarget(false);
     ui::Panel(gift, "Icon", UiAnchors::Center(), {300, 300}, "Icons/Diamond").At({0, 120}).RaycastTarget(false);
     valueItemText = ui::Label(ui::Group(gift, "ValueBox").Anchor(UiAnchors::Center()).Size({600, 140}).At({0, -250}), "Value", "+0", 96,
-                              Color::FromBytes(79, 209, 240))
+                              Palette::Diamond)
                         .Get<engine::Text>();
     itemRewardObj = gift.Handle();
 

@@ -4,6 +4,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ItemPetPopup.h"
@@ -74,13 +75,14 @@ void PetPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::UiAnchors;
     engine::Ref<PetPopup> self(this);
-    ui::Label(content, "Title", "PETS", 84, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
-    auto pill = ui::Panel(content, "Diamonds", UiAnchors::Top(), {330, 84}, "RoundedRect", Color::FromBytes(20, 24, 38)).At({0, -190});
+    ui::Label(content, "Title", "PETS", 84, Palette::Gold).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
+    auto pill =
+        ui::Panel(content, "Diamonds", UiAnchors::Top(), {330, 84}, "RoundedRect", Palette::Night).At({0, -190});
     pill.RaycastTarget(false);
     ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, "Icons/Diamond").At({48, 0}).RaycastTarget(false);
     diamondText = ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
 
-    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 540}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -280});
+    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 540}, "RoundedRect", Palette::Floor).At({0, -280});
     stage.RaycastTarget(false);
     ui::Panel(stage, "Floor", UiAnchors::Bottom(), {700, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
     auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({-170, 90});
@@ -120,10 +122,10 @@ void PetPopup::BuildContent(engine::UiNode content) {
         }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
     };
     auto buy = action("BuyDiamond", "Button", [](PetPopup* p) { p->UnlockWithDiamond(); });
-    ui::Label(ui::Group(buy, "Word").Offsets({30, 0}, {-270, 0}), "Text", "BUY", 52, Color::FromBytes(20, 24, 38));
+    ui::Label(ui::Group(buy, "Word").Offsets({30, 0}, {-270, 0}), "Text", "BUY", 52, Palette::Night);
     ui::Panel(buy, "Icon", UiAnchors::Right(), {70, 70}, "Icons/Diamond").At({-200, 0}).RaycastTarget(false);
     txtDiamondUnlock = ui::Label(ui::Group(buy, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
-                                 52, Color::FromBytes(20, 24, 38))
+                                 52, Palette::Night)
                            .Get<engine::Text>();
     diamondButton = buy.Get<engine::Button>();
     auto adButton = action("UnlockAds", "ButtonGreen", [](PetPopup* p) { p->UnlockWithAds(); });

@@ -1,5 +1,6 @@
 #include "Home/Shop/ShopProgressBar.h"
 
+#include "GameTool/Palette.h"
 #include "Home/Shop/ShopRules.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,8 +14,8 @@ void ShopProgressBar::Build(engine::UiNode parent, float width, engine::Vector2 
     using engine::Color;
     using engine::UiAnchors;
     auto bar = ui::Group(parent, "Progress").Anchor(UiAnchors::Center()).Size({width, 90}).At(at);
-    ui::Panel(bar, "Back", UiAnchors::Center(), {width, 70}, "RoundedRect", Color::FromBytes(20, 24, 38)).RaycastTarget(false);
-    auto fill = ui::Panel(bar, "Fill", UiAnchors::Center(), {width - 16, 54}, "RoundedRect", Color::FromBytes(92, 196, 106));
+    ui::Panel(bar, "Back", UiAnchors::Center(), {width, 70}, "RoundedRect", Palette::Night).RaycastTarget(false);
+    auto fill = ui::Panel(bar, "Fill", UiAnchors::Center(), {width - 16, 54}, "RoundedRect", Palette::Green);
     fill.RaycastTarget(false);
     progressValueFillImage = fill.Get<engine::Image>();
     progressValueFillImage->SetType(engine::Image::Type::Filled);

@@ -4,6 +4,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ItemSkinShop.h"
@@ -87,12 +88,12 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::UiAnchors;
     engine::Ref<SkinPopup> self(this);
-    const Color gold = Color::FromBytes(246, 196, 69);
+    const Color gold = Palette::Gold;
     ui::Label(content, "Title", "SKINS", 84, gold).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
 
     // The balances, under the title.
     auto counter = [&](const std::string& name, const std::string& sprite, float x) {
-        auto pill = ui::Panel(content, name, UiAnchors::Top(), {330, 84}, "RoundedRect", Color::FromBytes(20, 24, 38)).At({x, -190});
+        auto pill = ui::Panel(content, name, UiAnchors::Top(), {330, 84}, "RoundedRect", Palette::Night).At({x, -190});
         pill.RaycastTarget(false);
         ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, sprite).At({48, 0}).RaycastTarget(false);
         return ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
@@ -101,7 +102,7 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     diamondText = counter("Diamonds", "Icons/Diamond", 190);
 
     // The preview stage.
-    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 520}, "RoundedRect", Color::FromBytes(43, 49, 71)).At({0, -280});
+    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 520}, "RoundedRect", Palette::Floor).At({0, -280});
     stage.RaycastTarget(false);
     ui::Panel(stage, "Floor", UiAnchors::Bottom(), {420, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
     auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({0, 90});
@@ -133,7 +134,7 @@ void SkinPopup::BuildContent(engine::UiNode content) {
         }, self).Anchor(UiAnchors::Center()).Size({310, 110}).At({-320.f + 320.f * float(i), -50});
         auto mark = ui::Panel(tabButton, "Current", UiAnchors::Center(), {310, 110}, "Shop/TabOn");
         mark.RaycastTarget(false);
-        ui::Label(mark, "Text", tabNames[i], 44, Color::FromBytes(20, 24, 38));
+        ui::Label(mark, "Text", tabNames[i], 44, Palette::Night);
         dots.push_back(tabButton.Handle());
     }
 
@@ -171,10 +172,10 @@ void SkinPopup::BuildContent(engine::UiNode content) {
         }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
     };
     auto priced = [&](engine::UiNode button, const std::string& icon, const std::string& word) {
-        ui::Label(ui::Group(button, "Word").Offsets({30, 0}, {-270, 0}), "Text", word, 48, Color::FromBytes(20, 24, 38));
+        ui::Label(ui::Group(button, "Word").Offsets({30, 0}, {-270, 0}), "Text", word, 48, Palette::Night);
         ui::Panel(button, "Icon", UiAnchors::Right(), {70, 70}, icon).At({-200, 0}).RaycastTarget(false);
         return ui::Label(ui::Group(button, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
-                         52, Color::FromBytes(20, 24, 38))
+                         52, Palette::Night)
             .Get<engine::Text>();
     };
     auto coin = action("RandomCoin", "Button", [](SkinPopup* p) { p->RandomClick(); });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Data/Profile/GameData.h"
+#include "GameTool/Palette.h"
 #include "Home/Wheel/PieceController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -277,7 +278,7 @@ void PickerWheel::RegisterTemplates() {
     }
     if (!engine::Templates::Has("Wheel/Line")) {
         engine::Templates::Register("Wheel/Line", [](engine::Transform* parent) {
-            auto line = ui::Panel(parent, "Line", UiAnchors::Center(), {8, 430}, "", engine::Color::FromBytes(11, 14, 24))
+            auto line = ui::Panel(parent, "Line", UiAnchors::Center(), {8, 430}, "", Palette::Outline)
                             .Pivot({0.5f, 0});
             line.RaycastTarget(false);
             return line.Handle();
@@ -303,7 +304,7 @@ engine::Ref<PickerWheel> PickerWheel::Build(engine::Transform* parent, float dia
     auto pointer = ui::Group(root, "Arrow").Anchor(UiAnchors::Center()).Size({90, 110}).Pivot({0.5f, 1})
                        .At({0, diameter / 2 + 85});
     ui::Panel(pointer, "Pointer", UiAnchors::Center(), {90, 110}, "WheelPointer").Rotation(180).RaycastTarget(false);
-    auto notif = ui::Label(root, "Notif", "Ready", 44, engine::Color::FromBytes(246, 196, 69));
+    auto notif = ui::Label(root, "Notif", "Ready", 44, Palette::Gold);
     notif.Anchor(UiAnchors::Center()).Size({700, 70}).At({0, -diameter / 2 - 90});
     auto audio = root.Add<engine::AudioSource>();
     wheel->wheelCircle = engine::Ref<engine::Transform>(circle.GetRectTransform());

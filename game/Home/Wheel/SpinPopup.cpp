@@ -7,6 +7,7 @@
 #include "GameTool/AbbrevationUtility.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/CurrencyPayout.h"
 #include "Home/Wheel/PickerWheel.h"
@@ -111,7 +112,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     using engine::UiAnchors;
     using engine::Color;
     engine::Ref<SpinPopup> self(this);
-    ui::Label(content, "Title", "LUCKY WHEEL", 84, Color::FromBytes(246, 196, 69))
+    ui::Label(content, "Title", "LUCKY WHEEL", 84, Palette::Gold)
         .Anchor(UiAnchors::Top()).Size({800, 130}).At({0, -90});
     auto light = ui::Panel(content, "SpinLight", UiAnchors::Center(), {820, 820}, spinLights[1]).At({0, 150});
     light.RaycastTarget(false);
@@ -140,7 +141,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     auto panel = ui::Group(content, "RewardPanel");
     ui::Blocker(panel, "RewardDim", Color(0, 0, 0, 0.6f));
     auto body = ui::Panel(panel, "RewardBody", UiAnchors::Center(), {760, 640}, "Panel").At({0, 120});
-    ui::Label(body, "RewardTitle", "YOU WON", 72, Color::FromBytes(246, 196, 69)).Anchor(UiAnchors::Top()).Size({700, 120}).At({0, -80});
+    ui::Label(body, "RewardTitle", "YOU WON", 72, Palette::Gold).Anchor(UiAnchors::Top()).Size({700, 120}).At({0, -80});
     auto item = ui::Group(body, "RewardItem");
     rewardItemIconImage = ui::Panel(item, "Icon", UiAnchors::Center(), {180, 180}, "Icons/Coin").At({0, 30}).Get<engine::Image>();
     auto skin = ui::Group(body, "RewardSkin");

@@ -1,5 +1,6 @@
 #include "Home/Wheel/WheelDemoScene.h"
 
+#include "GameTool/Palette.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Screens/CanvasPrefManager.h"
@@ -46,7 +47,7 @@ void WheelDemoScene::RegisterScene() {
         GameTool::PersistentRoot::Ensure();
         auto camera = engine::GameObject::Create("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);
-        camera->AddComponent<engine::Camera>()->SetBackgroundColor(engine::Color::FromBytes(20, 24, 38));
+        camera->AddComponent<engine::Camera>()->SetBackgroundColor(Palette::Night);
         namespace ui = engine::ui;
         auto canvas = ui::MakeCanvas("Canvas");
         canvas.Add<CanvasPrefManager>();
@@ -54,7 +55,7 @@ void WheelDemoScene::RegisterScene() {
         if (!MixSkinManager::IsInstanceValid()) engine::GameObject::Create("MixSkinManager")->AddComponent<MixSkinManager>();
         if (!AddItemEffectManager::IsInstanceValid())
             engine::GameObject::Create("AddItemEffectManager")->AddComponent<AddItemEffectManager>();
-        ui::Label(canvas, "Title", "Lucky wheel", 84, engine::Color::FromBytes(246, 196, 69))
+        ui::Label(canvas, "Title", "Lucky wheel", 84, Palette::Gold)
             .Anchor(engine::UiAnchors::Top()).Size({1000, 160}).At({0, -200});
         auto wheel = PickerWheel::Build(canvas);
         auto demo = engine::GameObject::Create("WheelDemo")->AddComponent<WheelDemoScene>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "GameTool/Palette.h"
 #include "GameTool/PersistentRoot.h"
 #include "Monsters/Hunters/BossHunter.h"
 #include "Monsters/Base/MonsterTemplates.h"
@@ -43,7 +44,7 @@ void Label(Transform* parent, const std::string& text, Vector2 at) {
         mesh->SetText(text);
         mesh->SetFontStyle(FontStyle::Bold);
         mesh->SetCharacterSize(0.3f);
-        mesh->SetColor(pass ? Color::White() : Color::FromBytes(0x0B, 0x0E, 0x18));
+        mesh->SetColor(pass ? Color::White() : GameTool::Palette::Outline);
         mesh->SetSortingLayerName("UI");
     }
 }
@@ -61,7 +62,7 @@ void MonsterDemoScene::RegisterScene() {
         camera->SetTag("MainCamera");
         camera->GetTransform()->SetPosition({-0.5f, -0.5f, -10});
         auto view = camera->AddComponent<Camera>();
-        view->SetBackgroundColor(Color::FromBytes(0x14, 0x18, 0x26));
+        view->SetBackgroundColor(GameTool::Palette::Night);
         view->SetOrthographicSize(6.5f);
 
         auto level = Night::LevelController::Instantiate(2);

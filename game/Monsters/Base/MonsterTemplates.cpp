@@ -3,6 +3,7 @@
 #include <array>
 
 #include "GameTool/Audio/AudioObjectController.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "Monsters/Hunters/BossCratey.h"
 #include "Monsters/Steered/BossCrateyControl.h"
@@ -104,7 +105,7 @@ void Steered(GameObject& go, const Ref<BossControl>& boss) {
     mark->SetText("!");
     mark->SetFontStyle(FontStyle::Bold);
     mark->SetCharacterSize(1.2f);
-    mark->SetColor(Color::FromBytes(0xE8, 0x57, 0x4F));
+    mark->SetColor(GameTool::Palette::Red);
     mark->SetSortingLayerName("UI");
     warning->SetActive(false);
     boss->warningAttack = warning;

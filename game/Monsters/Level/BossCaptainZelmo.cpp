@@ -1,6 +1,7 @@
 #include "Monsters/Level/BossCaptainZelmo.h"
 
 #include "Data/Types/TypeCharacter.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "GameTool/TagName.h"
 #include "Monsters/Level/BossCaptainZelmoAnimState.h"
@@ -14,7 +15,6 @@
 
 namespace Monsters {
 namespace {
-constexpr engine::Color kBlood = engine::Color::FromBytes(0xD2, 0x3B, 0x3B);
 }
 
 void BossCaptainZelmo::Awake() {
@@ -111,7 +111,7 @@ nlohmann::ordered_json BossCaptainZelmo::DumpEntry() const {
 }
 
 void BossCaptainZelmo::RegisterTemplates() {
-    MonsterLook::RegisterBurst("Pool/Blood", kBlood, 7, 0.45f);
+    MonsterLook::RegisterBurst("Pool/Blood", GameTool::Palette::Blood, 7, 0.45f);
     if (engine::Templates::Has("Pool/BossCaptainZelmoAI")) return;
     engine::Templates::Register("Pool/BossCaptainZelmoAI", [](engine::Transform* parent) {
         auto root = engine::GameObject::Create("BossCaptainZelmo", parent);
@@ -128,7 +128,7 @@ void BossCaptainZelmo::RegisterTemplates() {
         auto arrow = engine::GameObject::Create("Waypoint", root->GetTransform());
         captain->waypoint = arrow->AddComponent<engine::OffScreenTargetArrow>();
         captain->waypoint->target = engine::Ref<engine::Transform>(root->GetTransform());
-        captain->waypoint->color = kBlood;
+        captain->waypoint->color = GameTool::Palette::Blood;
         captain->waypoint->SetSortingLayerName("UI");
         arrow->SetActive(false);
         return root;

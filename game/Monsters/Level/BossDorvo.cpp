@@ -1,6 +1,7 @@
 #include "Monsters/Level/BossDorvo.h"
 
 #include "Data/Profile/GameData.h"
+#include "GameTool/Palette.h"
 #include "Monsters/Base/MonsterLook.h"
 #include "Night/GameController.h"
 #include "engine/core/GameObject.h"
@@ -123,7 +124,7 @@ void BossDorvo::RegisterTemplate() {
         auto canvas = engine::GameObject::Create("BossCanvas", root->GetTransform());
         canvas->GetTransform()->SetLocalPosition({0, 1.9f, 0});
         auto bubble = canvas->AddComponent<BossCanvasController>();
-        auto box = MonsterLook::Sprite(canvas->GetTransform(), "BoxChat", "RoundedRect", engine::Color::FromBytes(0x0B, 0x0E, 0x18),
+        auto box = MonsterLook::Sprite(canvas->GetTransform(), "BoxChat", "RoundedRect", GameTool::Palette::Outline,
                                        {0, 0}, {2.1f, 0.86f}, "UI", 0);
         bubble->boxChatObject = engine::Ref<engine::GameObject>(box->GetGameObject());
         // The panel inside its dark outline, in the box's unit space.
@@ -135,15 +136,15 @@ void BossDorvo::RegisterTemplate() {
         bubble->chatText = text->AddComponent<engine::TextMesh>();
         bubble->chatText->SetFontStyle(engine::FontStyle::Bold);
         bubble->chatText->SetCharacterSize(0.46f);
-        bubble->chatText->SetColor(engine::Color::FromBytes(0x0B, 0x0E, 0x18));
+        bubble->chatText->SetColor(GameTool::Palette::Ink);
         bubble->chatText->SetSortingLayerName("UI");
         bubble->chatText->SetSortingOrder(3);
-        auto icon = MonsterLook::Sprite(box->GetTransform(), "Icon", "Circle", engine::Color::FromBytes(0xFF, 0xD5, 0x4A),
+        auto icon = MonsterLook::Sprite(box->GetTransform(), "Icon", "Circle", GameTool::Palette::Key,
                                         {0.34f, 0}, {0.2f, 0.49f}, "UI", 2);
         bubble->iconObject = engine::Ref<engine::GameObject>(icon->GetGameObject());
         bubble->iconObjectImage = icon;
-        bubble->iconWinMode1 = {"Circle", engine::Color::FromBytes(0xFF, 0xD5, 0x4A)};
-        bubble->iconWinMode2 = {"Circle", engine::Color::FromBytes(0xD2, 0x3B, 0x3B)};
+        bubble->iconWinMode1 = {"Circle", GameTool::Palette::Key};
+        bubble->iconWinMode2 = {"Circle", GameTool::Palette::Blood};
         box->GetGameObject()->SetActive(false);
         dorvo->canvasControl = bubble;
         return root;

@@ -1,5 +1,6 @@
 #include "Monsters/Level/BossHandKrondo.h"
 
+#include "GameTool/Palette.h"
 #include "Monsters/Base/MonsterLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,7 @@ void BossHandKrondo::RegisterTemplate() {
         hand->colliderAttack = box->AddComponent<BossColliderAttackController>();
         hand->colliderAttack->bossType = GameTool::BossType::KrondoBrontHand;
         auto warning = MonsterLook::Sprite(root->GetTransform(), "Warning", "Triangle",
-                                           engine::Color::FromBytes(0xE8, 0x57, 0x4F).WithAlpha(0.8f), {0, 0.8f},
+                                           GameTool::Palette::Red.WithAlpha(0.8f), {0, 0.8f},
                                            {1.4f, 1.4f}, "Floor");
         hand->warning = engine::Ref<engine::GameObject>(warning->GetGameObject());
         hand->warning->SetActive(false);

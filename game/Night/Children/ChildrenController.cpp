@@ -27,15 +27,7 @@ void ChildrenController::RegisterTemplate() {
         level->character_point = point("character_point");
         level->targetchar_point = point("targetchar_point");
         if (const LevelMarker* start = data->First("start")) level->startPoint = {start->at.x, start->at.y, 0};
-        engine::GridGraphDef def;
-        def.width = data->width;
-        def.depth = data->height;
-        def.nodeSize = 1;
-        def.collisionDiameter = 0.9f;
-        def.obstacleMask = engine::LayerMask::Bit(LevelBuilder::kWallLayer);
-        def.scanOnStart = false;
-        level->pathGrid = root->AddComponent<engine::GridGraph>();
-        level->pathGrid->Apply(def);
+        level->pathGrid = LevelBuilder::AddPathGrid(*root, *data);
         return root;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Children/ChildrenAI.h"
@@ -32,7 +33,7 @@ void BuildChildrenScene() {
     camera->SetTag(Camera::kMainCameraTag);
     camera->GetTransform()->SetPosition({0, 0, -10});
     auto view = camera->AddComponent<Camera>();
-    view->SetBackgroundColor(Color::FromBytes(0x14, 0x18, 0x26));
+    view->SetBackgroundColor(GameTool::Palette::Night);
     view->SetOrthographicSize(6.5f);
     auto controller = GameObject::Create("GameChildrenController")->AddComponent<GameChildrenController>();
     controller->transCam = Ref<Transform>(camera->GetTransform());

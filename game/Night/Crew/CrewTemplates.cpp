@@ -1,6 +1,7 @@
 #include "Night/Crew/CrewTemplates.h"
 
 #include "GameTool/Audio/AudioObjectController.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "Night/Crew/CharacterAI.h"
 #include "Night/Crew/CharacterControl.h"
@@ -71,7 +72,7 @@ std::array<Ref<TextMesh>, 2> NameLabel(Transform* parent, float height, float si
         auto label = tag->AddComponent<TextMesh>();
         label->SetFontStyle(FontStyle::Bold);
         label->SetCharacterSize(size);
-        label->SetColor(pass ? Color::White() : Color::FromBytes(0x0B, 0x0E, 0x18));
+        label->SetColor(pass ? Color::White() : GameTool::Palette::Outline);
         label->SetSortingLayerName("UI");
         labels[size_t(pass)] = label;
     }
@@ -115,15 +116,15 @@ Ref<GameObject> BuildPlayer(Transform* parent) {
     light->GetTransform()->SetLocalPosition({0, 0.5f, 0});
     figure->lightBodyNormal = light;
     figure->arrowDisplay = Sprite(go->GetTransform(), "Arrow", "Triangle", {0, kNameHeight + 0.35f, 0}, {0.28f, -0.2f, 1},
-                                  Color::FromBytes(0x5C, 0xC4, 0x6A), "UI")
+                                  GameTool::Palette::Green, "UI")
                                ->GetGameObject();
     auto warning = [&](const char* name, Color color) {
         auto marker = Sprite(go->GetTransform(), name, "Circle", {0, 0.5f, 0}, {1.6f, 1.6f, 1}, color, "Character", -2);
         marker->GetGameObject()->SetActive(false);
         return marker->GetGameObject();
     };
-    figure->warningBlue = warning("WarningBlue", Color::FromBytes(0x4F, 0xD1, 0xF0, 60));
-    figure->warningRed = warning("WarningRed", Color::FromBytes(0xE8, 0x57, 0x4F, 60));
+    figure->warningBlue = warning("WarningBlue", GameTool::Palette::Diamond.WithAlpha(60 / 255.f));
+    figure->warningRed = warning("WarningRed", GameTool::Palette::Red.WithAlpha(60 / 255.f));
     return go;
 }
 
@@ -197,10 +198,10 @@ Ref<GameObject> BuildBody(Transform* parent) {
 
 Ref<GameObject> BuildBlood(Transform* parent) {
     auto go = Root("Blood", parent, true);
-    Sprite(go->GetTransform(), "Splat", "Circle", {0, 0, 0}, {0.7f, 0.35f, 1}, Color::FromBytes(0xD2, 0x3B, 0x3B, 220),
-           "Ground", 5);
-    Sprite(go->GetTransform(), "Drop", "Circle", {0.32f, 0.12f, 0}, {0.16f, 0.1f, 1}, Color::FromBytes(0xD2, 0x3B, 0x3B, 220),
-           "Ground", 5);
+    Sprite(go->GetTransform(), "Splat", "Circle", {0, 0, 0}, {0.7f, 0.35f, 1},
+           GameTool::Palette::Blood.WithAlpha(220 / 255.f), "Ground", 5);
+    Sprite(go->GetTransform(), "Drop", "Circle", {0.32f, 0.12f, 0}, {0.16f, 0.1f, 1},
+           GameTool::Palette::Blood.WithAlpha(220 / 255.f), "Ground", 5);
     return go;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Night/Hud/AvatarSlotController.h"
 
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -9,8 +10,8 @@ namespace {
 // The avatar tint by skin: the crew's body colours stand in for the skin icons.
 engine::Color SkinTint(int skin) {
     static const engine::Color tints[] = {
-        engine::Color::FromBytes(0xE8, 0x57, 0x4F), engine::Color::FromBytes(0x4F, 0xD1, 0xF0),
-        engine::Color::FromBytes(0x5C, 0xC4, 0x6A), engine::Color::FromBytes(0xF6, 0xC4, 0x45),
+        GameTool::Palette::Red, GameTool::Palette::Diamond,
+        GameTool::Palette::Green, GameTool::Palette::Gold,
         engine::Color::FromBytes(0xB0, 0x7C, 0xF0), engine::Color::FromBytes(0xF0, 0x8A, 0xC0),
         engine::Color::FromBytes(0xF2, 0x9A, 0x3A), engine::Color::FromBytes(0xE6, 0xE6, 0xE6)};
     return tints[size_t(std::abs(skin)) % std::size(tints)];
@@ -20,7 +21,7 @@ engine::Color SkinTint(int skin) {
 void AvatarSlotController::InitData(int id, int idSkin, bool) {
     idChar = id;
     if (avatar != nullptr) avatar->SetColor(SkinTint(idSkin));
-    if (border != nullptr) border->SetColor(engine::Color::FromBytes(0x5C, 0xC4, 0x6A));
+    if (border != nullptr) border->SetColor(GameTool::Palette::Green);
     int night = GameController::CurrentNight();
     if (txtItemCollectValue != nullptr) txtItemCollectValue->GetGameObject()->SetActive(night == 0 || night == 2);
 }
@@ -34,7 +35,7 @@ void AvatarSlotController::UpdateState(bool death, int value) {
             txtItemCollectValue->SetText("x0");
             txtItemCollectValue->GetGameObject()->SetActive(false);
         }
-        if (border != nullptr) border->SetColor(engine::Color::FromBytes(0x8A, 0x90, 0xA6));
+        if (border != nullptr) border->SetColor(GameTool::Palette::Grey);
         if (avatar != nullptr) avatar->SetColor({0.5f, 0.5f, 0.5f, 1});
         if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::Remove);
         return;
@@ -45,7 +46,7 @@ void AvatarSlotController::UpdateState(bool death, int value) {
         txtItemCollectValue->GetGameObject()->SetActive(true);
         txtItemCollectValue->SetText("x" + std::to_string(totalValue));
     }
-    if (border != nullptr) border->SetColor(engine::Color::FromBytes(0x5C, 0xC4, 0x6A));
+    if (border != nullptr) border->SetColor(GameTool::Palette::Green);
 }
 
 engine::Ref<AvatarSlotController> AvatarSlotController::Create(engine::Transform* parent, int index) {
@@ -55,7 +56,7 @@ engine::Ref<AvatarSlotController> AvatarSlotController::Create(engine::Transform
     auto slot = frame.Add<AvatarSlotController>();
     slot->border = frame.Get<Image>();
     slot->avatar = ui::Panel(frame, "Avatar", UiAnchors::Center(), {80, 80}, "Circle").RaycastTarget(false).Get<Image>();
-    auto cross = ui::Label(frame, "X", "X", 64, Color::FromBytes(0xE8, 0x57, 0x4F));
+    auto cross = ui::Label(frame, "X", "X", 64, GameTool::Palette::Red);
     slot->xIconObj = cross.Handle();
     cross.Active(false);
     slot->txtItemCollectValue =

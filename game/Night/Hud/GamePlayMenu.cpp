@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/AbbrevationUtility.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "GameTool/Audio/VibrationManager.h"
@@ -20,8 +21,6 @@
 namespace Night {
 namespace {
 using engine::Color;
-const Color kPanel = Color::FromBytes(0x1E, 0x24, 0x38);
-const Color kRed = Color::FromBytes(0xE8, 0x57, 0x4F);
 constexpr float kMargin = 40;
 constexpr int kRankRowsShown = 5;
 
@@ -36,7 +35,7 @@ engine::Ref<engine::Button> ActionButton(engine::Transform* parent, const char* 
     using namespace engine;
     auto node = ui::MakeButton(parent, name, "", "ButtonRound").Anchor(UiAnchors::BottomRight()).Size({190, 190}).At(at);
     node.SetColor(color);
-    ui::Label(node, "Text", label, 36, Color::FromBytes(0x0B, 0x0E, 0x18)).Get<Text>()->SetFontStyle(FontStyle::Bold);
+    ui::Label(node, "Text", label, 36, GameTool::Palette::Ink).Get<Text>()->SetFontStyle(FontStyle::Bold);
     auto control = node.Add<ControlButtonPlayer>();
     control->type_buttoncontrol = kind;
     control->coundownOriginal = cooldown;
@@ -66,20 +65,21 @@ void GamePlayMenu::RegisterTemplate() {
         Ref<Object> owner(hud);
 
         // Countdown, large at the top centre.
-        auto clock = ui::Panel(root, "Countdown", UiAnchors::Top(), {300, 130}, "Panel", kPanel).At({0, -kMargin});
+        auto clock = ui::Panel(root, "Countdown", UiAnchors::Top(), {300, 130}, "Panel", GameTool::Palette::Panel)
+                         .At({0, -kMargin});
         hud->txtTimeGame = ui::Label(clock, "Time", "50", 96, Color::White()).Get<Text>();
         hud->txtTimeGame->SetFontStyle(FontStyle::Bold);
 
         // Objective panel, top left: the item icons and the counter badge.
-        auto items = ui::Panel(root, "ItemCollectPanel", UiAnchors::TopLeft(), {340, 190}, "Panel", kPanel)
+        auto items = ui::Panel(root, "ItemCollectPanel", UiAnchors::TopLeft(), {340, 190}, "Panel", GameTool::Palette::Panel)
                          .At({kMargin, -kMargin});
         hud->ItemCollectPanel = items.Handle();
         hud->itemPanelContent = Ref<Transform>(static_cast<Transform*>(items));
         items.Active(false);
-        auto badge = ui::Panel(root, "ItemDisplay", UiAnchors::TopLeft(), {200, 90}, "Panel", kPanel)
+        auto badge = ui::Panel(root, "ItemDisplay", UiAnchors::TopLeft(), {200, 90}, "Panel", GameTool::Palette::Panel)
                          .At({kMargin, -kMargin - 220});
         hud->itemDisplayIngame = badge.Handle();
-        hud->txtItemDisplay = ui::Label(badge, "Value", "0/6", 56, Color::FromBytes(0xF6, 0xC4, 0x45)).Get<Text>();
+        hud->txtItemDisplay = ui::Label(badge, "Value", "0/6", 56, GameTool::Palette::Gold).Get<Text>();
         badge.Active(false);
 
         // The task panel, under the objective panel (rows only when a caller asks for them).
@@ -118,11 +118,11 @@ void GamePlayMenu::RegisterTemplate() {
         hud->joystick->joystickStaysInFixedPosition = true;
 
         // Action buttons, bottom right.
-        Color green = Color::FromBytes(0x5C, 0xC4, 0x6A), yellow = Color::FromBytes(0xF6, 0xC4, 0x45);
+        Color green = GameTool::Palette::Green, yellow = GameTool::Palette::Gold;
         hud->attackHandBtn = ActionButton(root, "AttackHandBtn", "HIT", {-kMargin - 40, kMargin + 200},
-                                          TYPE_BUTTONCONTROL::HANDSHOOT, kRed, 0);
+                                          TYPE_BUTTONCONTROL::HANDSHOOT, GameTool::Palette::Red, 0);
         hud->cabinetHideBtn = ActionButton(root, "CabinetHideBtn", "HIDE", {-kMargin - 260, kMargin + 100},
-                                           TYPE_BUTTONCONTROL::CABINET, Color::FromBytes(0x8A, 0x90, 0xA6), 0);
+                                           TYPE_BUTTONCONTROL::CABINET, GameTool::Palette::Grey, 0);
         hud->cabinetHideBtn->GetGameObject()->SetActive(false);
         hud->missionButton = ActionButton(root, "MissionButton", "USE", {-kMargin - 260, kMargin + 100},
                                           TYPE_BUTTONCONTROL::MISSION, green, 0);
@@ -206,7 +206,7 @@ engine::Routine GamePlayMenu::CooldownTimeGame() {
             game->CheckLose(true);
             if (txtTimeGame != nullptr) {
                 txtTimeGame->SetText("TIME'S UP!!!");
-                txtTimeGame->SetColor(kRed);
+                txtTimeGame->SetColor(GameTool::Palette::Red);
             }
             co_return;
         }
@@ -216,7 +216,7 @@ engine::Routine GamePlayMenu::CooldownTimeGame() {
 void GamePlayMenu::ShowTime() {
     if (txtTimeGame == nullptr) return;
     txtTimeGame->SetText(GameTool::AbbrevationUtility::AbbrevationTimeAuto(std::max(currentTimeCountdown, 0.f)));
-    txtTimeGame->SetColor(currentTimeCountdown <= 10 ? kRed : Color::White());
+    txtTimeGame->SetColor(currentTimeCountdown <= 10 ? GameTool::Palette::Red : Color::White());
 }
 
 void GamePlayMenu::EffectCountdownTimeUp() {

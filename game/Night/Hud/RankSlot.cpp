@@ -1,12 +1,13 @@
 #include "Night/Hud/RankSlot.h"
 
+#include "GameTool/Palette.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace Night {
 
 engine::Color RankSlot::RankColor(int id, int rank) {
     using engine::Color;
-    if (id == 0) return Color::FromBytes(0, 255, 0);
+    if (id == 0) return GameTool::Palette::Highlight;
     switch (rank) {
         case 1: return Color::FromBytes(255, 206, 38);
         case 2: return Color::FromBytes(203, 85, 255);
@@ -21,7 +22,7 @@ void RankSlot::InitData(int id, int rank, const std::string& name) {
     currentName = name;
     if (txtName != nullptr) txtName->SetText(name);
     if (slotImg != nullptr)
-        slotImg->SetColor(id == 0 ? engine::Color::FromBytes(0x2E, 0x5A, 0x3A) : engine::Color::FromBytes(0x1E, 0x24, 0x38));
+        slotImg->SetColor(id == 0 ? engine::Color::FromBytes(0x2E, 0x5A, 0x3A) : GameTool::Palette::Panel);
     Apply();
 }
 
@@ -41,7 +42,7 @@ void RankSlot::Apply() {
 
 engine::Ref<RankSlot> RankSlot::Create(engine::Transform* parent, const std::string& name) {
     using namespace engine;
-    auto row = ui::Panel(parent, name, UiAnchors::TopLeft(), {330, 52}, "Panel", Color::FromBytes(0x1E, 0x24, 0x38));
+    auto row = ui::Panel(parent, name, UiAnchors::TopLeft(), {330, 52}, "Panel", GameTool::Palette::Panel);
     auto slot = row.Add<RankSlot>();
     slot->slotImg = row.Get<Image>();
     slot->txtRank = ui::Label(row, "Rank", "#0", 32, Color::White(), TextAnchor::MiddleLeft).Offsets({14, 0}, {-240, 0}).Get<Text>();

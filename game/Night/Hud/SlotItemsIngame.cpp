@@ -1,5 +1,6 @@
 #include "Night/Hud/SlotItemsIngame.h"
 
+#include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -9,10 +10,10 @@ void SlotItemsIngame::InitData(int, int value) {
     idSlot = value;
     int night = GameController::CurrentNight();
     if (night == 0 || night == 2) {
-        if (icon != nullptr) icon->SetColor(night == 0 ? engine::Color::FromBytes(0xFF, 0xD5, 0x4A) : engine::Color::FromBytes(0xD2, 0x3B, 0x3B));
+        if (icon != nullptr) icon->SetColor(night == 0 ? GameTool::Palette::Key : GameTool::Palette::Blood);
         SetAlpha(0.35f);
     } else if (night == 1) {
-        if (icon != nullptr) icon->SetColor(engine::Color::FromBytes(0x3F, 0xA7, 0xD6));
+        if (icon != nullptr) icon->SetColor(GameTool::Palette::TaskIdle);
         SetAlpha(0.8f);
     }
 }
@@ -39,7 +40,7 @@ engine::Ref<SlotItemsIngame> SlotItemsIngame::Create(engine::Transform* parent, 
                     .At({12 + float(index % 4) * 80, -12 - float(index / 4) * 88}).RaycastTarget(false);
     auto slot = node.Add<SlotItemsIngame>();
     slot->icon = node.Get<Image>();
-    auto check = ui::Label(node, "Check", "v", 48, Color::FromBytes(0x5C, 0xC4, 0x6A));
+    auto check = ui::Label(node, "Check", "v", 48, GameTool::Palette::TaskDone);
     slot->checkDone = check.Handle();
     check.Active(false);
     return slot;

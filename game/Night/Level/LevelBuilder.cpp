@@ -1,5 +1,7 @@
 #include "Night/Level/LevelBuilder.h"
 
+#include "GameTool/Palette.h"
+#include "Night/Objects/ObjectLook.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,26 +13,9 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
-
-const Color kFloor = Color::FromBytes(0x2B, 0x31, 0x47);
-const Color kFloorTint = Color::FromBytes(0x2F, 0x35, 0x4C);
-const Color kWall = Color::FromBytes(0x14, 0x18, 0x26);
-const Color kWallTop = Color::FromBytes(0x3A, 0x42, 0x60);
-const Color kPlate = Color::FromBytes(0x3A, 0x42, 0x60);
-
-engine::Ref<engine::SpriteRenderer> Shape(engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                          Vector2 at, Vector2 size, Color color, const char* layer, int order) {
-    auto go = GameObject::Create(name, parent);
-    go->GetTransform()->SetPosition({at.x, at.y, 0});
-    auto r = go->AddComponent<engine::SpriteRenderer>();
-    r->SetSprite(sprite);
-    r->SetDrawMode(engine::SpriteRenderer::DrawMode::Sliced);
-    r->SetSize(size);
-    r->SetColor(color);
-    r->SetSortingLayerName(layer);
-    r->SetSortingOrder(order);
-    return r;
-}
+namespace Palette = GameTool::Palette;
+// The level's shapes stand at world positions.
+constexpr ObjectLook::Place kWorld = ObjectLook::Place::World;
 
 // Runs of equal cells in a row: calls f(firstCol, lastCol) for each run of cells matching pred.
 template <class Pred, class F>
@@ -67,7 +52,7 @@ void Label(engine::Transform* parent, const std::string& text, Vector2 at, float
 void Markers(const LevelData& level, engine::Transform* root) {
     for (const LevelMarker& m : level.markers) {
         if (m.kind != "room") continue;
-        Shape(root, "RoomPlate", "Panel", m.at, {1.6f, 1.2f}, kPlate, "Floor", 3);
+        ObjectLook::Shape(root, "RoomPlate", "Panel", m.at, {1.6f, 1.2f}, Palette::RoomPlate, "Floor", 3, kWorld);
         Label(root, std::to_string(m.room), m.at, 0.8f, Color::White(), 4);
     }
 }
@@ -92,13 +77,15 @@ void LevelBuilder::Build(const LevelData& level, engine::Transform* root) {
     auto isWall = [&](int c, int r) { return level.IsWall(c, r); };
     for (int r = 0; r < level.height; ++r) {
         Runs(level, r, isFloor, [&](int c0, int c1) {
-            Shape(floor->GetTransform(), "FloorRun", "Square", RunCentre(level, c0, c1, r), {float(c1 - c0 + 1), 1.02f},
-                  (r / 4) % 2 ? kFloor : kFloorTint, "Ground", 0);
+            ObjectLook::Shape(floor->GetTransform(), "FloorRun", "Square", RunCentre(level, c0, c1, r),
+                              {float(c1 - c0 + 1), 1.02f}, (r / 4) % 2 ? Palette::Floor : Palette::FloorTint, "Ground",
+                              0, kWorld);
         });
         Runs(level, r, isWall, [&](int c0, int c1) {
             Vector2 centre = RunCentre(level, c0, c1, r);
             Vector2 size{float(c1 - c0 + 1), 1};
-            auto wall = Shape(walls->GetTransform(), "Wall", "Square", centre, {size.x, 1.02f}, kWall, "Obstacle", 0);
+            auto wall = ObjectLook::Shape(walls->GetTransform(), "Wall", "Square", centre, {size.x, 1.02f},
+                                          Palette::Wall, "Obstacle", 0, kWorld);
             wall->GetGameObject()->SetLayer(kWallLayer);
             wall->GetGameObject()->SetTag("Wall");
             auto box = wall->GetGameObject()->AddComponent<engine::BoxCollider2D>();
@@ -107,11 +94,24 @@ void LevelBuilder::Build(const LevelData& level, engine::Transform* root) {
         // The wall's top edge shows where it meets the floor below it.
         Runs(level, r, [&](int c, int rr) { return level.IsWall(c, rr) && !level.IsWall(c, rr + 1); }, [&](int c0, int c1) {
             Vector2 centre = RunCentre(level, c0, c1, r);
-            Shape(walls->GetTransform(), "WallTop", "Square", {centre.x, centre.y - 0.42f}, {float(c1 - c0 + 1), 0.16f},
-                  kWallTop, "Obstacle", 1);
+            ObjectLook::Shape(walls->GetTransform(), "WallTop", "Square", {centre.x, centre.y - 0.42f},
+                              {float(c1 - c0 + 1), 0.16f}, Palette::WallTop, "Obstacle", 1, kWorld);
         });
     }
     Markers(level, root);
+}
+
+engine::Ref<engine::GridGraph> LevelBuilder::AddPathGrid(engine::GameObject& root, const LevelData& level) {
+    engine::GridGraphDef def;
+    def.width = level.width;
+    def.depth = level.height;
+    def.nodeSize = 1;
+    def.collisionDiameter = 0.9f;
+    def.obstacleMask = engine::LayerMask::Bit(kWallLayer);
+    def.scanOnStart = false;
+    auto grid = root.AddComponent<engine::GridGraph>();
+    grid->Apply(def);
+    return grid;
 }
 
 }  // namespace Night

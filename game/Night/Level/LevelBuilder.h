@@ -1,6 +1,7 @@
 #pragma once
 #include "Night/Level/LevelData.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/GridGraph.h"
 
 namespace Night {
 
@@ -15,6 +16,9 @@ public:
     static void NameLayers();
     // Builds the level's look and walls under `root`.
     static void Build(const LevelData& level, engine::Transform* root);
+    // The level's path grid on `root`, one node a cell, blocked by the walls; the level's
+    // controller scans it once the level's colliders are in place.
+    static engine::Ref<engine::GridGraph> AddPathGrid(engine::GameObject& root, const LevelData& level);
 };
 
 }  // namespace Night

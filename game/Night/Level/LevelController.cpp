@@ -70,15 +70,7 @@ void LevelController::RegisterTemplates() {
             LevelObjects::Build(*data, root->GetTransform(), *level);
             // After the level's own objects: the traps start (and draw their first wait) after the level.
             Monsters::LevelMonsters::PlaceInLevel(*data, root->GetTransform());
-            engine::GridGraphDef def;
-            def.width = data->width;
-            def.depth = data->height;
-            def.nodeSize = 1;
-            def.collisionDiameter = 0.9f;
-            def.obstacleMask = engine::LayerMask::Bit(LevelBuilder::kWallLayer);
-            def.scanOnStart = false;
-            level->pathGrid = root->AddComponent<engine::GridGraph>();
-            level->pathGrid->Apply(def);
+            level->pathGrid = LevelBuilder::AddPathGrid(*root, *data);
             return root;
         });
     }

@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcher.h"
+#include "GameTool/Palette.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,7 +19,7 @@ engine::Ref<HolepipeControl> HolepipeControl::Create(engine::Transform* parent, 
     auto pipe = go->AddComponent<HolepipeControl>();
     Transform* t = go->GetTransform();
     ObjectLook::Shape(t, "Rim", "Square", {0, 0}, {1.3f, 1.0f}, ObjectLook::Outline(), "Floor", 2);
-    ObjectLook::Shape(t, "Hole", "Square", {0, 0}, {1.1f, 0.8f}, Color::FromBytes(0x05, 0x07, 0x0D), "Floor", 3);
+    ObjectLook::Shape(t, "Hole", "Square", {0, 0}, {1.1f, 0.8f}, GameTool::Palette::Darkness, "Floor", 3);
     auto lidHolder = GameObject::Create("Lid", t);
     pipe->holepipe = ObjectLook::Shape(lidHolder->GetTransform(), "LidPlate", "Square", {0, 0}, {1.2f, 0.9f}, ObjectLook::Vent(), "Floor", 4);
     for (int i = -1; i <= 1; ++i)

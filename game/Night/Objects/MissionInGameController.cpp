@@ -4,6 +4,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Events/EventDispatcher.h"
+#include "GameTool/Palette.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
@@ -29,7 +30,7 @@ engine::Ref<MissionInGameController> MissionInGameController::Create(engine::Tra
     Transform* t = go->GetTransform();
     ObjectLook::Shape(t, "Outline", "Square", {0, 0}, {1.5f, 1.5f}, ObjectLook::Outline(), "Object", 1);
     station->missionSprite = ObjectLook::Shape(t, "Body", "Square", {0, 0}, {1.3f, 1.3f}, ObjectLook::Idle(), "Object", 2);
-    ObjectLook::Shape(t, "Screen", "Square", {0, 0.2f}, {0.9f, 0.45f}, Color::FromBytes(0xCF, 0xE8, 0xF5), "Object", 3);
+    ObjectLook::Shape(t, "Screen", "Square", {0, 0.2f}, {0.9f, 0.45f}, GameTool::Palette::Visor, "Object", 3);
     auto check = GameObject::Create("Check", t);
     ObjectLook::Shape(check->GetTransform(), "Disc", "Circle", {0, -0.25f}, {0.6f, 0.6f}, ObjectLook::Outline(), "Object", 4);
     ObjectLook::Label(check->GetTransform(), "v", {0, -0.25f}, 0.5f, ObjectLook::Delivery(), 5);

@@ -3,11 +3,14 @@
 namespace Night {
 
 engine::Ref<engine::SpriteRenderer> ObjectLook::Shape(engine::Transform* parent, const std::string& name,
-                                                      const std::string& sprite, engine::Vector2 local,
+                                                      const std::string& sprite, engine::Vector2 at,
                                                       engine::Vector2 size, engine::Color color, const char* layer,
-                                                      int order) {
+                                                      int order, Place place) {
     auto go = engine::GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition({local.x, local.y, 0});
+    if (place == Place::World)
+        go->GetTransform()->SetPosition({at.x, at.y, 0});
+    else
+        go->GetTransform()->SetLocalPosition({at.x, at.y, 0});
     auto r = go->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(sprite);
     r->SetDrawMode(engine::SpriteRenderer::DrawMode::Sliced);

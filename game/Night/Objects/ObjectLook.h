@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "GameTool/Palette.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
@@ -10,28 +11,30 @@
 
 namespace Night {
 
-// The night palette and the small drawing helpers the level and its objects share.
+// The night objects' colours from the palette and the small drawing helpers the level and its
+// objects share.
 class ObjectLook {
 public:
-    static engine::Color Floor() { return engine::Color::FromBytes(0x2B, 0x31, 0x47); }
-    static engine::Color Outline() { return engine::Color::FromBytes(0x0B, 0x0E, 0x18); }
-    static engine::Color Key() { return engine::Color::FromBytes(0xFF, 0xD5, 0x4A); }
-    static engine::Color Delivery() { return engine::Color::FromBytes(0x5C, 0xC4, 0x6A); }
-    static engine::Color Idle() { return engine::Color::FromBytes(0x3F, 0xA7, 0xD6); }
-    static engine::Color Busy() { return engine::Color::FromBytes(0xF6, 0xC4, 0x45); }
-    static engine::Color Blood() { return engine::Color::FromBytes(0xD2, 0x3B, 0x3B); }
-    static engine::Color Plate() { return engine::Color::FromBytes(0x3A, 0x42, 0x60); }
-    static engine::Color Door() { return engine::Color::FromBytes(0x8A, 0x6A, 0x3A); }
-    static engine::Color Vent() { return engine::Color::FromBytes(0x6E, 0x7A, 0x8A); }
-    static engine::Color Cabinet() { return engine::Color::FromBytes(0x7A, 0x5A, 0x3A); }
-    static engine::Color Coin() { return engine::Color::FromBytes(0xFF, 0xC8, 0x3D); }
-    static engine::Color Diamond() { return engine::Color::FromBytes(0x4F, 0xD1, 0xF0); }
+    static engine::Color Outline() { return GameTool::Palette::Outline; }
+    static engine::Color Key() { return GameTool::Palette::Key; }
+    static engine::Color Delivery() { return GameTool::Palette::Delivery; }
+    static engine::Color Idle() { return GameTool::Palette::TaskIdle; }
+    static engine::Color Busy() { return GameTool::Palette::TaskBusy; }
+    static engine::Color Blood() { return GameTool::Palette::Blood; }
+    static engine::Color Door() { return GameTool::Palette::Door; }
+    static engine::Color Vent() { return GameTool::Palette::Vent; }
+    static engine::Color Cabinet() { return GameTool::Palette::Cabinet; }
+    static engine::Color Coin() { return GameTool::Palette::Coin; }
+    static engine::Color Diamond() { return GameTool::Palette::Diamond; }
 
-    // A sliced sprite of a size and colour at a local position under `parent`.
+    // Whether a shape's position is in its parent's space or in the world's.
+    enum class Place { Local, World };
+
+    // A sliced sprite of a size and colour at a position under `parent`.
     static engine::Ref<engine::SpriteRenderer> Shape(engine::Transform* parent, const std::string& name,
-                                                     const std::string& sprite, engine::Vector2 local,
+                                                     const std::string& sprite, engine::Vector2 at,
                                                      engine::Vector2 size, engine::Color color, const char* layer,
-                                                     int order);
+                                                     int order, Place place = Place::Local);
     // A bold world label with a dark shadow under it; returns the front text.
     static engine::Ref<engine::TextMesh> Label(engine::Transform* parent, const std::string& text, engine::Vector2 local,
                                                float size, engine::Color color, int order);

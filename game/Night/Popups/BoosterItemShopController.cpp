@@ -1,6 +1,7 @@
 #include "Night/Popups/BoosterItemShopController.h"
 
 #include "Data/Profile/GameData.h"
+#include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -27,11 +28,11 @@ struct SkillLook {
 };
 SkillLook LookOf(SkillNameType skill) {
     switch (skill) {
-        case SkillNameType::BoostSpeed: return {engine::Color::FromBytes(63, 167, 214), ">>"};
-        case SkillNameType::ShowMap: return {engine::Color::FromBytes(92, 196, 106), "M"};
-        case SkillNameType::MoreTime: return {engine::Color::FromBytes(246, 196, 69), "+s"};
-        case SkillNameType::Shield: return {engine::Color::FromBytes(138, 144, 166), "S"};
-        case SkillNameType::Magnet: return {engine::Color::FromBytes(232, 87, 79), "U"};
+        case SkillNameType::BoostSpeed: return {GameTool::Palette::TaskIdle, ">>"};
+        case SkillNameType::ShowMap: return {GameTool::Palette::Green, "M"};
+        case SkillNameType::MoreTime: return {GameTool::Palette::Gold, "+s"};
+        case SkillNameType::Shield: return {GameTool::Palette::Grey, "S"};
+        case SkillNameType::Magnet: return {GameTool::Palette::Red, "U"};
         case SkillNameType::DropStraw: return {engine::Color::FromBytes(214, 170, 90), "D"};
         default: return {engine::Color::White(), "?"};
     }

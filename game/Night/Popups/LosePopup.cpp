@@ -2,6 +2,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"
@@ -45,7 +46,7 @@ void LosePopup::BuildContent(engine::UiNode content) {
     currencyObj = ResultWidgets::Counters(root).Handle();
     contentObj = content.Handle();
     loseTitle = ResultWidgets::Title(content, "DEFEAT", -100).Get<engine::Text>();
-    loseTitle->SetColor(Color::FromBytes(232, 87, 79));
+    loseTitle->SetColor(GameTool::Palette::Red);
     ui::Label(content, "Message", "The monsters got you this time.", 40, ResultWidgets::kBody)
         .Anchor(UiAnchors::Top()).Size({780, 80}).At({0, -210});
     auto figure = ui::Group(content, "Character").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -40});

@@ -1,6 +1,7 @@
 #include "Night/Popups/ResultWidgets.h"
 
 #include "GameTool/Content/TextData.h"
+#include "GameTool/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -43,7 +44,7 @@ engine::UiNode ResultWidgets::Amount(engine::UiNode parent, const std::string& n
 }
 
 void ResultWidgets::AdMark(engine::UiNode button, float x) {
-    auto plate = ui::Panel(button, "AdMark", UiAnchors::Left(), {96, 64}, "RoundedRect", engine::Color::FromBytes(11, 14, 24))
+    auto plate = ui::Panel(button, "AdMark", UiAnchors::Left(), {96, 64}, "RoundedRect", GameTool::Palette::Outline)
                      .At({x, 0});
     plate.RaycastTarget(false);
     ui::Label(plate, "AdText", "AD", 36, kGold);

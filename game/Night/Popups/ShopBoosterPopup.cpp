@@ -1,6 +1,7 @@
 #include "Night/Popups/ShopBoosterPopup.h"
 
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Popups/BoosterItemShopController.h"
@@ -31,7 +32,8 @@ void ShopBoosterPopup::BuildContent(engine::UiNode content) {
     ui::Label(content, "Message", "Try a booster for this night: one ad each.", 40, ResultWidgets::kBody)
         .Anchor(UiAnchors::Top()).Size({800, 80}).At({0, -200});
     for (size_t i = 0; i < listSkillInfo.size(); ++i) {
-        auto cell = ui::Panel(content, "Cell" + std::to_string(i), UiAnchors::Center(), {840, 250}, "RoundedRect", Color::FromBytes(43, 49, 71))
+        auto cell = ui::Panel(content, "Cell" + std::to_string(i), UiAnchors::Center(), {840, 250}, "RoundedRect",
+                              GameTool::Palette::Floor)
                         .At({0, 260.f - 290.f * float(i)});
         cell.RaycastTarget(false);
         auto item = cell.Add<BoosterItemShopController>();
@@ -39,7 +41,7 @@ void ShopBoosterPopup::BuildContent(engine::UiNode content) {
         auto icon = ui::Panel(cell, "Icon", UiAnchors::Left(), {160, 160}, "Circle").At({30, 0});
         icon.RaycastTarget(false);
         item->skillIconImage = icon.Get<engine::Image>();
-        item->iconGlyph = ui::Label(icon, "Glyph", "", 64, Color::FromBytes(11, 14, 24)).Get<engine::Text>();
+        item->iconGlyph = ui::Label(icon, "Glyph", "", 64, GameTool::Palette::Ink).Get<engine::Text>();
         item->titleText = ui::Label(cell, "Title", "", 48, Color::White(), engine::TextAnchor::MiddleLeft)
                               .Anchor(UiAnchors::Left()).Size({330, 90}).At({220, 35}).Get<engine::Text>();
         item->valueItemText = ui::Label(cell, "Value", "", 44, ResultWidgets::kGold, engine::TextAnchor::MiddleLeft)

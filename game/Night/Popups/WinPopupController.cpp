@@ -2,6 +2,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Audio/VibrationManager.h"
 #include "GameTool/AbbrevationUtility.h"
@@ -81,13 +82,13 @@ void WinPopupController::BuildContent(engine::UiNode content) {
 
     // The three-win skin progress.
     auto progress = ui::Panel(content, "SkinProgress", UiAnchors::Center(), {760, 90}, "RoundedRect",
-                              Color::FromBytes(11, 14, 24)).At({0, 30});
+                              GameTool::Palette::Outline).At({0, 30});
     progress.RaycastTarget(false);
     ui::Label(progress, "Label", "NEW SKIN", 36, ResultWidgets::kBody, engine::TextAnchor::MiddleLeft)
         .Anchor(UiAnchors::Left()).Size({220, 80}).At({30, 0});
-    auto track = ui::Panel(progress, "Track", UiAnchors::Right(), {460, 56}, "", Color::FromBytes(43, 49, 71)).At({-30, 0});
+    auto track = ui::Panel(progress, "Track", UiAnchors::Right(), {460, 56}, "", GameTool::Palette::Floor).At({-30, 0});
     track.RaycastTarget(false);
-    auto fill = ui::Panel(track, "Fill", UiAnchors::Center(), {460, 56}, "", Color::FromBytes(92, 196, 106));
+    auto fill = ui::Panel(track, "Fill", UiAnchors::Center(), {460, 56}, "", GameTool::Palette::Green);
     fill.RaycastTarget(false);
     skinCompleteFillProgress = fill.Get<engine::Image>();
     skinCompleteFillProgress->SetType(engine::Image::Type::Filled);
@@ -97,7 +98,7 @@ void WinPopupController::BuildContent(engine::UiNode content) {
     skinCompleteProgress = progress.Handle();
 
     // The multiplier slider: five slots, an arrow sweeping across them.
-    auto slider = ui::Panel(content, "Slider", UiAnchors::Center(), {820, 110}, "RoundedRect", Color::FromBytes(43, 49, 71))
+    auto slider = ui::Panel(content, "Slider", UiAnchors::Center(), {820, 110}, "RoundedRect", GameTool::Palette::Floor)
                       .At({0, -130});
     slider.RaycastTarget(false);
     listLimitPosXSlotSlider.assign(std::begin(kLimits), std::end(kLimits));
@@ -131,7 +132,7 @@ void WinPopupController::BuildContent(engine::UiNode content) {
     rewardCoinButton = plain.Get<engine::Button>();
     auto badge = adButton("RewardCoinDiamond", &WinPopupController::RewardCoinButtonWithDiamonClick);
     auto group = ui::Panel(badge, "DiamondGroup", UiAnchors::TopRight(), {190, 80}, "RoundedRect",
-                           Color::FromBytes(11, 14, 24)).At({-60, 10});
+                           GameTool::Palette::Outline).At({-60, 10});
     group.RaycastTarget(false);
     ui::Panel(group, "Icon", UiAnchors::Left(), {56, 56}, "Icons/Diamond").At({40, 0}).RaycastTarget(false);
     valueDiamondBonusText = ui::Label(group, "Value", "", 40, ResultWidgets::kDiamond).Anchor(UiAnchors::Right())
@@ -256,7 +257,7 @@ engine::Routine WinPopupController::CheckIndexArrowMove() {
                     engine::Ref<engine::Transform> t(label->GetTransform());
                     engine::Tweens::KillByTarget(t);
                     t->SetLocalScale({1, 1, 1});
-                    label->SetColor(Color::FromBytes(0, 255, 0));
+                    label->SetColor(GameTool::Palette::Highlight);
                     engine::Tweens::DOScale(t, 1.5f, 0.2f).SetEase(engine::Ease::InOutQuad).SetLoops(2, engine::LoopType::Yoyo);
                 }
                 WriteMultiplied();

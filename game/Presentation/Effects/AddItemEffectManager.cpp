@@ -6,6 +6,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/AbbrevationUtility.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "GameTool/Pooling/PoolingManager.h"
@@ -75,7 +76,7 @@ void AddItemEffectManager::RegisterTemplates() {
         engine::Templates::Register("Pool/ItemRewardUIShow", [](engine::Transform* parent) {
             auto badge = engine::ui::Panel(parent, "ItemRewardUIShow", engine::UiAnchors::Center(), {150, 150}, "Icons/Coin")
                              .RaycastTarget(false);
-            auto label = engine::ui::Label(badge, "Amount", "0", 88, engine::Color::FromBytes(246, 196, 69),
+            auto label = engine::ui::Label(badge, "Amount", "0", 88, Palette::Gold,
                                            engine::TextAnchor::MiddleLeft);
             label.Anchor(engine::UiAnchors::Right()).Pivot({0, 0.5f}).Size({320, 130}).At({24, 0});
             label.Get<engine::Text>()->SetFontStyle(engine::FontStyle::Bold);

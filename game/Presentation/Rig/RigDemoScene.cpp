@@ -1,6 +1,7 @@
 #include "Presentation/Rig/RigDemoScene.h"
 
 #include "Data/Profile/GameData.h"
+#include "GameTool/Palette.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "GameTool/Content/TextData.h"
 #include "Presentation/Effects/AddItemEffectManager.h"
@@ -23,9 +24,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-const Color kFloor = Color::FromBytes(0x2B, 0x31, 0x47);
-const Color kWall = Color::FromBytes(0x14, 0x18, 0x26);
-const Color kWallTop = Color::FromBytes(0x3A, 0x42, 0x60);
 
 void Box(const char* name, Vector3 at, engine::Vector2 size, Color color, int order) {
     auto go = GameObject::Create(name);
@@ -46,7 +44,7 @@ void NameTag(engine::Transform* parent, const std::string& text, float height) {
         label->SetText(text);
         label->SetFontStyle(engine::FontStyle::Bold);
         label->SetCharacterSize(0.3f);
-        label->SetColor(pass ? Color::White() : Color::FromBytes(0x0B, 0x0E, 0x18));
+        label->SetColor(pass ? Color::White() : Palette::Outline);
         label->SetSortingOrder(20 + pass);
     }
 }
@@ -93,7 +91,7 @@ void RigDemoScene::RegisterScene() {
         camera->SetTag("MainCamera");
         camera->GetTransform()->SetPosition({0, 0, -10});
         auto cam = camera->AddComponent<engine::Camera>();
-        cam->SetBackgroundColor(kWall);
+        cam->SetBackgroundColor(Palette::Night);
         cam->SetOrthographicSize(3.2f);
 
         // The managers the figures and the flight use, when no start-up scene made them.
@@ -106,8 +104,8 @@ void RigDemoScene::RegisterScene() {
         if (!AddItemEffectManager::IsInstanceValid())
             GameObject::Create("AddItemEffectManager", root->GetTransform())->AddComponent<AddItemEffectManager>();
 
-        Box("Floor", {0, -0.4f, 0}, {3.2f, 4.6f}, kFloor, -20);
-        Box("WallTop", {0, 1.95f, 0}, {3.2f, 0.12f}, kWallTop, -19);
+        Box("Floor", {0, -0.4f, 0}, {3.2f, 4.6f}, Palette::Floor, -20);
+        Box("WallTop", {0, 1.95f, 0}, {3.2f, 0.12f}, Palette::WallTop, -19);
         Box("Rug", {0, -1.85f, 0}, {3.0f, 0.9f}, Color::FromBytes(0x31, 0x38, 0x52), -19);
 
         Figure("Wobbo", "Monsters/Wobbo", {0.95f, 1.05f, 0}, {}, "idle", "", 1.8f)->GetTransform()->SetLocalScale({0.7f, 0.7f, 1});
@@ -122,7 +120,7 @@ void RigDemoScene::RegisterScene() {
         Counter(bar, "CoinCounter", engine::UiAnchors::TopLeft(), 50, "Icons/Coin", TextType::Coin);
         Counter(bar, "DiamondCounter", engine::UiAnchors::TopRight(), -50, "Icons/Diamond", TextType::Diamond);
         auto caption = engine::ui::Panel(canvas, "Caption", engine::UiAnchors::Bottom(), {960, 130}, "Panel").At({0, 120});
-        engine::ui::Label(caption, "Text", "Skins from parts, named animations", 44, Color::FromBytes(0xF6, 0xC4, 0x45));
+        engine::ui::Label(caption, "Text", "Skins from parts, named animations", 44, Palette::Gold);
 
         auto demo = GameObject::Create("RigDemoScene")->AddComponent<RigDemoScene>();
         demo->runner = runner;

@@ -1,5 +1,6 @@
 #include "Services/MoreGame/MoreGameFullManager.h"
 
+#include "GameTool/Palette.h"
 #include "Services/MoreGame/MoregameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -9,8 +10,6 @@
 
 namespace Tollvar {
 namespace {
-const engine::Color kPanel = engine::Color::FromBytes(0x1E, 0x24, 0x38);
-const engine::Color kTitle = engine::Color::FromBytes(0xF6, 0xC4, 0x45);
 }  // namespace
 
 void MoreGameFullManager::OnEnable() {
@@ -52,10 +51,11 @@ void MoreGameFullManager::RegisterTemplate() {
         auto canvas = engine::ui::MakeCanvas("MoregameFullCanvas", 150, parent);
         auto root = engine::ui::Blocker(canvas, "MoregameFull", engine::Color(0, 0, 0, 0.85f));
         auto full = root.Add<MoreGameFullManager>();
-        auto portrait = engine::ui::Panel(root, "Portrait", UiAnchors::Center(), {900, 1400}, "Panel", kPanel);
-        auto landscape = engine::ui::Panel(root, "Landscape", UiAnchors::Center(), {1000, 600}, "Panel", kPanel);
+        auto portrait =
+            engine::ui::Panel(root, "Portrait", UiAnchors::Center(), {900, 1400}, "Panel", GameTool::Palette::Panel);
+        auto landscape = engine::ui::Panel(root, "Landscape", UiAnchors::Center(), {1000, 600}, "Panel", GameTool::Palette::Panel);
         auto label = engine::ui::Label(engine::ui::Group(root, "NameBox").Anchor(UiAnchors::Center()).Size({860, 200}),
-                                       "Name", "", 72, kTitle);
+                                       "Name", "", 72, GameTool::Palette::Gold);
         engine::Ref<MoreGameFullManager> self = full;
         auto download = engine::ui::MakeButton(root, "DownloadButton", "Download", "ButtonGreen",
                                                [self] { if (self != nullptr) self->ButtonDownloadClick(); }, full)

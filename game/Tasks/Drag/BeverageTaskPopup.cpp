@@ -33,7 +33,7 @@ void BeverageTaskPopup::BuildTask(UiNode content) {
     auto bottles = ui::Group(content, "Bottles");
     bottles.RaycastTarget(false);
     bottlePar = Ref<Transform>(bottles.GetRectTransform());
-    const Color tints[] = {Art::Green, Art::Water, Art::Gold, Art::Red, Color::FromBytes(155, 123, 224), Art::Pale};
+    const Color tints[] = {Art::Green, Art::Water, Art::Gold, Art::Red, Art::Violet, Art::Pale};
     for (int i = 0; i < 6; ++i) {
         auto bottle = Shape(bottles, "Bottle" + std::to_string(i), {70, 150}, {-300 + 120.f * (i % 3), 160 - 210.f * (i / 3)},
                             "Task/Box", tints[i]);

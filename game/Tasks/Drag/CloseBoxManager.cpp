@@ -9,7 +9,6 @@ using namespace engine;
 using GameTool::eSoundName;
 
 namespace {
-constexpr Color kCardboard = Color::FromBytes(200, 150, 90);
 constexpr Color kCardboardDark = Color::FromBytes(160, 112, 62);
 constexpr Color kTape = Color::FromBytes(236, 214, 160);
 constexpr Vector2 kSeam{0, 40};
@@ -25,7 +24,7 @@ void CloseBoxManager::BuildTask(UiNode content) {
     ui::Label(content, "Hint", "CLOSE THE LIDS, THEN TAPE THE SEAM", 38, Art::Pale).Anchor(UiAnchors::Center())
         .Size({860, 80}).At({0, 420});
     // The carton, its lids open; a tap on either folds both down.
-    Shape(content, "Carton", {520, 400}, {0, -100}, "Task/Box", kCardboard);
+    Shape(content, "Carton", {520, 400}, {0, -100}, "Task/Box", Art::Cardboard);
     Ref<CloseBoxManager> self(this);
     for (float side : {-1.f, 1.f}) {
         auto lid = ui::MakeButton(content, side < 0 ? "LidOpenL" : "LidOpenR", "", "Task/Box", [self] {

@@ -11,7 +11,7 @@ namespace Tasks {
 using namespace engine;
 
 namespace {
-constexpr Color kBoxColors[PutBoxManager::kBoxes] = {Art::Gold, Art::Water, Color::FromBytes(155, 123, 224)};
+constexpr Color kBoxColors[PutBoxManager::kBoxes] = {Art::Gold, Art::Water, Art::Violet};
 }  // namespace
 
 void PutBoxManager::RegisterTemplate() {

@@ -39,7 +39,7 @@ void TaskDemoScene::RegisterScene() {
         GameTool::PersistentRoot::Ensure();
         auto camera = GameObject::Create("Main Camera");
         camera->SetTag("MainCamera");
-        camera->AddComponent<Camera>()->SetBackgroundColor(Color::FromBytes(43, 49, 71));
+        camera->AddComponent<Camera>()->SetBackgroundColor(Art::Floor);
         if (!GameTool::MixSkinManager::IsInstanceValid())
             GameObject::Create("MixSkinManager")->AddComponent<GameTool::MixSkinManager>();
         auto canvas = ui::MakeCanvas("Canvas");

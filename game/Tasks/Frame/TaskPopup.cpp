@@ -5,6 +5,7 @@
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Presentation/Rig/RigController.h"
 #include "Tasks/Frame/MissionPopupController.h"
+#include "Tasks/Frame/TaskArt.h"
 #include "Tasks/Frame/TaskNight.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventTrigger.h"
@@ -131,7 +132,7 @@ void TaskPopup::Close() {
 }
 
 UiNode TaskPopup::MakeTitle(UiNode content, const std::string& text) {
-    return ui::Label(content, "Title", text, 64, Color::FromBytes(246, 196, 69))
+    return ui::Label(content, "Title", text, 64, Art::Gold)
         .Anchor(UiAnchors::Top())
         .Size({800, 110})
         .At({0, -95});

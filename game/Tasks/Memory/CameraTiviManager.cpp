@@ -26,8 +26,8 @@ void CameraTiviManager::BuildTask(UiNode content) {
         }, Ref<Object>(self)).Size({380, 210}).At({x, y});
         auto feed = ui::Group(button, "Feed");
         feed.RaycastTarget(false);
-        Shape(feed, "Floor", {300, 50}, {0, -55}, "RoundedRect", Color::FromBytes(43, 49, 71, 200));
-        Shape(feed, "Door", {60, 100}, {-90 + 60.f * (i % 4), -10}, "RoundedRect", Color::FromBytes(138, 106, 58));
+        Shape(feed, "Floor", {300, 50}, {0, -55}, "RoundedRect", Art::Floor.WithAlpha(200 / 255.f));
+        Shape(feed, "Door", {60, 100}, {-90 + 60.f * (i % 4), -10}, "RoundedRect", Art::Door);
         Shape(feed, "Rec", {26, 26}, {150, 70}, "Circle", Art::Red);
         feed.Active(false);
         listTiviButton.push_back(button.Get<Button>());

@@ -13,9 +13,9 @@ namespace {
 
 // A jug: a pale bottle with a neck, and the water inside as a vertical fill.
 Ref<Image> MakeJug(UiNode parent, const std::string& name, Vector2 at, bool upsideDown, float amount) {
-    auto jug = TaskPopup::Shape(parent, name, {260, 330}, at, "Task/Box", Color::FromBytes(207, 232, 245, 120));
+    auto jug = TaskPopup::Shape(parent, name, {260, 330}, at, "Task/Box", Art::Pale.WithAlpha(120 / 255.f));
     if (upsideDown) jug.Rotation(180);
-    TaskPopup::Shape(jug, "Neck", {100, 70}, {0, 195}, "Task/Box", Color::FromBytes(207, 232, 245, 160));
+    TaskPopup::Shape(jug, "Neck", {100, 70}, {0, 195}, "Task/Box", Art::Pale.WithAlpha(160 / 255.f));
     auto water = ui::Panel(jug, "Water", UiAnchors::Stretch(), {-36, -36}, "RoundedRect", Art::Water)
                      .RaycastTarget(false);
     auto image = water.Get<Image>();
