@@ -7,11 +7,12 @@ namespace Night {
 
 void SlotItemsIngame::InitData(int, int value) {
     idSlot = value;
-    int night = GameController::CurrentNight();
-    if (night == 0 || night == 2) {
-        if (icon != nullptr) icon->SetColor(night == 0 ? engine::Color::FromBytes(0xFF, 0xD5, 0x4A) : engine::Color::FromBytes(0xD2, 0x3B, 0x3B));
+    using Objective = GameTool::NightRules::Objective;
+    Objective objective = GameController::Rules().objective;
+    if (objective == Objective::Keys || objective == Objective::Blood) {
+        if (icon != nullptr) icon->SetColor(objective == Objective::Keys ? engine::Color::FromBytes(0xFF, 0xD5, 0x4A) : engine::Color::FromBytes(0xD2, 0x3B, 0x3B));
         SetAlpha(0.35f);
-    } else if (night == 1) {
+    } else if (objective == Objective::Tasks) {
         if (icon != nullptr) icon->SetColor(engine::Color::FromBytes(0x3F, 0xA7, 0xD6));
         SetAlpha(0.8f);
     }
