@@ -230,7 +230,7 @@ void ItemSelectModeController::OnUpdateData() { UpdateProgress(); }
 
 void ItemSelectModeController::SelectModeButtonClick(ModeGameType modeGameType) {
     if (starting_) return;  // a second tap while the mode starts
-    auto data = Record(static_cast<int>(modeGameType));
+    auto data = Record(GameData::IndexOfModeGameType(modeGameType));
     if (data == nullptr) return;
     const auto* maps = Maps();
     int previous = maps != nullptr ? ModeRules::PreviousIndex(maps->ListInfoMap, indexOfMode, ModeRules::PreviousFilter::Click) : -1;
@@ -285,7 +285,7 @@ void ItemSelectModeController::CheckPlayModeUseDiamond(ModeGameType modeGameType
     if (!BeginStart()) return;  // paid once: nothing more starts from the home screen
     if (HomeMenu::IsInstanceValid()) HomeMenu::Instance()->SetActiveBlockClick(true);
     engine::Ref<ItemSelectModeController> self(this);
-    int night = static_cast<int>(modeGameType);
+    int night = GameData::IndexOfModeGameType(modeGameType);
     auto route = [self, modeGameType, night] {
         if (self == nullptr || !GameData::IsInstanceValid()) return;
         Sound(eSoundName::UnlockAchievement);

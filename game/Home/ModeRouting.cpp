@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Data/Profile/GameData.h"
+#include "Data/Rules/NightRules.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "GameTool/Scenes/ShellScenes.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -16,6 +17,12 @@ constexpr const char* kNightScene = "GamePlayMenu";
 constexpr const char* kTutorialScene = "TutorialScene";
 constexpr const char* kRunnerScene = "RunModeScene";
 constexpr const char* kRedLightScene = "RedGreenLightModeScene";
+
+// A night of the night scene whose first play belongs to the tutorial.
+bool TutorialFirst(ModeGameType mode) {
+    std::optional<NightKind> kind = NightRules::KindOfMode(mode);
+    return kind && NightRules::For(*kind).tutorialOnFirstPlay;
+}
 }  // namespace
 
 bool ModeRouting::IsShellScene(const std::string& name) {
@@ -23,13 +30,10 @@ bool ModeRouting::IsShellScene(const std::string& name) {
 }
 
 std::string ModeRouting::SceneFor(ModeGameType mode, int playCount) {
+    // The tutorial plays the same night with a guide; until it is built the night itself is the
+    // first play.
+    if (TutorialFirst(mode)) return playCount <= 0 && !IsShellScene(kTutorialScene) ? kTutorialScene : kNightScene;
     switch (mode) {
-        case ModeGameType::Night1:
-        case ModeGameType::Night2:
-        case ModeGameType::Night3:
-            // The tutorial plays the same night with a guide; until it is built the night itself
-            // is the first play.
-            return playCount <= 0 && !IsShellScene(kTutorialScene) ? kTutorialScene : kNightScene;
         case ModeGameType::Night5: return kRunnerScene;
         case ModeGameType::Night6: return kRedLightScene;
         default: return kNightScene;
@@ -37,7 +41,7 @@ std::string ModeRouting::SceneFor(ModeGameType mode, int playCount) {
 }
 
 void ModeRouting::Start(ModeGameType mode, LevelPlayInfoData& data, bool sendFirstPlay) {
-    int night = static_cast<int>(mode);
+    int night = GameData::IndexOfModeGameType(mode);
     if (!GameData::IsInstanceValid()) {
         engine::Log::Error("ModeRouting: no profile; night " + std::to_string(night) + " does not start");
         return;
@@ -45,7 +49,7 @@ void ModeRouting::Start(ModeGameType mode, LevelPlayInfoData& data, bool sendFir
     auto profile = GameData::Instance();
     profile->SetCurrentNight(night);
     std::string scene = SceneFor(mode, data.playCount);
-    if (scene == kNightScene && data.playCount <= 0 && night <= 2)
+    if (scene == kNightScene && data.playCount <= 0 && TutorialFirst(mode))
         engine::Log::Info("ModeRouting: the tutorial scene is not built yet; night " + std::to_string(night) +
                           " starts in the night scene");
     if (sendFirstPlay && data.playCount <= 0 && Tollvar::Analytics::TrackingManager::IsInstanceValid())

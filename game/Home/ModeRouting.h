@@ -11,8 +11,9 @@ namespace GameTool {
 // through it.
 class ModeRouting {
 public:
-    // The scene of a mode at its play count: the first three nights open the tutorial on their
-    // first play (while the tutorial scene is only a shell, the night scene), the runner and the
+    // The scene of a mode at its play count: the nights whose rules give their first play to the
+    // tutorial (keys, tasks, blood) open it then (while the tutorial scene is only a shell, the
+    // night scene), the runner and the
     // red-light race their own scenes, every other night the night scene.
     static std::string SceneFor(ModeGameType mode, int playCount);
 

@@ -37,7 +37,7 @@ Tollvar::Analytics::AnalyticMap GameController::ModeParameter() {
     std::string mode;
     if (GameTool::GameData::IsInstanceValid())
         if (const GameTool::InfoMap* map =
-                GameTool::GameData::Instance()->mapModeResourceData.GetInfoMapWithNight(CurrentNight()))
+                GameTool::GameData::Instance()->mapModeResourceData.GetInfoMap(Rules().mode))
             mode = map->ModeText;
     return {{isPlayChallenge ? "mode" : "challenge_mode", mode}};
 }
@@ -50,28 +50,26 @@ GameTool::BossType GameController::PlayerKiller() const {
     return GameTool::BossType::None;
 }
 
-int GameController::CurrentNight() {
-    if (!GameTool::GameData::IsInstanceValid()) return 0;
-    int night = GameTool::GameData::Instance()->CurrentNight();
-    if (night < 0 || night > 3) {
-        // The saved value stays as it is; this scene plays the key night instead.
-        engine::Log::Error("GameController: saved CurrentNight " + std::to_string(night) +
-                           " is not a night of this scene; playing night 0");
-        return 0;
-    }
-    return night;
+const GameTool::NightRules& GameController::Rules() {
+    if (!IsInstanceValid()) return GameTool::NightRules::For(GameTool::NightKind::Keys);
+    return GameTool::NightRules::For(Instance()->nightKind_);
 }
 
-int GameController::NightTarget() { return GameTool::GameData::NightTargetObject(CurrentNight()); }
+int GameController::CurrentNight() { return Rules().ModeIndex(); }
 
-int GameController::InitRandomLevel(int night) {
-    using GameTool::GameData;
-    if (night == 3) return GameData::LevelRun[size_t(engine::Random::Range(0, int(GameData::LevelRun.size())))];
+int GameController::NightTarget() { return Rules().targetCount; }
+
+int GameController::InitRandomLevel(const GameTool::NightRules& night) {
     std::vector<int> candidates;
-    for (int n : GameData::LevelNormal)
-        if (n != previousMapMode2) candidates.push_back(n);
+    for (int n : night.levelPool)
+        if (!night.avoidsPreviousLevel || n != previousMapMode2) candidates.push_back(n);
+    if (candidates.empty()) {
+        engine::Log::Error("GameController: the " + engine::EnumName(night.kind) + " night has no level to draw; Level_" +
+                           std::to_string(previousMapMode2) + " again");
+        return previousMapMode2;
+    }
     int number = candidates[size_t(engine::Random::Range(0, int(candidates.size())))];
-    previousMapMode2 = number;
+    if (night.avoidsPreviousLevel) previousMapMode2 = number;
     return number;
 }
 
@@ -93,6 +91,8 @@ eUIName GameController::MissionPopup(MissionIngameName mission) {
 void GameController::Awake() {
     SingletonComponent::Awake();
     if (IsDuplicate()) return;
+    // The night's rules, once: the HUD pushed below and everything the level spawns read them.
+    nightKind_ = GameTool::NightRules::FromProfile().kind;
     listSkillAdded.clear();
     // The task popups ask this night whether it is lost.
     engine::Ref<GameController> self(this);
@@ -102,12 +102,12 @@ void GameController::Awake() {
 
 void GameController::Start() {
     if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->HideBanner();
-    int night = CurrentNight();
+    const GameTool::NightRules& night = Rules();
     levelNumber = InitRandomLevel(night);
     if (LevelController::Instantiate(levelNumber) == nullptr)
         engine::Log::Error("GameController: no level template Levels/Level_" + std::to_string(levelNumber));
     if (GameTool::GameData::IsInstanceValid())
-        levelPlayInfoData = GameTool::GameData::Instance()->GetLevelPlayInfoData(night);
+        levelPlayInfoData = GameTool::GameData::Instance()->GetLevelPlayInfoData(night.ModeIndex());
     percentHaveDiamondCollect = (levelPlayInfoData == nullptr || levelPlayInfoData->victoryCount <= 0) ? 1.0f : 0.2f;
     reviveListener_ = GameTool::EventCallback::Bind(this, &GameController::CheckCharRevive);
     GameTool::EventDispatcher::RegisterListener(EventID::PlayerRevive, reviveListener_);
@@ -119,10 +119,10 @@ void GameController::Start() {
     if (GameTool::AudioManager::IsInstanceValid()) {
         auto audio = GameTool::AudioManager::Instance();
         audio->Fade(1, 1);
-        int music = night >= 0 && night <= 5 ? night + 3 : 3;
-        audio->PlayMusic(static_cast<GameTool::eMusicName>(music), true);
+        audio->PlayMusic(night.music, true);
     }
-    engine::Log::Info("GameController: night " + std::to_string(night) + " on Levels/Level_" + std::to_string(levelNumber));
+    engine::Log::Info("GameController: the " + engine::EnumName(night.kind) + " night on Levels/Level_" +
+                      std::to_string(levelNumber));
 }
 
 void GameController::OnDestroy() {
@@ -144,9 +144,9 @@ void GameController::CheckWin(int typeValue, int count) {
 
 void GameController::WinCharacters() {
     if (!LevelController::IsInstanceValid()) return;
-    bool race = CurrentNight() == 3;
+    bool onlyPlayer = Rules().onlyPlayerWins;
     for (auto& c : LevelController::Instance()->listCharacter)
-        if (c != nullptr && c->GetGameObject()->ActiveSelf() && (!race || c->IsPlayer())) c->WinState();
+        if (c != nullptr && c->GetGameObject()->ActiveSelf() && (!onlyPlayer || c->IsPlayer())) c->WinState();
 }
 
 void GameController::LoseMonsters() {
@@ -192,8 +192,7 @@ void GameController::CheckCharRevive() {
 }
 
 void GameController::MoveCameraToKeyPosWin() {
-    int night = CurrentNight();
-    if ((night == 0 || night == 2) && GameTool::CameraController::IsInstanceValid() && LevelController::IsInstanceValid()) {
+    if (Rules().cameraReturnsOnWin && GameTool::CameraController::IsInstanceValid() && LevelController::IsInstanceValid()) {
         auto camera = GameTool::CameraController::Instance();
         camera->ClearAllFollow();
         engine::Vector3 target = LevelController::Instance()->startPoint;
@@ -210,13 +209,14 @@ void GameController::MoveCameraToKeyPosWin() {
 engine::Routine GameController::DelayShowWin() {
     GameTool::EventDispatcher::PostEvent(EventID::Victory, this);
     co_await GameTool::GameData::DelayShowWinpopup();
-    int night = CurrentNight();
-    if (night == 0 || night == 2) {
+    const GameTool::NightRules& night = Rules();
+    if (night.cameraReturnsOnWin) {
         if (GameTool::CameraController::IsInstanceValid()) GameTool::CameraController::Instance()->ShakeCamera(0);
         co_await GameTool::GameData::DelayShowWinpopup();
     }
+    bool ranking = night.resultPopup == GameTool::NightRules::ResultPopup::RaceRanking;
     eUIName popup = isPlayChallenge ? eUIName::VictoryChallengePopup
-                    : night == 3    ? eUIName::WinModeRunTopDownPopup
+                    : ranking       ? eUIName::WinModeRunTopDownPopup
                                     : eUIName::VictoryPopup;
     resultPopup = popup;
     WithCanvas([popup](GameTool::CanvasManager& c) {
@@ -304,7 +304,7 @@ void GameController::RegisterDumpSection() {
         nlohmann::ordered_json j = nlohmann::ordered_json::object();
         if (!GameController::IsInstanceValid()) return j;
         auto game = GameController::Instance();
-        j["night"] = CurrentNight();
+        j["night"] = Rules().ModeIndex();
         j["template"] = game->levelNumber;
         if (GamePlayMenu::IsInstanceValid()) {
             auto hud = GamePlayMenu::Instance();

@@ -4,6 +4,7 @@
 
 #include "Data/Types/BossType.h"
 #include "Data/Profile/LevelPlayInfoData.h"
+#include "Data/Rules/NightRules.h"
 #include "Data/Types/MissionIngameName.h"
 #include "Data/Types/SkillNameType.h"
 #include "Data/Types/TypeCharacter.h"
@@ -17,8 +18,8 @@
 namespace Night {
 
 // The night scene's controller: opens the night (HUD, level template, music, analytics), owns
-// the win and lose rules and stages the result popups. Nights by the saved CurrentNight: 0 keys,
-// 1 tasks, 2 blood, 3 race.
+// the win and lose rules and stages the result popups. It looks the night's rules up once, when
+// it wakes, and hands them out (Rules()) to the level, the crew, the HUD, the objects and popups.
 class GameController : public GameTool::SingletonComponent<GameController> {
 public:
     engine::Ref<CharacterManager> _charControl;
@@ -76,12 +77,18 @@ public:
     // extra parameter of every analytics call of the night scene.
     static Tollvar::Analytics::AnalyticMap ModeParameter();
 
-    // The saved night, checked against the playable nights (0..3); outside them logged, night 0.
+    // The rules of the night being played, as looked up when the controller woke (a saved
+    // night outside the scene's four was logged once then and plays the key night); the key
+    // night's rules when no night controller exists.
+    static const GameTool::NightRules& Rules();
+    // The night being played as its saved number (the key night's when out of range): the
+    // monsters still read the night this way.
     static int CurrentNight();
     // The night's objective target.
     static int NightTarget();
-    // The template for the night (updates previousMapMode2 on normal nights).
-    static int InitRandomLevel(int night);
+    // The template for the night from its pool (a night that avoids repeats updates
+    // previousMapMode2).
+    static int InitRandomLevel(const GameTool::NightRules& night);
     // The task popup of a task; None for none.
     static GameTool::eUIName MissionPopup(GameTool::MissionIngameName mission);
 
@@ -101,6 +108,7 @@ private:
     void TrackPlaying(int state);
     GameTool::EventCallback reviveListener_;
     bool listening_ = false;
+    GameTool::NightKind nightKind_ = GameTool::NightKind::Keys;
 };
 
 }  // namespace Night

@@ -63,13 +63,16 @@ public:
     static constexpr int CharacterInGame = 20;
     static constexpr int TimeToOpenArrowTarget = 20;
     static constexpr int TotalLevelRunMode = 30;
-    // Objects to bring in, by night (index = CurrentNight).
+    // Objects to bring in, by mode (index = ModeGameType); the nights read theirs through their
+    // rules record (NightRules::targetCount).
     static constexpr std::array<int, 6> NightTargetObjects{6, 5, 6, 1, 6, 6};
     static constexpr std::array<int, 4> Night_ratio_Intelligence{10, 5, 5, 5};
     static constexpr int MaxCountSkinProgressVictory = 3;
     static constexpr int MaxCountWinShowMoreDiamond = 5;
     static constexpr int diamondChallengeMode = 5;
     static constexpr std::array<int, 7> MissionRandom{1, 2, 3, 4, 5, 6, 11};
+    // Level pools of the nights' rules (NightRules::levelPool): LevelNormal for the key, task and
+    // blood nights, LevelRun for the race; no night draws LevelTrain.
     static constexpr std::array<int, 4> LevelNormal{1, 2, 4, 5};
     static constexpr std::array<int, 2> LevelTrain{3, 6};
     static constexpr std::array<int, 2> LevelRun{8, 9};

@@ -1,8 +1,8 @@
 #include "Night/Children/ChildrenAI.h"
 
-#include "Data/Profile/GameData.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "Night/Children/ChildrenController.h"
+#include "Night/Children/GameChildrenController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -38,9 +38,9 @@ void ChildrenAI::RegisterTemplate() {
 }
 
 void ChildrenAI::Start() {
-    int night = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->CurrentNight() : 0;
+    currentMode = GameChildrenController::Rules().kind;
     Init();
-    if (boxCollision != nullptr) boxCollision->SetEnabled(night == 3);
+    if (boxCollision != nullptr) boxCollision->SetEnabled(Rules().solidCrew);
     GetPosMove();
 }
 

@@ -84,8 +84,7 @@ engine::Ref<engine::Transform> ChildrenController::SetTargetAI() {
 }
 
 void ChildrenController::Instance_CharacterControl() {
-    int night = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->CurrentNight() : 0;
-    if (gameControl != nullptr && engine::Camera::Main() != nullptr && night == 3)
+    if (gameControl != nullptr && engine::Camera::Main() != nullptr && GameChildrenController::Rules().forcesCrewSide)
         gameControl->typeCharacter = GameTool::TypeCharacter::Crewling;
     Instance_CharAI(6);
 }
@@ -100,16 +99,13 @@ void ChildrenController::Instance_CharAI(int number) {
         engine::Log::Error("ChildrenController: no object pool for the figures");
         return;
     }
-    int night = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->CurrentNight() : 0;
     if (gameControl->typeCharacter != GameTool::TypeCharacter::Crewling) {
         maxAIaccelation = 1;
         maxAIDummy = 2;
-    } else if (night == 3) {
-        maxAIaccelation = engine::Random::Range(2, 5);
-        maxAIDummy = engine::Random::Range(2, 6);
     } else {
-        maxAIaccelation = engine::Random::Range(1, 3);
-        maxAIDummy = engine::Random::Range(1, 3);
+        const GameTool::NightRules& night = GameChildrenController::Rules();
+        maxAIaccelation = engine::Random::Range(night.boostCap.min, night.boostCap.maxExclusive);
+        maxAIDummy = engine::Random::Range(night.strawCap.min, night.strawCap.maxExclusive);
     }
     size_t pets = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->petResourceData.listPetResource.size() : 0;
     for (int i = 0; i < number; ++i) {

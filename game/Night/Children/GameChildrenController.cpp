@@ -1,6 +1,5 @@
 #include "Night/Children/GameChildrenController.h"
 
-#include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Palette.h"
 #include "GameTool/PersistentRoot.h"
@@ -46,14 +45,17 @@ void GameChildrenController::RegisterScene() {
     engine::SceneManager::RegisterScene("MapChildrenScene", [](engine::Scene&) { BuildChildrenScene(); });
 }
 
+const GameTool::NightRules& GameChildrenController::Rules() {
+    if (!IsInstanceValid()) return GameTool::NightRules::For(GameTool::NightKind::Keys);
+    return GameTool::NightRules::For(Instance()->nightKind_);
+}
+
 void GameChildrenController::Start() {
+    // Before the level: its controller and figures take the night from here.
+    nightKind_ = GameTool::NightRules::FromProfile().kind;
     if (Tollvar::API::IsInstanceValid()) Tollvar::API::Instance()->HideBanner();
     InitRandomLevel();
-    if (GameTool::AudioManager::IsInstanceValid()) {
-        int night = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->CurrentNight() : 0;
-        int music = night >= 1 && night <= 5 ? night + 3 : 3;
-        GameTool::AudioManager::Instance()->PlayMusic(static_cast<GameTool::eMusicName>(music), true);
-    }
+    if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->PlayMusic(Rules().music, true);
 }
 
 void GameChildrenController::InitRandomLevel() {

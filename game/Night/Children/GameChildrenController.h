@@ -1,12 +1,13 @@
 #pragma once
+#include "Data/Rules/NightRules.h"
 #include "Data/Types/TypeCharacter.h"
 #include "GameTool/SingletonComponent.h"
 #include "engine/core/Transform.h"
 
 namespace Night {
 
-// The children scene's controller: loads the roaming level and pans the camera with the
-// keyboard axes while the pointer is held.
+// The children scene's controller: looks the saved night's rules up once, loads the roaming
+// level and pans the camera with the keyboard axes while the pointer is held.
 class GameChildrenController : public GameTool::SingletonComponent<GameChildrenController> {
 public:
     GameTool::TypeCharacter typeCharacter = GameTool::TypeCharacter::None;
@@ -16,12 +17,19 @@ public:
 
     void InitRandomLevel();
 
+    // The rules of the night the scene was opened for, as looked up when it started; the key
+    // night's before that or without the scene's controller.
+    static const GameTool::NightRules& Rules();
+
     // Registers the scene "MapChildrenScene" and its level template.
     static void RegisterScene();
 
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    GameTool::NightKind nightKind_ = GameTool::NightKind::Keys;
 };
 
 }  // namespace Night

@@ -29,7 +29,7 @@ float Now() { return float(engine::Time::Now()); }
 void CharacterAI::Start() {
     CharacterManager::Start();
     Init();
-    if (boxCollision != nullptr) boxCollision->SetEnabled(currentMode == 3);
+    if (boxCollision != nullptr) boxCollision->SetEnabled(Rules().solidCrew);
 }
 
 void CharacterAI::Init() {
@@ -67,7 +67,7 @@ bool CharacterAI::NearMarker() const {
 engine::Vector3 CharacterAI::GetPosMove() const {
     if (!LevelController::IsInstanceValid()) return GetTransform()->Position();
     auto level = LevelController::Instance();
-    if (currentMode == 3) {
+    if (Rules().crewRunsRooms) {
         const auto& rooms = level->listRoomcontrol;
         if (currentRoomTarget >= 0 && size_t(currentRoomTarget) < rooms.size() && rooms[size_t(currentRoomTarget)] != nullptr)
             return rooms[size_t(currentRoomTarget)]->GetPosRoom();
@@ -124,7 +124,7 @@ void CharacterAI::MoveAI() {
     if (stateAnim == S::IDLE) SetAnimation();
     bool full = currentBox >= totalBox;
     if (!full && NearMarker()) {
-        if (currentMode == 3) {
+        if (Rules().crewRunsRooms) {
             // The room's door is not listed on the room yet: every room counts as open.
             SetMarker(GetPosMove());
         } else {
@@ -269,7 +269,7 @@ void CharacterAI::Accelation_Skill() {
 }
 
 void CharacterAI::MoreTime() {
-    if (currentMode == 3 && isWin) return;
+    if (Rules().crewRunsRooms && isWin) return;
     CharacterManager::MoreTime();
     RebindAnimator();
     isMove = true;

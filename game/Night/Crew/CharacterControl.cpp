@@ -229,7 +229,8 @@ void CharacterControl::OnTriggerEnter2D(engine::Collider2D& other) {
             ShowHideButton(true);
         }
     } else if (go->CompareTag("Mission")) {
-        if (GameController::IsInstanceValid() && GameController::CurrentNight() == 1) {
+        bool taskNight = GameController::Rules().objective == GameTool::NightRules::Objective::Tasks;
+        if (GameController::IsInstanceValid() && taskNight) {
             mission = go->GetComponent<MissionInGameController>();
             if (mission != nullptr && !mission->completed && !mission->waiting) {
                 MissionOccupant::Claim(mission, this);
@@ -330,7 +331,7 @@ engine::Routine CharacterControl::ReloadData() {
         if (auto* rig = skeleton->GetSkeleton()) rig->SetScaleX(1);
     t->SetLocalScale({kFigureScale, kFigureScale, 1});
     ReleaseBody();
-    if (level && currentMode != 3) {
+    if (level && Rules().reviveAtStart) {
         engine::Vector3 start = CrewLevel::DeliveryPoint();
         t->SetPosition({start.x, start.y - kReviveBelowStart, 0});
     }

@@ -55,7 +55,7 @@ void CharacterManager::Awake() {
 }
 
 void CharacterManager::Start() {
-    currentMode = GameController::CurrentNight();
+    currentMode = GameController::Rules().kind;
     SetSkinCharacter();
 }
 
@@ -144,18 +144,18 @@ void CharacterManager::SetSkinCharacter() {
             if (skin != nullptr && skin->Name().find(part) != std::string::npos)
                 mix->SetSkinSkeleton(skeleton, {path, skin->Name()});
     };
+    using GameTool::NightKind;
     switch (currentMode) {
-        case 0:
+        case NightKind::Keys:
             if (!isCarry || keyDrop == nullptr) {
                 mix->SetSkinSkeleton(skeleton, {path});
             } else if (!IsPlayer() || GamePlayMenu::IsInstanceValid() || CrewLevel::TutorialHudExists()) {
                 withItem(GameTool::CharSkinPath::PartName(GameTool::CharSkinPath::BirdPath, keyDrop->idIcon));
             }
             break;
-        case 2: withItem(std::string(GameTool::CharSkinPath::TubePath) + (isGetBlood ? "tube_check" : "tube")); break;
-        case 1:
-        case 3: mix->SetSkinSkeleton(skeleton, {path}); break;
-        default: break;
+        case NightKind::Blood: withItem(std::string(GameTool::CharSkinPath::TubePath) + (isGetBlood ? "tube_check" : "tube")); break;
+        case NightKind::Tasks:
+        case NightKind::Race: mix->SetSkinSkeleton(skeleton, {path}); break;
     }
 }
 
@@ -331,9 +331,9 @@ void CharacterManager::SetPickBlood(engine::Ref<Monsters::BossCaptainZelmo> capt
 }
 
 void CharacterManager::CheckHandDragDone() {
-    if (currentMode == 2) {
+    if (currentMode == GameTool::NightKind::Blood) {
         isGetBlood = true;
-    } else if (currentMode == 0 && keyDrop != nullptr) {
+    } else if (currentMode == GameTool::NightKind::Keys && keyDrop != nullptr) {
         isCarry = true;
         isCarryDone_ = true;
         if (IsPlayer()) Shot(GameTool::eSoundName::CollectBird);
@@ -446,10 +446,14 @@ engine::Routine CharacterManager::DelaySetParent(BossType bossType, engine::Ref<
     }
 }
 
+void CharacterManager::GiveBackWhatIsCarried() {
+    if (currentMode == GameTool::NightKind::Blood) SpawnCaptainZelmoWhenDie();
+    else if (currentMode == GameTool::NightKind::Keys) KeyDrop();
+}
+
 void CharacterManager::DeadCaught(engine::Transform* posCaught) {
     SetCaughtIdle();
-    if (currentMode == 2) SpawnCaptainZelmoWhenDie();
-    else if (currentMode == 0) KeyDrop();
+    GiveBackWhatIsCarried();
     if (posCaught != nullptr && posCaught->IsAlive()) {
         auto* t = GetTransform();
         t->SetParent(posCaught, false);
@@ -462,16 +466,14 @@ void CharacterManager::DeadCaught(engine::Transform* posCaught) {
 }
 
 void CharacterManager::DeadBossAttack(BossType bossType) {
-    if (currentMode == 2) SpawnCaptainZelmoWhenDie();
-    else if (currentMode == 0) KeyDrop();
+    GiveBackWhatIsCarried();
     SetTrigger(bossType == BossType::KrondoBront ? ParametersCharacter::DeadPunch_param : ParametersCharacter::DeadBird_param);
     if (petControl != nullptr) petControl->SetScare(true);
 }
 
 void CharacterManager::DeadNormal() {
     if (skeleton != nullptr) skeleton->SetRendererEnabled(false);
-    if (currentMode == 2) SpawnCaptainZelmoWhenDie();
-    else if (currentMode == 0) KeyDrop();
+    GiveBackWhatIsCarried();
     if (GameTool::PoolingManager::IsInstanceValid()) {
         auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::CharacterDie, nullptr,
                                                                      GetTransform()->Position());

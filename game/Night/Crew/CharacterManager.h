@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Data/Rules/NightRules.h"
 #include "Data/Types/BossType.h"
 #include "Data/Types/MissionIngameName.h"
 #include "Night/Crew/STATE_ANIM_CHARACTER.h"
@@ -83,7 +84,8 @@ public:
     std::array<engine::Ref<engine::TextMesh>, 2> nameDisplay;  // outline, then the name
     engine::Ref<GameTool::AudioObjectController> audioControl;
     engine::Ref<GameTool::RigAnimationController> animationControl;
-    int currentMode = 0;  // the night, copied at start
+    // The night's kind, handed over by the night controller when the figure starts.
+    GameTool::NightKind currentMode = GameTool::NightKind::Keys;
     engine::Ref<PetController> petControl;
     int hitCountBody = 0;
     bool botUseStraw = false;
@@ -108,6 +110,8 @@ public:
     bool IsPlayer() const { return id_Player == 0; }
     // Dead, won or lost: the figure takes no more part in the night.
     bool IsOut() const { return isDead || isWin || isLose; }
+    // The rules of the figure's night.
+    const GameTool::NightRules& Rules() const { return GameTool::NightRules::For(currentMode); }
 
     virtual void SetAnimation() {}
     // The delivery point took what the figure carried.
@@ -199,6 +203,8 @@ private:
     void DeadCaught(engine::Transform* posCaught);
     void DeadBossAttack(GameTool::BossType bossType);
     void DeadNormal();
+    // A dying figure's key or blood goes back to the level.
+    void GiveBackWhatIsCarried();
     void PlayState(const std::string& name, bool loop, float speed);
 
     engine::Routine SeizeHold();

@@ -22,8 +22,8 @@ void AvatarSlotController::InitData(int id, int idSkin, bool) {
     idChar = id;
     if (avatar != nullptr) avatar->SetColor(SkinTint(idSkin));
     if (border != nullptr) border->SetColor(GameTool::Palette::Green);
-    int night = GameController::CurrentNight();
-    if (txtItemCollectValue != nullptr) txtItemCollectValue->GetGameObject()->SetActive(night == 0 || night == 2);
+    bool carries = GameController::Rules().carriesItem;
+    if (txtItemCollectValue != nullptr) txtItemCollectValue->GetGameObject()->SetActive(carries);
 }
 
 void AvatarSlotController::UpdateState(bool death, int value) {

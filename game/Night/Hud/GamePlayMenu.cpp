@@ -142,20 +142,21 @@ void GamePlayMenu::Start() {
     listNamePlayer = NightNames::Draw(GameTool::GameData::ListNamePlayerRandom(), GameTool::GameData::CharacterInGame);
     SetActiveMissionButton(false);
     SetActiveShopBoosterButton(false);
-    int night = GameController::CurrentNight();
+    const GameTool::NightRules& night = GameController::Rules();
     if (GameController::IsInstanceValid()) {
         auto game = GameController::Instance();
         game->_joystick = joystick;
         game->startGame = false;
         game->typeCharacter = GameTool::TypeCharacter::Crewling;
     }
-    if (night >= 0 && night <= 3) timeGamePlay = currentTimeCountdown = 50;
-    if (night == 3) dataRank = {0, 0, 0, 0};
+    timeGamePlay = currentTimeCountdown = float(night.countdownSeconds);
+    if (night.hudPanel == GameTool::NightRules::HudPanel::Ranking) dataRank = {0, 0, 0, 0};
     ShowTime();
     int playCount = 0;
     if (GameTool::GameData::IsInstanceValid()) {
         auto data = GameTool::GameData::Instance();
-        if (auto info = data->GetLevelPlayInfoData(data->mapModeResourceData.IndexOfMapWithNight(night)))
+        const auto& maps = data->mapModeResourceData;
+        if (auto info = data->GetLevelPlayInfoData(maps.IndexOfMap(maps.GetInfoMap(night.mode))))
             playCount = info->playCount;
     }
     if (playCount > 1 && GameTool::CanvasManager::IsInstanceValid() &&
@@ -278,12 +279,12 @@ void GamePlayMenu::LoadItemsCollectIngame(int count) {
         sets = std::max(1, int(GameTool::GameData::Instance()->itemsIngameData.listItemIngame.size()));
     currentCollect = engine::Random::Range(0, sets);
     GameTool::EventDispatcher::PostEvent(GameTool::EventID::SetupItemIngame, this);
-    int night = GameController::CurrentNight();
+    bool taskSlots = GameController::Rules().hudPanel == GameTool::NightRules::HudPanel::TaskSlots;
     const auto* stations = LevelController::IsInstanceValid() ? &LevelController::Instance()->listMissionIngame : nullptr;
     for (int i = 0; i < count; ++i) {
         auto slot = SlotItemsIngame::Create(itemPanelContent.Get(), i);
         int value = i;
-        if (night == 1) {
+        if (taskSlots) {
             if (stations == nullptr || size_t(i) >= stations->size()) {
                 engine::Log::Error("GamePlayMenu: task slot " + std::to_string(i) + " has no station");
                 value = 0;
@@ -297,7 +298,7 @@ void GamePlayMenu::LoadItemsCollectIngame(int count) {
 }
 
 void GamePlayMenu::LoadAlivePanel(int idChar, int idSkin, bool bothasskin) {
-    if (GameController::CurrentNight() == 3) return;
+    if (GameController::Rules().hudPanel == GameTool::NightRules::HudPanel::Ranking) return;  // the ranking shows the crew
     auto slot = AvatarSlotController::Create(alivePanelContent.Get(), int(avatarSloList.size()));
     slot->InitData(idChar, idSkin, bothasskin);
     avatarSloList.push_back(slot);

@@ -8,11 +8,12 @@ namespace Night {
 
 void SlotItemsIngame::InitData(int, int value) {
     idSlot = value;
-    int night = GameController::CurrentNight();
-    if (night == 0 || night == 2) {
-        if (icon != nullptr) icon->SetColor(night == 0 ? GameTool::Palette::Key : GameTool::Palette::Blood);
+    using Objective = GameTool::NightRules::Objective;
+    Objective objective = GameController::Rules().objective;
+    if (objective == Objective::Keys || objective == Objective::Blood) {
+        if (icon != nullptr) icon->SetColor(objective == Objective::Keys ? GameTool::Palette::Key : GameTool::Palette::Blood);
         SetAlpha(0.35f);
-    } else if (night == 1) {
+    } else if (objective == Objective::Tasks) {
         if (icon != nullptr) icon->SetColor(GameTool::Palette::TaskIdle);
         SetAlpha(0.8f);
     }

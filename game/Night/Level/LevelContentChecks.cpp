@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/Profile/GameData.h"
+#include "Data/Rules/NightRules.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelGeometry.h"
 
@@ -45,21 +46,42 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
         if ((m.kind == "room" || m.kind == "checkpoint") && (m.room < 1 || m.room > 4))
             report.Add(file, Where(m, i), "race room " + std::to_string(m.room) + " is not 1 to 4");
     }
-    std::vector<int> nights = level.IsRace() ? std::vector<int>{3} : std::vector<int>{0, 1, 2};
+    // Every night that draws the level from its pool plays it by that night's rules.
+    std::vector<const GameTool::NightRules*> nights;
+    for (GameTool::NightKind kind : GameTool::NightRules::KindsPlaying(level.number))
+        nights.push_back(&GameTool::NightRules::For(kind));
+    if (nights.empty()) report.Add(file, "number", "no night draws level " + std::to_string(level.number));
     int target = 0;
-    for (int night : nights) target = std::max(target, GameTool::GameData::NightTargetObject(night));
+    size_t spawnPoints = 1;
+    for (const GameTool::NightRules* night : nights) {
+        target = std::max(target, night->targetCount);
+        if (night->monstersAtOwnPoints) spawnPoints = std::max(spawnPoints, night->defaultMonsters.size());
+    }
     int keyCells = StrictKeyCells(level, geometry, start->at);
     if (keyCells < target)
         report.Add(file, "rows", "only " + std::to_string(keyCells) + " key cells farther than 8 from the start and 2 apart; " +
                                      std::to_string(target) + " needed");
-    for (int night : nights) {
-        auto row = level.spawn.find(night);
-        size_t want = night == 3 ? 3 : 1;
+    for (const GameTool::NightRules* night : nights) {
+        auto row = level.spawn.find(night->ModeIndex());
+        size_t want = night->defaultMonsters.size();
         if (row == level.spawn.end() || row->second.size() < want)
-            report.Add(file, "spawn." + std::to_string(night), "needs " + std::to_string(want) + " monster pool keys");
+            report.Add(file, "spawn." + std::to_string(night->ModeIndex()), "needs " + std::to_string(want) + " monster pool keys");
     }
     size_t monsters = level.All("monster").size();
-    if (monsters < (level.IsRace() ? 3u : 1u)) report.Add(file, "markers", "too few monster spawn points");
+    if (monsters < spawnPoints) report.Add(file, "markers", "too few monster spawn points");
+    for (const GameTool::NightRules* night : nights) {
+        using Objective = GameTool::NightRules::Objective;
+        if (night->objective == Objective::Tasks) {
+            auto stations = level.All("station");
+            if (int(stations.size()) < night->targetCount)
+                report.Add(file, "markers", "fewer task stations than the task night's target");
+            for (size_t i = 0; i < stations.size(); ++i)
+                if (stations[i]->random && i >= GameTool::GameData::MissionRandom.size())
+                    report.Add(file, "markers", "random station " + std::to_string(i) + " has no random task");
+        }
+        if (night->objective == Objective::Blood && int(level.All("captain").size()) < night->targetCount)
+            report.Add(file, "markers", "fewer captain points than the blood night's target");
+    }
     if (level.IsRace()) {
         for (int room = 1; room <= 4; ++room)
             for (const char* kind : {"room", "checkpoint"}) {
@@ -68,15 +90,6 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
                     report.Add(file, "markers", std::string("race room ") + std::to_string(room) + " has no " + kind);
             }
         if (level.First("finish") == nullptr) report.Add(file, "markers", "the race has no finish");
-    } else {
-        auto stations = level.All("station");
-        if (int(stations.size()) < GameTool::GameData::NightTargetObject(1))
-            report.Add(file, "markers", "fewer task stations than the task night's target");
-        for (size_t i = 0; i < stations.size(); ++i)
-            if (stations[i]->random && i >= GameTool::GameData::MissionRandom.size())
-                report.Add(file, "markers", "random station " + std::to_string(i) + " has no random task");
-        if (int(level.All("captain").size()) < GameTool::GameData::NightTargetObject(2))
-            report.Add(file, "markers", "fewer captain points than the blood night's target");
     }
 }
 

@@ -29,15 +29,14 @@ std::vector<int>& MissionRandom() {
     return list;
 }
 
-// The night's monsters when the level's spawn table has no row for it.
-std::vector<std::string> DefaultMonsters(int night) {
-    switch (night) {
-        case 0: return {"BossQuilloBirdAI"};
-        case 1: return {"BossSivvyAI"};
-        case 3: return {"BossQuilloBirdAI", "BossKrondoBrontAI", "BossSivvyAI"};
-        default: return {"BossKrondoBrontAI"};
-    }
+// The level's monsters for the night, the night's own when the level's spawn table has none.
+std::vector<std::string> NightMonsters(const LevelData& level, const GameTool::NightRules& night) {
+    auto row = level.spawn.find(night.ModeIndex());
+    if (row != level.spawn.end() && !row->second.empty()) return row->second;
+    return {night.defaultMonsters.begin(), night.defaultMonsters.end()};
 }
+
+int DrawCap(GameTool::NightRules::Draw draw) { return engine::Random::Range(draw.min, draw.maxExclusive); }
 }  // namespace
 
 engine::Ref<engine::GameObject> LevelController::Instantiate(int number, engine::Transform* parent) {
@@ -165,30 +164,28 @@ void LevelController::LoadAllDataMap() {
         return;
     }
     spawned = true;
-    int night = GameController::CurrentNight();
+    const GameTool::NightRules& night = GameController::Rules();
     Instance_CharacterControl();
-    Instance_CharAI(night == 3 ? 14 : 5);
-    std::vector<std::string> monsters = level.spawn.count(night) ? level.spawn.at(night) : DefaultMonsters(night);
-    if (monsters.empty()) monsters = DefaultMonsters(night);
+    Instance_CharAI(night.crewCount);
+    std::vector<std::string> monsters = NightMonsters(level, night);
     for (size_t i = 0; i < monsters.size(); ++i) {
-        size_t point = night == 3 ? i
-                                  : size_t(engine::Random::Range(0, std::max(1, int(posInstanceBossWobbo.size()))));
+        size_t point = night.monstersAtOwnPoints
+                           ? i
+                           : size_t(engine::Random::Range(0, std::max(1, int(posInstanceBossWobbo.size()))));
         SpawnMonster(monsters[i], point);
     }
+    // The HUD's panel first: the keys take their icons from the item set it draws.
     auto hud = GamePlayMenu::Instance();
-    switch (night) {
-        case 0:
-            hud->LoadItemsCollectIngame(GameController::NightTarget());
-            LoadKeyLevel(GameController::NightTarget());
-            break;
-        case 1: hud->LoadItemsCollectIngame(int(listMissionIngame.size())); break;
-        case 2:
-            LoadBossCaptainZelmo(GameController::NightTarget());
-            hud->SetItemDisplayIngame(0, GameController::NightTarget());
-            break;
-        case 3: hud->LoadDataRanking(); break;
-        default: break;
+    using Panel = GameTool::NightRules::HudPanel;
+    switch (night.hudPanel) {
+        case Panel::ItemSlots: hud->LoadItemsCollectIngame(night.targetCount); break;
+        case Panel::TaskSlots: hud->LoadItemsCollectIngame(int(listMissionIngame.size())); break;
+        case Panel::Counter: hud->SetItemDisplayIngame(0, night.targetCount); break;
+        case Panel::Ranking: hud->LoadDataRanking(); break;
     }
+    using Objective = GameTool::NightRules::Objective;
+    if (night.objective == Objective::Keys) LoadKeyLevel(night.targetCount);
+    if (night.objective == Objective::Blood) LoadBossCaptainZelmo(night.targetCount);
 }
 
 void LevelController::Instance_CharacterControl() {
@@ -198,7 +195,7 @@ void LevelController::Instance_CharacterControl() {
         return;
     }
     auto game = GameController::Instance();
-    if (GameController::CurrentNight() == 3) game->typeCharacter = GameTool::TypeCharacter::Crewling;
+    if (GameController::Rules().forcesCrewSide) game->typeCharacter = GameTool::TypeCharacter::Crewling;
     int skin = 0;
     std::string name = "Player";
     if (GameTool::GameData::IsInstanceValid()) {
@@ -223,9 +220,9 @@ void LevelController::Instance_CharacterControl() {
 }
 
 void LevelController::Instance_CharAI(int n) {
-    bool race = GameController::CurrentNight() == 3;
-    maxAIaccelation = race ? engine::Random::Range(2, 5) : engine::Random::Range(1, 3);
-    maxAIDummy = race ? engine::Random::Range(2, 6) : engine::Random::Range(1, 3);
+    const GameTool::NightRules& night = GameController::Rules();
+    maxAIaccelation = DrawCap(night.boostCap);
+    maxAIDummy = DrawCap(night.strawCap);
     if (!GameTool::PoolingManager::IsInstanceValid()) return;
     auto pool = GameTool::PoolingManager::Instance();
     const auto& names = GamePlayMenu::listNamePlayer;
@@ -316,19 +313,25 @@ void LevelController::RefreshKeysForBots() {
 }
 
 void LevelController::CheckObjectiveArrows() {
-    int night = GameController::CurrentNight();
-    if (night == 0)
-        for (const auto& key : lstKey)
-            if (key != nullptr && key->GetGameObject()->ActiveSelf()) key->CheckWaypoint();
-    if (night == 1)
-        for (const auto& s : listMissionIngame)
-            if (s.station != nullptr) s.station->CheckPointMission();
-    if (night == 2)
-        for (const auto& captain : listBossCapatin)
-            if (captain != nullptr && captain->GetGameObject()->ActiveInHierarchy()) captain->CheckWaypoint();
-    if (night > 2)
-        for (const auto& machine : listMachine)
-            if (machine != nullptr) machine->CheckPointMachine();
+    using Arrows = GameTool::NightRules::Arrows;
+    switch (GameController::Rules().objectiveArrows) {
+        case Arrows::Keys:
+            for (const auto& key : lstKey)
+                if (key != nullptr && key->GetGameObject()->ActiveSelf()) key->CheckWaypoint();
+            break;
+        case Arrows::Stations:
+            for (const auto& s : listMissionIngame)
+                if (s.station != nullptr) s.station->CheckPointMission();
+            break;
+        case Arrows::Captains:
+            for (const auto& captain : listBossCapatin)
+                if (captain != nullptr && captain->GetGameObject()->ActiveInHierarchy()) captain->CheckWaypoint();
+            break;
+        case Arrows::Machines:
+            for (const auto& machine : listMachine)
+                if (machine != nullptr) machine->CheckPointMachine();
+            break;
+    }
 }
 
 void LevelController::SetStateHolepipe() {

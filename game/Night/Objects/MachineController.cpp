@@ -120,8 +120,7 @@ void MachineController::ActiveWayPoint(bool value) {
 }
 
 void MachineController::OnBecameInvisible() {
-    int night = GameController::CurrentNight();
-    if (ObjectiveArrow::NightRunning() && (night == 0 || night == 2)) CheckPointMachine();
+    if (ObjectiveArrow::NightRunning() && GameController::Rules().machineArrowsOffScreen) CheckPointMachine();
 }
 
 void MachineController::OnBecameVisible() {

@@ -65,7 +65,8 @@ bool MissionInGameController::SetupStart() {
     }
     info = *entry;
     if (nameLabel != nullptr) nameLabel->SetText(info.name);
-    bool taskNight = !GameController::IsInstanceValid() || GameController::CurrentNight() == 1;
+    bool taskNight = !GameController::IsInstanceValid() ||
+                     GameController::Rules().objective == GameTool::NightRules::Objective::Tasks;
     live = taskNight;
     if (myBox != nullptr) myBox->SetEnabled(taskNight);
     if (!taskNight && hide) GetGameObject()->SetActive(false);
@@ -164,7 +165,8 @@ void MissionInGameController::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void MissionInGameController::OnBecameInvisible() {
-    if (GameController::CurrentNight() == 1 && ObjectiveArrow::NightRunning()) CheckPointMission();
+    if (GameController::Rules().objective == GameTool::NightRules::Objective::Tasks && ObjectiveArrow::NightRunning())
+        CheckPointMission();
 }
 
 void MissionInGameController::OnBecameVisible() {

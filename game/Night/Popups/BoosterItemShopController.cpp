@@ -91,7 +91,7 @@ void BoosterItemShopController::TryButtonClick() {
         if (Tollvar::Analytics::TrackingManager::IsInstanceValid()) {
             std::string mode;
             if (GameTool::GameData::IsInstanceValid())
-                if (auto map = GameTool::GameData::Instance()->mapModeResourceData.GetInfoMapWithNight(GameController::CurrentNight()))
+                if (auto map = GameTool::GameData::Instance()->mapModeResourceData.GetInfoMap(GameController::Rules().mode))
                     mode = map->ModeText;
             Tollvar::Analytics::AnalyticMap extras = {{"mode", mode}};
             Tollvar::Analytics::TrackingManager::Instance()->TrackGameSkill(

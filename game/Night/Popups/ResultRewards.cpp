@@ -63,7 +63,8 @@ Tollvar::FirebaseService::GameRemote ResultRewards::Remote() {
 std::shared_ptr<GameTool::LevelPlayInfoData> ResultRewards::NightRecord() {
     if (!GameData::IsInstanceValid()) return nullptr;
     auto data = GameData::Instance();
-    int index = data->mapModeResourceData.IndexOfMapWithNight(GameController::CurrentNight());
+    const auto& maps = data->mapModeResourceData;
+    int index = maps.IndexOfMap(maps.GetInfoMap(GameController::Rules().mode));
     return data->GetLevelPlayInfoData(std::max(index, 0));
 }
 
@@ -77,7 +78,7 @@ void ResultRewards::TrackGameEnd(AnalyticID::GamePlayState state) {
     if (!TrackingManager::IsInstanceValid()) return;
     auto extras = ModeExtras();
     extras.emplace_back("state", Tollvar::Analytics::EnumValue(state));
-    TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, GameController::CurrentNight(),
+    TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, GameController::Rules().ModeIndex(),
                                                &extras);
 }
 

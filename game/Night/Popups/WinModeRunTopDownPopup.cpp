@@ -122,7 +122,7 @@ void WinModeRunTopDownPopup::Init(const Args& args) {
     auto record = ResultRewards::NightRecord();
     if (record != nullptr) {
         if (record->victoryCount <= 0 && Tollvar::Analytics::TrackingManager::IsInstanceValid())
-            Tollvar::Analytics::TrackingManager::Instance()->TrackLevelFirstVictory(GameController::CurrentNight());
+            Tollvar::Analytics::TrackingManager::Instance()->TrackLevelFirstVictory(GameController::Rules().ModeIndex());
         record->victoryCount += 1;
         ResultRewards::SaveRecord(record);
     }

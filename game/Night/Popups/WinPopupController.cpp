@@ -185,7 +185,7 @@ void WinPopupController::SetupEnable() {
         Tollvar::API::Instance()->RequestReview();
     }
     auto remote = ResultRewards::Remote();
-    int night = GameController::CurrentNight();
+    int night = GameController::Rules().ModeIndex();
     valueCoin = ResultRewards::Entry(remote.CoinWinMode, night, 0, "GameRemote.CoinWinMode");
     bool diamondPlay = false;
     if (Tollvar::FirebaseService::FirebaseRemote::IsInstanceValid())

@@ -2,6 +2,7 @@
 
 #include "Night/Children/ChildrenAI.h"
 #include "Night/Children/ChildrenController.h"
+#include "GameTool/Audio/AudioManager.h"
 #include "game/Night/NightSceneFixture.h"
 
 // The children roaming scene, reached by name.
@@ -51,4 +52,39 @@ TEST_F(ChildrenSceneTest, SixNamelessFiguresRoamBetweenFreeCells) {
 TEST_F(ChildrenSceneTest, NightThreeMakesTheFiguresSolid) {
     Open(3);
     for (auto& f : Figures()) EXPECT_TRUE(f->boxCollision->Enabled());
+}
+
+// A saved night outside the four (a hand-edited or future profile) plays the key night in the
+// children scene and in the night scene alike: each scene looks it up once and logs it once.
+TEST_F(ChildrenSceneTest, ASavedNightOutsideTheFourPlaysTheKeyNightInBothScenesLoggedOnce) {
+    auto music = [] {
+        auto audio = GameTool::AudioManager::Instance();
+        return audio->IsSameMusicClip(audio->GetAudioClip(GameTool::eMusicName::BgGameplayMode1));
+    };
+    {
+        engine::LogCapture log;
+        Open(7);
+        Seconds(1);
+        auto figures = Figures();
+        EXPECT_EQ(figures.size(), 6u);
+        for (auto& f : figures) EXPECT_FALSE(f->boxCollision->Enabled()) << "solid only on the race night";
+        EXPECT_TRUE(music());
+        EXPECT_EQ(log.CountContaining("saved CurrentNight 7"), 1);
+    }
+    {
+        engine::LogCapture log;
+        Start(7);
+        Seconds(1.5f);
+        auto night = Night();
+        EXPECT_EQ(night["night"], 0);
+        EXPECT_EQ(night["crew"].size(), 6u);
+        EXPECT_EQ(night["target"], 6);
+        EXPECT_EQ(night["keyCells"], 6);
+        EXPECT_EQ(night["monsters"].size(), 1u);
+        EXPECT_EQ(Hud()->slotItemList.size(), 6u);
+        EXPECT_EQ(Hud()->avatarSloList.size(), 6u);
+        EXPECT_TRUE(music());
+        EXPECT_EQ(log.CountContaining("saved CurrentNight 7"), 1);
+    }
+    EXPECT_EQ(Plain(eData::CurrentNight), R"({"value":7})");
 }

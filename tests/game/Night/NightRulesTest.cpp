@@ -26,7 +26,10 @@ TEST_F(NightRulesTest, TemplateChoiceNeverRepeatsNeverStartsWithOneAndRacesUseTh
     std::set<int> seen;
     int previous = -1;
     for (int i = 0; i < 1000; ++i) {
-        int n = GameController::InitRandomLevel(i % 7 == 3 ? 3 : i % 3);
+        using GameTool::NightKind;
+        constexpr NightKind normal[] = {NightKind::Keys, NightKind::Tasks, NightKind::Blood};
+        NightKind kind = i % 7 == 3 ? NightKind::Race : normal[i % 3];
+        int n = GameController::InitRandomLevel(GameTool::NightRules::For(kind));
         if (i % 7 == 3) {
             EXPECT_TRUE(n == 8 || n == 9) << n;
             continue;

@@ -73,8 +73,9 @@ engine::Ref<TargetKeyLevel> TargetKeyLevel::Create(engine::Transform* parent, en
 }
 
 void TargetKeyLevel::Start() {
-    int night = GameController::CurrentNight();
-    bool keys = night == 0, blood = night == 2;
+    using Objective = GameTool::NightRules::Objective;
+    Objective objective = GameController::Rules().objective;
+    bool keys = objective == Objective::Keys, blood = objective == Objective::Blood;
     if (target != nullptr) target->SetActive(keys);
     if (targetGatheringPointZelmo != nullptr) targetGatheringPointZelmo->SetActive(blood);
     if (!keys && !blood) {
@@ -142,12 +143,13 @@ void TargetKeyLevel::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 bool TargetKeyLevel::Deliver(CharacterManager& figure) {
-    int night = GameController::CurrentNight();
-    int total = GameController::NightTarget();
+    using Objective = GameTool::NightRules::Objective;
+    const GameTool::NightRules& night = GameController::Rules();
+    int total = night.targetCount;
     bool running = GameController::IsInstanceValid();
     if (figure.isDead || !running) return false;
     int count = figure.currentBox;
-    if (night == 0 && figure.keyDrop != nullptr) {
+    if (night.objective == Objective::Keys && figure.keyDrop != nullptr) {
         engine::Ref<KeyLevel> key = figure.keyDrop;
         int id = key->GetID();
         bool shown = false;
@@ -168,7 +170,7 @@ bool TargetKeyLevel::Deliver(CharacterManager& figure) {
         ShowProgress();
         GameController::Instance()->CheckWin(1, std::max(count, 1));
         figure.KeyCollect();
-    } else if (night == 2 && figure.isGetBlood) {
+    } else if (night.objective == Objective::Blood && figure.isGetBlood) {
         ++currentBloodCount;
         ++delivered;
         if (GamePlayMenu::IsInstanceValid()) {
@@ -205,7 +207,8 @@ void TargetKeyLevel::AfterPlayerDelivery(const CharacterManager& figure) {
 }
 
 void TargetKeyLevel::WinVFXStartPoint() {
-    if (spr_iconwin != nullptr) spr_iconwin->SetColor(GameController::CurrentNight() == 0 ? ObjectLook::Busy() : ObjectLook::Blood());
+    bool keys = GameController::Rules().objective == GameTool::NightRules::Objective::Keys;
+    if (spr_iconwin != nullptr) spr_iconwin->SetColor(keys ? ObjectLook::Busy() : ObjectLook::Blood());
     PlaySound(GameTool::eSoundName::TargetObjectFinished);
     if (vfx_winstartpoint != nullptr) vfx_winstartpoint->SetActive(true);
     if (spr_iconwin != nullptr) {
