@@ -166,5 +166,6 @@ std::string Application::Setting(const std::string& key, const std::string& fall
     return it == S().settings.end() ? fallback : it->second;
 }
 bool Application::HasSetting(const std::string& key) { return S().settings.count(key) != 0; }
+void Application::ClearSetting(const std::string& key) { S().settings.erase(key); }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ public:
     static void SetSetting(const std::string& key, const std::string& value);
     static std::string Setting(const std::string& key, const std::string& fallback = "");
     static bool HasSetting(const std::string& key);
+    // The setting is no longer given (HasSetting answers false again).
+    static void ClearSetting(const std::string& key);
 };
 
 }  // namespace engine

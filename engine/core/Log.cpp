@@ -64,6 +64,10 @@ void Log::SetEcho(bool echo) {
     std::lock_guard lock(State().mutex);
     State().echo = echo;
 }
+bool Log::IsEchoing() {
+    std::lock_guard lock(State().mutex);
+    return State().echo;
+}
 
 int Log::AddSink(Sink sink) {
     std::lock_guard lock(State().mutex);

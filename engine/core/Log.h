@@ -27,6 +27,7 @@ public:
     static bool IsEnabled();
     // Lines still go to sinks and history but not to stderr (tests keep their output readable).
     static void SetEcho(bool echo);
+    static bool IsEchoing();
 
     static int AddSink(Sink sink);
     static void RemoveSink(int id);

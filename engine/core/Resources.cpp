@@ -9,16 +9,17 @@
 
 namespace engine {
 namespace {
-std::string& RootOverride() {
+std::string& Override() {
     static std::string root;
     return root;
 }
 }  // namespace
 
-void Resources::SetRoot(const std::string& folder) { RootOverride() = folder; }
+void Resources::SetRoot(const std::string& folder) { Override() = folder; }
+std::string Resources::RootOverride() { return Override(); }
 
 std::string Resources::Root() {
-    if (!RootOverride().empty()) return RootOverride();
+    if (!Override().empty()) return Override();
     if (const char* env = std::getenv("NC_CONTENT_DIR"); env && *env) return env;
 #ifdef NC_CONTENT_DIR
     if (std::filesystem::is_directory(NC_CONTENT_DIR)) return NC_CONTENT_DIR;

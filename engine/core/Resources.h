@@ -9,6 +9,8 @@ namespace engine {
 class Resources {
 public:
     static void SetRoot(const std::string& folder);
+    // The folder SetRoot gave (empty: none).
+    static std::string RootOverride();
     static std::string Root();
     // Full path of a content file ("sprites.json", "animators/Popup.json").
     static std::string Path(const std::string& relative);

@@ -4,14 +4,14 @@
 
 namespace engine {
 namespace {
-std::optional<LocalDateTime>& Override() {
+std::optional<LocalDateTime>& Fixed() {
     static std::optional<LocalDateTime> fixed;
     return fixed;
 }
 }  // namespace
 
 LocalDateTime LocalClock::Now() {
-    if (Override()) return *Override();
+    if (Fixed()) return *Fixed();
     std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -27,6 +27,7 @@ LocalDateTime LocalClock::Now() {
     return d;
 }
 
-void LocalClock::SetOverride(std::optional<LocalDateTime> fixed) { Override() = fixed; }
+void LocalClock::SetOverride(std::optional<LocalDateTime> fixed) { Fixed() = fixed; }
+std::optional<LocalDateTime> LocalClock::Override() { return Fixed(); }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class LocalClock {
 public:
     static LocalDateTime Now();
     static void SetOverride(std::optional<LocalDateTime> fixed);
+    static std::optional<LocalDateTime> Override();
 };
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct State {
     std::optional<bool> forced;
 };
 
-std::optional<bool>& Override() { return ResetState<State>().forced; }
+std::optional<bool>& Forced() { return ResetState<State>().forced; }
 
 bool InterfaceUp() {
     ifaddrs* list = nullptr;
@@ -33,12 +33,13 @@ bool InterfaceUp() {
 }  // namespace
 
 bool Reachability::IsReachable() {
-    if (Override()) return *Override();
+    if (Forced()) return *Forced();
     if (Application::HasSetting("offline")) return false;
     return InterfaceUp();
 }
 
-void Reachability::SetOverride(bool reachable) { Override() = reachable; }
-void Reachability::ClearOverride() { Override().reset(); }
+void Reachability::SetOverride(bool reachable) { Forced() = reachable; }
+void Reachability::ClearOverride() { Forced().reset(); }
+std::optional<bool> Reachability::Override() { return Forced(); }
 
 }  // namespace engine

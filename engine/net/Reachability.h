@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ public:
     // Forces the answer until cleared (ClearOverride) or the engine is reset.
     static void SetOverride(bool reachable);
     static void ClearOverride();
+    static std::optional<bool> Override();
 };
 
 }  // namespace engine

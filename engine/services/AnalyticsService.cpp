@@ -58,6 +58,7 @@ bool AnalyticsService::IsCollectionEnabled(const std::string& channel) {
 }
 
 void AnalyticsService::SetFileOutput(bool enabled) { Shared().fileOutput = enabled; }
+bool AnalyticsService::FileOutput() { return Shared().fileOutput; }
 
 std::vector<AnalyticsService::Event> AnalyticsService::Recorded(const std::string& channel) {
     std::vector<Event> out;

@@ -33,6 +33,7 @@ public:
     static bool IsCollectionEnabled(const std::string& channel);
     // Writing to the data folder is on by default (tests may keep events in memory only).
     static void SetFileOutput(bool enabled);
+    static bool FileOutput();
 
     static std::vector<Event> Recorded(const std::string& channel = "");
     static void ClearRecorded();

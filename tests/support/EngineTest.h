@@ -2,20 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "support/SettingsGuard.h"
 
-// Fixture for scene tests: a clean engine on the fixed 1/60 s clock with a seeded generator.
+// Fixture for scene tests: a clean engine on the fixed 1/60 s clock with a seeded generator. The
+// settings a fixture or test changes go through `settings`, which puts them back on tear-down,
+// after the engine reset (so that what the reset tears down still sees the test's settings).
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::SetEnabled(true);
+        settings.LogEcho(false);
+        settings.LogEnabled(true);
         engine::Application::Reset();
-        engine::Application::SetHeadless(true);
-        engine::Random::Seed(1234);
+        settings.Headless(true);
+        settings.Seed(TestSettings::kSceneSeed);
     }
-    void TearDown() override { engine::Application::Reset(); }
+    void TearDown() override {
+        engine::Application::Reset();
+        settings.Restore();
+    }
 
     static void Frames(int n) { engine::Application::Step(n); }
+
+    SettingsGuard settings;
 };

@@ -1,16 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "Home/Shop/ShopCell.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/UiNode.h"
-
-namespace engine {
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace GameTool {
 
@@ -18,22 +12,12 @@ namespace GameTool {
 // locked, the chosen marker and badge, the preview cursor and, on diamond cells, the diamond
 // frame; ads cells carry an ad mark while locked. A pet id without a row in the pet table hides
 // the cell.
-class ItemPetPopup : public engine::Behaviour {
+class ItemPetPopup : public ShopCell {
 public:
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> bgIcon;
-    engine::Ref<engine::GameObject> iconLock;
-    engine::Ref<engine::GameObject> iconSelected;
-    engine::Ref<engine::GameObject> frame;
-    int idItem = 0;
     int idPet = -1;
-    engine::Ref<engine::GameObject> selet;
-    engine::Ref<engine::GameObject> selected;
     int petTab = 0;  // 1 ads cell, 2 diamond cell, other: the no-pet cell
     std::string unlockPet = "Shop/CellOwned";
     std::string iconNull = "Shop/NoPet";
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::GameObject> adMark;
     std::string lockedPet = "Shop/Cell";
 
     // A cell named "PetCell<tab>_<idItem>" centred at `at` (230 x 270) under `parent`.
@@ -41,14 +25,12 @@ public:
 
     void Init();
     void InitPet();
-    void SellectClick();
+    void SellectClick() override;
     void CheckSellectPet(int idSlelected);
-    bool IsValid() const { return valid_; }
     bool IsLocked() const;
 
 private:
     void ShowOwned(bool owned);
-    bool valid_ = true;
 };
 
 }  // namespace GameTool

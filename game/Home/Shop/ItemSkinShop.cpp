@@ -3,74 +3,25 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
-#include "GameTool/Palette.h"
 #include "Home/Shop/ShopRules.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
 
 namespace GameTool {
 
 using Tollvar::Analytics::TrackingManager;
 using namespace Tollvar::Analytics::AnalyticID;
 
-namespace {
-
-void Active(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-}  // namespace
-
 engine::Ref<ItemSkinShop> ItemSkinShop::Build(engine::UiNode page, int skinTab, int idItem, engine::Vector2 at) {
-    namespace ui = engine::ui;
-    using engine::Color;
-    using engine::UiAnchors;
-    std::string name = "SkinCell" + std::to_string(skinTab) + "_" + std::to_string(idItem);
-    auto cell = ui::MakeButton(page, name, "", "Shop/Cell").Anchor(UiAnchors::Center()).Size({280, 266}).At(at);
-    auto item = cell.Add<ItemSkinShop>();
+    ShopCellDef def;
+    def.name = "SkinCell" + std::to_string(skinTab) + "_" + std::to_string(idItem);
+    auto item = Make<ItemSkinShop>(page, def, at);
     item->skinTab = skinTab;
     item->idItem = idItem;
-    item->bgIcon = cell.Get<engine::Image>();
-    engine::Ref<ItemSkinShop> self = item;
-    cell.Get<engine::Button>()->onClick.AddListener([self] {
-        if (self != nullptr) self->SellectClick();
-    }, self);
-    auto frame = ui::Panel(cell, "Frame", UiAnchors::Center(), {280, 266}, "Shop/CoinFrame");
-    frame.RaycastTarget(false);
-    item->frame = frame.Get<engine::Image>();
-    auto currency = ui::Panel(frame, "Currency", UiAnchors::TopLeft(), {48, 48}, "Icons/Coin").At({18, -18});
-    currency.RaycastTarget(false);
-    item->currencyIcon = currency.Get<engine::Image>();
-    auto icon = ui::Panel(cell, "Icon", UiAnchors::Center(), {140, 140}, "Icons/Skin_B0").At({0, 24});
-    icon.RaycastTarget(false);
-    item->icon = icon.Get<engine::Image>();
-    item->nameText = ui::Label(ui::Group(cell, "NameBox").Anchor(UiAnchors::Bottom()).Size({260, 56}).At({0, 26}), "Name", "", 30,
-                               Palette::Visor)
-                         .Get<engine::Text>();
-    auto ad = ui::Panel(cell, "AdMark", UiAnchors::TopLeft(), {92, 56}, "Shop/AdTag").At({56, -38});
-    ad.RaycastTarget(false);
-    ui::Label(ad, "Text", "AD", 30, Palette::Night);
-    item->adMark = ad.Handle();
-    auto lock = ui::Group(cell, "Lock").Anchor(UiAnchors::Center()).Size({280, 266});
-    ui::Panel(lock, "Shade", UiAnchors::Center(), {264, 250}, "RoundedRect", Color(0, 0, 0, 0.35f)).RaycastTarget(false);
-    ui::Panel(lock, "Shackle", UiAnchors::TopRight(), {54, 54}, "Shop/LockShackle").At({-52, -44}).RaycastTarget(false);
-    ui::Panel(lock, "Body", UiAnchors::TopRight(), {66, 52}, "Shop/LockBody").At({-52, -76}).RaycastTarget(false);
-    item->iconLock = lock.Handle();
-    auto worn = ui::Panel(cell, "Selected", UiAnchors::Center(), {280, 266}, "Shop/Worn");
-    worn.RaycastTarget(false);
-    item->selected = worn.Handle();
-    auto badge = ui::Panel(cell, "IconSelected", UiAnchors::TopRight(), {70, 70}, "DailyCheck").At({-44, -44});
-    badge.RaycastTarget(false);
-    item->iconSelected = badge.Handle();
-    auto cursor = ui::Panel(cell, "Selet", UiAnchors::Center(), {298, 284}, "Shop/Cursor");
-    cursor.RaycastTarget(false);
-    item->selet = cursor.Handle();
     item->Init();
     return item;
 }

@@ -1,16 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "Home/Shop/ShopCell.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/UiNode.h"
-
-namespace engine {
-class GameObject;
-class Image;
-class Text;
-}  // namespace engine
 
 namespace GameTool {
 
@@ -19,25 +13,13 @@ namespace GameTool {
 // cursor, and the page's price frame (coins, diamonds) or ad mark. A cell shows entry idItem of
 // its page's remote list (the last entry for a short list); a skin id without a row in the skin
 // table hides the cell.
-class ItemSkinShop : public engine::Behaviour {
+class ItemSkinShop : public ShopCell {
 public:
-    engine::Ref<engine::Image> icon;
-    engine::Ref<engine::Image> bgIcon;
-    engine::Ref<engine::GameObject> iconLock;
-    engine::Ref<engine::GameObject> iconSelected;
-    int idItem = 0;
-    engine::Ref<engine::Image> frame;
     int idSkin = 0;
-    engine::Ref<engine::GameObject> selet;
-    engine::Ref<engine::GameObject> selected;
     int skinTab = 0;  // 1 ads page, 2 diamond page, 3 coin page
     std::string unlockSkin = "Shop/CellOwned";
     std::string diamondFrame = "Shop/DiamondFrame";
     std::string coinFrame = "Shop/CoinFrame";
-    // Beyond the fields of the layout: the cell's name label, its currency mark, its ad mark.
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Image> currencyIcon;
-    engine::Ref<engine::GameObject> adMark;
     std::string lockedSkin = "Shop/Cell";
 
     // A cell named "SkinCell<tab>_<idItem>" at `at` (its centre, 280 x 266) under the page.
@@ -45,15 +27,12 @@ public:
 
     void Init();
     void InitSkin();
-    void SellectClick();
+    void SellectClick() override;
     void CheckSllectSkin(int idSlelected);
-    // The cell shows a skin of the skin table (false: hidden, left out of every roll).
-    bool IsValid() const { return valid_; }
     bool IsLocked() const;
 
 private:
     void ShowOwned(bool owned);
-    bool valid_ = true;
 };
 
 }  // namespace GameTool

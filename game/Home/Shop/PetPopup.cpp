@@ -4,7 +4,6 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
-#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ItemPetPopup.h"
@@ -75,20 +74,10 @@ void PetPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::UiAnchors;
     engine::Ref<PetPopup> self(this);
-    ui::Label(content, "Title", "PETS", 84, Palette::Gold).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
-    auto pill =
-        ui::Panel(content, "Diamonds", UiAnchors::Top(), {330, 84}, "RoundedRect", Palette::Night).At({0, -190});
-    pill.RaycastTarget(false);
-    ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, "Icons/Diamond").At({48, 0}).RaycastTarget(false);
-    diamondText = ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
+    AddTitle(content, "PETS");
+    diamondText = AddBalance(content, "Diamonds", "Icons/Diamond", 0);
 
-    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 540}, "RoundedRect", Palette::Floor).At({0, -280});
-    stage.RaycastTarget(false);
-    ui::Panel(stage, "Floor", UiAnchors::Bottom(), {700, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
-    auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({-170, 90});
-    figure.skeleton = holder.Add<engine::SkeletonGraphic>("Crew/Character");
-    figure.skeleton->SetUnitScale(380);
-    figure.owner = self;
+    auto stage = AddStage(content, 540, 700, {-170, 90}, 380);
     figure.onIdleStart = [self] {
         if (self != nullptr) self->LoopPet(PetAnimState::Idle);
     };
@@ -116,19 +105,10 @@ void PetPopup::BuildContent(engine::UiNode content) {
         itemPets.push_back(ItemPetPopup::Build(grid, cells[i].first, cells[i].second, at));
     }
 
-    auto action = [&](const std::string& name, const std::string& sprite, std::function<void(PetPopup*)> fn) {
-        return ui::MakeButton(content, name, "", sprite, [self, fn] {
-            if (self != nullptr) fn(self.Get());
-        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
-    };
-    auto buy = action("BuyDiamond", "Button", [](PetPopup* p) { p->UnlockWithDiamond(); });
-    ui::Label(ui::Group(buy, "Word").Offsets({30, 0}, {-270, 0}), "Text", "BUY", 52, Palette::Night);
-    ui::Panel(buy, "Icon", UiAnchors::Right(), {70, 70}, "Icons/Diamond").At({-200, 0}).RaycastTarget(false);
-    txtDiamondUnlock = ui::Label(ui::Group(buy, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
-                                 52, Palette::Night)
-                           .Get<engine::Text>();
+    auto buy = AddAction(content, "BuyDiamond", "Button", &PetPopup::UnlockWithDiamond);
+    txtDiamondUnlock = AddPrice(buy, "Icons/Diamond", "BUY", 52);
     diamondButton = buy.Get<engine::Button>();
-    auto adButton = action("UnlockAds", "ButtonGreen", [](PetPopup* p) { p->UnlockWithAds(); });
+    auto adButton = AddAction(content, "UnlockAds", "ButtonGreen", &PetPopup::UnlockWithAds);
     ui::Label(adButton, "Text", "WATCH AD", 52);
     adsGetButton = adButton.Get<engine::Button>();
 
@@ -140,10 +120,7 @@ void PetPopup::BuildContent(engine::UiNode content) {
 void PetPopup::Init(const Args& args) { BasePopup::Init(args); }
 
 void PetPopup::OnEnable() {
-    figure.timeanim = 0;
-    figure.RandomDanceAnim();
-    if (che != nullptr) che->SetActive(false);
-    SetAdBusy(false);
+    Reopen();
     OpenTabClick();
 }
 
@@ -155,23 +132,13 @@ void PetPopup::Start() {
 
 void PetPopup::OnDestroy() { RemoveListener(this, EventID::PetClick, &PetPopup::OnSkinclick); }
 
-void PetPopup::Update() {
-    if (!GameData::IsInstanceValid() || diamondText == nullptr) return;
-    int diamonds = GameData::Instance()->Diamond();
-    if (diamonds != shownDiamond_) diamondText->SetText(std::to_string(shownDiamond_ = diamonds));
-}
+void PetPopup::Update() { ShowDiamonds(); }
 
 void PetPopup::OpenTabClick() {
     progress.UpdateProgress(false, 0, 0);
     selectedPet = GameData::IsInstanceValid() ? GameData::Instance()->PetIdSelected() : -1;
     OnSkinclick(selectedPet);
 }
-
-void PetPopup::UpdateSkinShow() {
-    if (GameData::IsInstanceValid()) figure.Wear(GameData::Instance()->SkinSelectedID());
-}
-
-void PetPopup::CloseClick() { Close(); }
 
 void PetPopup::LoopPet(const std::string& animation) {
     if (pet != nullptr && MixSkinManager::IsInstanceValid()) MixSkinManager::Instance()->SetAnimation(pet, animation, true, 1);
@@ -229,10 +196,6 @@ void PetPopup::OnSkinclick(int id) {
     LoopPet(PetAnimState::IdleSmile);
 }
 
-void PetPopup::UpdateProgress(bool active, float currentValue, float maxValue) {
-    progress.UpdateProgress(active, currentValue, maxValue);
-}
-
 // ---- purchases ----
 
 void PetPopup::UnlockWithDiamond() {
@@ -256,11 +219,6 @@ void PetPopup::UnlockWithDiamond() {
     PostEvent(this, EventID::UpdateData);
     PostEvent(this, EventID::UpdateSkin);
     Shot(eSoundName::Wee);
-}
-
-void PetPopup::SetAdBusy(bool busy) {
-    adBusy_ = busy;
-    if (adsGetButton != nullptr) adsGetButton->SetInteractable(!busy);
 }
 
 void PetPopup::UnlockWithAds() {

@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/Screens/BasePopup.h"
 #include "GameTool/Singleton.h"
-#include "Home/Shop/ShopFigure.h"
-#include "Home/Shop/ShopProgressBar.h"
+#include "Home/Shop/ShopPopup.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -21,30 +19,22 @@ class ItemPetPopup;
 // The pet shop ("PetPopup"): the worn skin's figure beside the previewed pet, and a grid of pet
 // cells: the no-pet cell, the ads pets (a number of rewarded ads each) and the diamond pets (a
 // price that climbs with the diamond pets owned). Tapping an owned cell chooses that pet.
-class PetPopup : public Singleton<PetPopup, BasePopup> {
+class PetPopup : public Singleton<PetPopup, ShopPopup> {
 public:
     engine::Ref<engine::SkeletonGraphic> pet;
     std::string petDataAsset;
     engine::Ref<engine::GameObject> petShow;
-    engine::Ref<engine::GameObject> che;
     int diamondUnlockPet = 3;
     std::vector<engine::Ref<ItemPetPopup>> itemPets;
     engine::Ref<engine::Button> diamondButton;
-    engine::Ref<engine::Button> adsGetButton;
     int selectedPet = 0;
     engine::Ref<engine::Text> txtDiamondUnlock;
-    ShopProgressBar progress;
-    ShopFigure figure;  // `character`, `currentAnimationState` and `timeanim`
-    engine::Ref<engine::Text> diamondText;
 
     void Init(const Args& args) override;
     void OpenTabClick();
-    void UpdateSkinShow();
-    void CloseClick();
     void OnSkinclick(int id);
     void CheckBtn(int id);
     void GetDiamondUnlock();
-    void UpdateProgress(bool active, float currentValue, float maxValue);
     void UnlockWithDiamond();
     void UnlockWithAds();
     void CoinAdsClick();
@@ -65,9 +55,6 @@ protected:
 
 private:
     void LoopPet(const std::string& animation);
-    void SetAdBusy(bool busy);
-    bool adBusy_ = false;
-    int shownDiamond_ = -1;
 };
 
 }  // namespace GameTool

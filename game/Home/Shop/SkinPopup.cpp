@@ -88,27 +88,11 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     using engine::Color;
     using engine::UiAnchors;
     engine::Ref<SkinPopup> self(this);
-    const Color gold = Palette::Gold;
-    ui::Label(content, "Title", "SKINS", 84, gold).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
+    AddTitle(content, "SKINS");
+    coinText = AddBalance(content, "Coins", "Icons/Coin", -190);
+    diamondText = AddBalance(content, "Diamonds", "Icons/Diamond", 190);
 
-    // The balances, under the title.
-    auto counter = [&](const std::string& name, const std::string& sprite, float x) {
-        auto pill = ui::Panel(content, name, UiAnchors::Top(), {330, 84}, "RoundedRect", Palette::Night).At({x, -190});
-        pill.RaycastTarget(false);
-        ui::Panel(pill, "Icon", UiAnchors::Left(), {64, 64}, sprite).At({48, 0}).RaycastTarget(false);
-        return ui::Label(ui::Group(pill, "Box").Offsets({90, 0}, {-16, 0}), "Value", "0", 48).Get<engine::Text>();
-    };
-    coinText = counter("Coins", "Icons/Coin", -190);
-    diamondText = counter("Diamonds", "Icons/Diamond", 190);
-
-    // The preview stage.
-    auto stage = ui::Panel(content, "Stage", UiAnchors::Top(), {940, 520}, "RoundedRect", Palette::Floor).At({0, -280});
-    stage.RaycastTarget(false);
-    ui::Panel(stage, "Floor", UiAnchors::Bottom(), {420, 70}, "Shadow").At({0, 70}).RaycastTarget(false);
-    auto holder = ui::Group(stage, "Figure").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({0, 90});
-    figure.skeleton = holder.Add<engine::SkeletonGraphic>("Crew/Character");
-    figure.skeleton->SetUnitScale(330);
-    figure.owner = self;
+    auto stage = AddStage(content, 520, 420, {0, 90}, 330);
     figure.onDanceStart = [] {
         if (!CanvasManager::IsInstanceValid() || !CanvasManager::Instance()->IsShowing(eUIName::PetPopup)) Shot(eSoundName::Wee);
     };
@@ -166,25 +150,13 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     }, self);
 
     // The action buttons: one shows at a time.
-    auto action = [&](const std::string& name, const std::string& sprite, std::function<void(SkinPopup*)> fn) {
-        return ui::MakeButton(content, name, "", sprite, [self, fn] {
-            if (self != nullptr) fn(self.Get());
-        }, self).Anchor(UiAnchors::Bottom()).Size({560, 150}).At({0, 40});
-    };
-    auto priced = [&](engine::UiNode button, const std::string& icon, const std::string& word) {
-        ui::Label(ui::Group(button, "Word").Offsets({30, 0}, {-270, 0}), "Text", word, 48, Palette::Night);
-        ui::Panel(button, "Icon", UiAnchors::Right(), {70, 70}, icon).At({-200, 0}).RaycastTarget(false);
-        return ui::Label(ui::Group(button, "PriceBox").Anchor(UiAnchors::Right()).Size({170, 120}).At({-24, 0}), "Price", "0",
-                         52, Palette::Night)
-            .Get<engine::Text>();
-    };
-    auto coin = action("RandomCoin", "Button", [](SkinPopup* p) { p->RandomClick(); });
+    auto coin = AddAction(content, "RandomCoin", "Button", &SkinPopup::RandomClick);
     randomButton = coin.Get<engine::Button>();
-    txtrandom = priced(coin, "Icons/Coin", "RANDOM");
-    auto diamond = action("RandomDiamond", "Button", [](SkinPopup* p) { p->RandomDiamondClick(); });
+    txtrandom = AddPrice(coin, "Icons/Coin", "RANDOM", 48);
+    auto diamond = AddAction(content, "RandomDiamond", "Button", &SkinPopup::RandomDiamondClick);
     randomDiamondButton = diamond.Get<engine::Button>();
-    txtDiamondRandom = priced(diamond, "Icons/Diamond", "RANDOM");
-    auto ads = action("UnlockAds", "ButtonGreen", [](SkinPopup* p) { p->UnlockWithAds(); });
+    txtDiamondRandom = AddPrice(diamond, "Icons/Diamond", "RANDOM", 48);
+    auto ads = AddAction(content, "UnlockAds", "ButtonGreen", &SkinPopup::UnlockWithAds);
     ui::Label(ads, "Text", "WATCH AD", 52);
     adsGetButton = ads.Get<engine::Button>();
 
@@ -201,10 +173,7 @@ void SkinPopup::OnEnable() {
         for (auto& cell : Page(p))
             if (cell != nullptr) cell->CheckSllectSkin(selectedSkin);
     CheckBtn();
-    figure.timeanim = 0;
-    figure.RandomDanceAnim();
-    if (che != nullptr) che->SetActive(false);
-    SetAdBusy(false);
+    Reopen();
     RefreshCounters();
 }
 
@@ -225,8 +194,7 @@ void SkinPopup::RefreshCounters() {
     if (!GameData::IsInstanceValid()) return;
     auto data = GameData::Instance();
     if (coinText != nullptr && shownCoin_ != data->Coin()) coinText->SetText(std::to_string(shownCoin_ = data->Coin()));
-    if (diamondText != nullptr && shownDiamond_ != data->Diamond())
-        diamondText->SetText(std::to_string(shownDiamond_ = data->Diamond()));
+    ShowDiamonds();
 }
 
 engine::Routine SkinPopup::WaitShowScrollRect() {
@@ -236,12 +204,6 @@ engine::Routine SkinPopup::WaitShowScrollRect() {
     for (auto& view : scrollRects)
         if (view != nullptr) view->GetGameObject()->SetActive(true);
 }
-
-void SkinPopup::UpdateSkinShow() {
-    if (GameData::IsInstanceValid()) figure.Wear(GameData::Instance()->SkinSelectedID());
-}
-
-void SkinPopup::CloseClick() { Close(); }
 
 void SkinPopup::PetShopButtonClick() {
     if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::PetPopup);
@@ -337,17 +299,7 @@ void SkinPopup::OnSkinclick(int id) {
     figure.Wear(id);
 }
 
-void SkinPopup::UpdateProgress(bool active, float currentValue, float maxValue) {
-    progress.UpdateProgress(active, currentValue, maxValue);
-}
-
 // ---- rewarded ads ----
-
-void SkinPopup::SetAdBusy(bool busy) {
-    adBusy_ = busy;
-    for (auto* button : {adsGetButton.Get(), coinAdsButton.Get()})
-        if (button) button->SetInteractable(!busy);
-}
 
 void SkinPopup::UnlockWithAds() {
     if (adBusy_) return;

@@ -2,10 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTool/Screens/BasePopup.h"
 #include "GameTool/Singleton.h"
-#include "Home/Shop/ShopFigure.h"
-#include "Home/Shop/ShopProgressBar.h"
+#include "Home/Shop/ShopPopup.h"
 #include "Services/Analytics/AnalyticID.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
@@ -26,11 +24,10 @@ class ScrollSnapRect2;
 // unlocks a skin by rewarded ads (a progress bar per skin), page 1 rolls a random locked skin of
 // the page for diamonds, page 2 for coins; each price climbs along its remote ladder with the
 // page's skins owned. Tapping an owned cell wears it; a button opens the pet shop.
-class SkinPopup : public Singleton<SkinPopup, BasePopup> {
+class SkinPopup : public Singleton<SkinPopup, ShopPopup> {
 public:
     static constexpr int kPages = 3;
 
-    engine::Ref<engine::GameObject> che;  // blocks input while a roll runs
     int coinRandom = 100;
     int diamondRandom = 3;
     std::vector<engine::Ref<ItemSkinShop>> itemSkinRamdom;
@@ -39,8 +36,6 @@ public:
     std::vector<engine::Ref<ItemSkinShop>> itemSkinRamdomPage2;
     engine::Ref<engine::Button> randomButton;
     engine::Ref<engine::Button> randomDiamondButton;
-    engine::Ref<engine::Button> coinAdsButton;
-    engine::Ref<engine::Button> adsGetButton;
     engine::Ref<engine::Button> petShopButton;
     std::vector<engine::Ref<ItemSkinShop>> skinCanRandom;
     int tab = 0;
@@ -49,27 +44,21 @@ public:
     engine::Ref<engine::Text> txtcoinreward;
     engine::Ref<engine::Text> txtrandom;
     engine::Ref<engine::Text> txtDiamondRandom;
-    ShopProgressBar progress;
     std::vector<engine::Ref<engine::ScrollRect>> scrollRects;
-    ShopFigure figure;  // `character`, `currentAnimationState` and `timeanim`
     engine::Ref<ScrollSnapRect2> pager;
     engine::Ref<engine::Text> coinText;
-    engine::Ref<engine::Text> diamondText;
     int pulseCount = 0;  // pulses of the roll's walk so far (the roll's rhythm, read by tests)
 
     void Init(const Args& args) override;
     void OpenTabClick(int ids);
     void CheckBtn();
     void OnSkinclick(int id);
-    void UpdateSkinShow();
-    void UpdateProgress(bool active, float currentValue, float maxValue);
     void RandomClick();
     void RandomDiamondClick();
     void UnlockWithAds();
     void CoinAdsClick();
     void UnlockWithDiamond();
     void PetShopButtonClick();
-    void CloseClick();
     // Whether a roll is running (the blocker is up).
     bool Rolling() const;
 
@@ -98,10 +87,7 @@ private:
     void RollEnd();
     void OnPagerPage(int page);
     void RefreshCounters();
-    // The rewarded-ad buttons wait for the answer of the ad they started.
-    void SetAdBusy(bool busy);
-    bool adBusy_ = false;
-    int shownCoin_ = -1, shownDiamond_ = -1;
+    int shownCoin_ = -1;
 };
 
 }  // namespace GameTool

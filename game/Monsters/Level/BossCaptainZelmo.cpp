@@ -111,7 +111,6 @@ nlohmann::ordered_json BossCaptainZelmo::DumpEntry() const {
 }
 
 void BossCaptainZelmo::RegisterTemplates() {
-    MonsterLook::RegisterBurst("Pool/Blood", GameTool::Palette::Blood, 7, 0.45f);
     if (engine::Templates::Has("Pool/BossCaptainZelmoAI")) return;
     engine::Templates::Register("Pool/BossCaptainZelmoAI", [](engine::Transform* parent) {
         auto root = engine::GameObject::Create("BossCaptainZelmo", parent);

@@ -49,7 +49,7 @@ public:
     // The captain's entry in the state dump: position and "standing", "taken" or "gone".
     nlohmann::ordered_json DumpEntry() const;
 
-    // "Pool/BossCaptainZelmoAI" and the "Pool/Blood" splash.
+    // "Pool/BossCaptainZelmoAI". The blood splash a taken captain leaves is the crew's "Pool/Blood".
     static void RegisterTemplates();
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;

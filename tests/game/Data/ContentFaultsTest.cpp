@@ -15,14 +15,7 @@ class BrokenTableRun : public ContentFolder {
 protected:
     void SetUp() override {
         ContentFolder::SetUp();
-        const char* shipped = std::getenv("NC_CONTENT_DIR");
-        saved_ = shipped ? shipped : "";
-        setenv("NC_CONTENT_DIR", folder_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_.empty()) unsetenv("NC_CONTENT_DIR");
-        else setenv("NC_CONTENT_DIR", saved_.c_str(), 1);
-        ContentFolder::TearDown();
+        settings.Env(TestSettings::kContentDirEnv, folder_.string());
     }
 
     std::string Text(const std::string& file) const {
@@ -56,8 +49,6 @@ protected:
         EXPECT_EQ(profile["Coin"], 0);
         EXPECT_EQ(profile["ListSkinUnlockedID"], nlohmann::json::array({0}));
     }
-
-    std::string saved_;
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "support/SettingsGuard.h"
 #include "support/TempFolder.h"
 
 // A private copy of the shipped content that a test may break; the content folder points at it
@@ -16,16 +17,16 @@
 class ContentFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEcho(false);
-        engine::Log::SetEnabled(true);
+        settings.LogEcho(false);
+        settings.LogEnabled(true);
         shipped_ = engine::Resources::Root();
         temp_ = std::make_unique<TempFolder>();
         folder_ = temp_->Path();
         std::filesystem::copy(shipped_, folder_, std::filesystem::copy_options::recursive);
-        engine::Resources::SetRoot(folder_.string());
+        settings.ContentRoot(folder_.string());
     }
     void TearDown() override {
-        engine::Resources::SetRoot("");
+        settings.Restore();
         temp_.reset();
     }
 
@@ -37,6 +38,7 @@ protected:
     void WriteText(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
     void Remove(const std::string& file) const { std::filesystem::remove(folder_ / file); }
 
+    SettingsGuard settings;
     std::string shipped_;
     std::unique_ptr<TempFolder> temp_;
     std::filesystem::path folder_;

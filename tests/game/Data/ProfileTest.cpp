@@ -185,7 +185,7 @@ TEST_F(ProfileTest, ClearDataWritesEveryDefaultAgainAndKeepsTheCounters) {
 
 TEST_F(ProfileTest, LoadAssetSplitsTheRemoteNameListKeepingEmptyNames) {
     folder.Write("remote.json", R"({"DataConfig": {"ListNamePlayer": "Ann;Bo;", "OderOfMode": []}})");
-    engine::Application::SetSetting("remote-config", folder.File("remote.json"));
+    settings.Setting(TestSettings::kRemoteConfig, folder.File("remote.json"));
     auto remote = engine::GameObject::Create("Remote")->AddComponent<Tollvar::FirebaseService::FirebaseRemote>();
     profile->LoadAsset();
     EXPECT_EQ(GameData::ListNamePlayerRandom().size(), 15u);  // the authored default until fetched

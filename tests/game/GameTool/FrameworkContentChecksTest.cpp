@@ -22,13 +22,12 @@ protected:
         fs::copy(engine::Resources::Root(), dir.Path(), fs::copy_options::recursive);
     }
     void TearDown() override {
-        engine::Resources::SetRoot("");
-        engine::SpriteLibrary::Reload();
         EngineTest::TearDown();
+        engine::SpriteLibrary::Reload();  // the sprites of the shipped content again
     }
     void Write(const std::string& file, const std::string& text) { std::ofstream(dir / file) << text; }
     std::vector<ContentProblem> Check() {
-        engine::Resources::SetRoot(dir.Path());
+        settings.ContentRoot(dir.Path());
         ContentCheck check;
         FrameworkContentChecks::AddChecks(check);
         return check.Collect().Problems();

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "GameTool/eData.h"
-#include "engine/core/Application.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
 
@@ -17,12 +16,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetSetting("data-dir", folder.Path());
-        engine::Application::SetSetting("device-id", kDevice);
-    }
-    void TearDown() override {
-        for (const char* key : {"data-dir", "device-id", "remote-config"}) engine::Application::SetSetting(key, "");
-        EngineTest::TearDown();
+        settings.Setting(TestSettings::kDataDir, folder.Path());
+        settings.Setting(TestSettings::kDeviceId, kDevice);
+        settings.Keep(TestSettings::kRemoteConfig);  // tests point it at files of the folder
     }
 
     static std::string Xor(std::string data, const std::string& key) {

@@ -136,7 +136,7 @@ TEST_F(SaveStoreTest, TheDeviceIdentifierChangesNamesAndContents) {
     std::string nameA = NameOf(eData::Coin);
     std::string contentA = folder.Read(nameA);
 
-    engine::Application::SetSetting("device-id", "zevice-A");  // differs in the first byte only
+    settings.Setting(TestSettings::kDeviceId, "zevice-A");  // differs in the first byte only
     engine::Application::Reset();                              // drops the cached identifier
     EXPECT_EQ(SaveUtility<int>::GetUDID(), "zevice-A");
     SaveUtility<int>().SaveData(eData::Coin, 5);
@@ -164,11 +164,11 @@ TEST_F(SaveStoreTest, ScrambleAndDecimalNames) {
 }
 
 TEST_F(SaveStoreTest, DeleteAllRemovesOnlyDatFilesOfTheFolder) {
-    engine::Application::SetSetting("data-dir", folder.File("missing"));
+    settings.Setting(TestSettings::kDataDir, folder.File("missing"));
     SaveGameManager::DeleteAllSave();
     EXPECT_FALSE(Has("missing"));
 
-    engine::Application::SetSetting("data-dir", folder.Path());
+    settings.Setting(TestSettings::kDataDir, folder.Path());
     SaveUtility<int>().SaveData(eData::Coin, 5);
     folder.Write("foreign.dat", "x");
     folder.Write("notes.txt", "x");
@@ -182,7 +182,7 @@ TEST_F(SaveStoreTest, DeleteAllRemovesOnlyDatFilesOfTheFolder) {
 
 TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
     folder.Write("blocker", "x");  // the data folder would have to be inside this file
-    engine::Application::SetSetting("data-dir", folder.File("blocker/data"));
+    settings.Setting(TestSettings::kDataDir, folder.File("blocker/data"));
     engine::LogCapture log;
     EXPECT_FALSE(SaveUtility<int>().SaveData(eData::Coin, 9));
     EXPECT_TRUE(log.Contains("Save key Coin cannot be written"));

@@ -23,10 +23,10 @@ class StartUpFlowFixture : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        GameTool::SplashSceneManager::canShowProfile = false;
-        Tollvar::API::firstLaunchThisRun = false;
+        settings.Value(GameTool::SplashSceneManager::canShowProfile, false);
+        settings.Value(Tollvar::API::firstLaunchThisRun, false);
         engine::AnalyticsService::ClearRecorded();
-        engine::Reachability::SetOverride(true);
+        settings.Reachable(true);
         GameTool::RegisterGameScenes();
     }
     // A new run over an emptied data folder (for tables of cases).
@@ -40,7 +40,7 @@ protected:
     void RequireConsent() {
         std::string file = folder.File("remote.json");
         std::ofstream(file) << R"({"api_infor": "{\"UseGDPR\": true, \"IsEnableDebug\": true}"})";
-        engine::Application::SetSetting("remote-config", file);
+        settings.Setting(TestSettings::kRemoteConfig, file);
     }
     static void Seconds(double s) { Frames(int(s * 60 + 0.5)); }
     static std::string Active() {

@@ -52,7 +52,7 @@ TEST_F(StartUpFlowFixture, OfflineTheSplashWaitsOnThePanelAndARetryOnlineMovesOn
     for (const Case& c : {Case{1, "HomeScene"}, Case{0, "GamePlayMenu"}}) {
         SCOPED_TRACE(c.loads);
         Restart();
-        engine::Reachability::SetOverride(false);
+        settings.Reachable(false);
         Start();
         GameData::Instance()->SetLevelUnlocked(c.levelUnlocked);
         Seconds(8);
@@ -61,7 +61,7 @@ TEST_F(StartUpFlowFixture, OfflineTheSplashWaitsOnThePanelAndARetryOnlineMovesOn
         ASSERT_EQ(Click("RetryButton"), "");
         Seconds(0.3);
         EXPECT_TRUE(Shown(Panel()));  // still offline: the panel again
-        engine::Reachability::SetOverride(true);
+        settings.Reachable(true);
         ASSERT_EQ(Click("RetryButton"), "");
         Seconds(2);
         EXPECT_FALSE(Shown(Panel()));
@@ -93,11 +93,11 @@ TEST_F(StartUpFlowFixture, ConsentRequiredStaysUntilAnsweredAndEitherAnswerIsSav
 
 TEST_F(StartUpFlowFixture, ARetryOnlineAsksForConsentFirstWhenItIsRequired) {
     RequireConsent();
-    engine::Reachability::SetOverride(false);
+    settings.Reachable(false);
     Start();
     Seconds(6);
     ASSERT_TRUE(Shown(Panel()));
-    engine::Reachability::SetOverride(true);
+    settings.Reachable(true);
     ASSERT_EQ(Click("RetryButton"), "");
     Seconds(2);
     EXPECT_EQ(Active(), "SplashScene");
@@ -111,7 +111,7 @@ TEST_F(StartUpFlowFixture, RegainingFocusOfflineAtHomeFreezesTheGameUntilARetryO
     ASSERT_EQ(Active(), "HomeScene");
     auto popup = Tollvar::InternetChecker::Instance()->noInternetPopup;
     EXPECT_FALSE(Shown(popup));
-    engine::Reachability::SetOverride(false);
+    settings.Reachable(false);
     engine::Application::SetFocused(false);
     Frames(1);
     engine::Application::SetFocused(true);
@@ -122,7 +122,7 @@ TEST_F(StartUpFlowFixture, RegainingFocusOfflineAtHomeFreezesTheGameUntilARetryO
     Frames(2);
     EXPECT_TRUE(Shown(popup));  // still offline
     EXPECT_EQ(engine::Time::TimeScale(), 0);
-    engine::Reachability::SetOverride(true);
+    settings.Reachable(true);
     ASSERT_EQ(Click("RetryButton"), "");
     Frames(2);
     EXPECT_FALSE(Shown(popup));

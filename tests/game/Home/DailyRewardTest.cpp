@@ -32,7 +32,7 @@ protected:
     }
     // Opens the popup on that day, claims, lets a skin panel be taken, and lets it close.
     void ClaimOn(engine::LocalDateTime day) {
-        engine::LocalClock::SetOverride(day);
+        settings.Clock(day);
         auto popup = Show<DailyRewardPopup>(eUIName::DailyRewardPopup);
         ASSERT_NE(popup, nullptr);
         Frames(30);

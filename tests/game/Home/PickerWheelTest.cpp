@@ -29,14 +29,10 @@ class PickerWheelTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetSetting("data-dir", folder.Path());
+        settings.Setting(TestSettings::kDataDir, folder.Path());
         profile = engine::GameObject::Create("GameData")->AddComponent<GameData>();
         auto canvas = engine::ui::MakeCanvas("Canvas");
         wheel = PickerWheel::Build(canvas);
-    }
-    void TearDown() override {
-        engine::Application::SetSetting("data-dir", "");
-        EngineTest::TearDown();
     }
     // Rows of the given chances, 100 coins each.
     static std::vector<RewardConfig> Rows(const std::vector<float>& chances) {

@@ -17,28 +17,24 @@ protected:
                    const std::string& remote = "") {
         if (!remote.empty()) {
             folder.Write("remote.json", remote);
-            engine::Application::SetSetting("remote-config", folder.File("remote.json"));
+            settings.Setting(TestSettings::kRemoteConfig, folder.File("remote.json"));
         }
         GameTool::Shop::RegisterScreens();
-        engine::AdScript::SetMode("fill");  // the networks load their ads at the start
+        settings.AdMode(TestSettings::kAdsFill);  // the networks load their ads at the start
         StartHome({key, {type, "Screens/" + key}}, kNow);
         auto firebase = Tollvar::FirebaseService::FirebaseRemote::Instance();
         for (int i = 0; i < 20 && !firebase->IsFirebaseGetDataCompleted(); ++i) {
             firebase->WaitForWorker();
             Frames(1);
         }
-        engine::Application::SetSetting("editor", "1");
-    }
-    void TearDown() override {
-        engine::Application::SetSetting("remote-config", "");
-        HomeFixture::TearDown();
+        settings.Setting(TestSettings::kEditor, "1");
     }
     // A rewarded ad that the viewer closes before it is earned: `press` asks for it, `running`
     // checks the screen right after the press (the answer still to come), then the ad is closed
     // and answered.
     void DeclinedAd(const std::function<void()>& press, const std::function<void()>& running) {
-        engine::Application::SetSetting("editor", "");
-        engine::AdScript::SetMode("decline");
+        settings.Setting(TestSettings::kEditor, "");
+        settings.AdMode(TestSettings::kAdsDecline);
         for (int i = 0; i < 60; ++i) {  // the rewarded ad loads (0.5 s)
             Frames(1);
             engine::AdNetwork::Mobile().WaitIdle();
@@ -52,7 +48,7 @@ protected:
             Frames(1);
             engine::AdNetwork::Mobile().WaitIdle();
         }
-        engine::Application::SetSetting("editor", "1");
+        settings.Setting(TestSettings::kEditor, "1");
     }
     static bool Shown(const engine::Ref<engine::Button>& b) { return b != nullptr && b->GetGameObject()->ActiveSelf(); }
     template <class T>

@@ -33,10 +33,10 @@ class ShopScriptTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetSetting("data-dir", folder.Path());
-        engine::AnalyticsService::SetFileOutput(false);
-        engine::Reachability::SetOverride(true);
-        engine::AdScript::SetMode("nofill");
+        settings.Setting(TestSettings::kDataDir, folder.Path());
+        settings.AnalyticsFile(false);
+        settings.Reachable(true);
+        settings.AdMode(TestSettings::kAdsNoFill);
         engine::RenderSystem::Install(std::make_unique<engine::OffscreenRenderer>());
         RegisterGameScenes();
         engine::SceneManager::LoadScene("HomeScene");
@@ -44,7 +44,6 @@ protected:
     }
     void TearDown() override {
         engine::RenderSystem::Shutdown();
-        engine::Application::SetSetting("data-dir", "");
         EngineTest::TearDown();
     }
     std::string Shot(const std::string& name) const {

@@ -116,7 +116,7 @@ TEST_F(SpinPopupTest, TheDoubledPayoutNeedsAnEarnedAd) {
     popup->itemSpinDataInfo[0] = row;
     popup->RewardSpin(0);
     int before = profile->Diamond();
-    engine::AdScript::SetMode("decline");  // the viewer closes the ad before it is earned
+    settings.AdMode(TestSettings::kAdsDecline);  // the viewer closes the ad before it is earned
     popup->GetX2RewardButtonClick();
     Frames(70);  // the loading overlay, then the ad
     engine::AdNetwork::Mobile().WaitIdle();
@@ -127,7 +127,7 @@ TEST_F(SpinPopupTest, TheDoubledPayoutNeedsAnEarnedAd) {
         engine::AdNetwork::Mobile().WaitIdle();
     }
     EXPECT_EQ(profile->Diamond(), before);
-    engine::Application::SetSetting("editor", "1");  // the editor's fake ads always earn
+    settings.Setting(TestSettings::kEditor, "1");  // the editor's fake ads always earn
     popup->GetX2RewardButtonClick();
     popup->GetX2RewardButtonClick();  // once per reward panel
     Frames(5);

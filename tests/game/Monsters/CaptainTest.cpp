@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Monsters/Level/BossCaptainZelmoAnimState.h"
+#include "Night/Crew/CrewTemplates.h"
 #include "StandbyMonsterFixture.h"
 #include "engine/rig/SkeletonAnimation.h"
 
@@ -15,6 +16,11 @@ std::set<std::string> Idles() {
 
 class CaptainTest : public StandbyMonsterFixture {
 protected:
+    // The blood splash is the crew's template, as in the night.
+    void SetUp() override {
+        StandbyMonsterFixture::SetUp();
+        Night::CrewTemplates::RegisterTemplates();
+    }
     static std::string Playing(const engine::Ref<BossCaptainZelmo>& c) { return c->rigAnimation->currentAnimationState(); }
     static engine::TrackEntryPtr Entry(const engine::Ref<BossCaptainZelmo>& c) {
         return c->rigAnimation->rigSkeleton->GetState()->GetCurrent(0);

@@ -12,6 +12,10 @@ using GameTool::eData;
 // The night scene headless on the fixed clock, a fresh data folder with the night saved.
 class NightSceneTest : public SaveFixture {
 protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        settings.KeepValue(GameController::previousMapMode2);
+    }
     void Start(int night) {
         WritePlain(eData::CurrentNight, "{\"value\":" + std::to_string(night) + "}");
         GameController::previousMapMode2 = 1;

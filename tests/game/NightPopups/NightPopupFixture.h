@@ -15,8 +15,6 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/device/LocalClock.h"
-#include "engine/net/Reachability.h"
 #include "engine/render/OffscreenRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AnalyticsService.h"
@@ -34,43 +32,41 @@ protected:
 
     void SetUp() override {
         SaveFixture::SetUp();
-        monstersAway = true;
-        engine::AnalyticsService::SetFileOutput(false);
-        engine::Reachability::SetOverride(true);
-        engine::LocalClock::SetOverride(kNow);
+        settings.Value(monstersAway, true);
+        settings.KeepValue(Night::GameController::isPlayChallenge);  // a challenge night sets it
+        settings.KeepValue(Night::GameController::previousMapMode2);
+        settings.AnalyticsFile(false);
+        settings.Reachable(true);
+        settings.Clock(kNow);
         Ads(true, true);
-        if (const char* dir = std::getenv("NC_SHOTS")) {
+        if (const char* dir = std::getenv(TestSettings::kShotsEnv)) {
             shots = dir;
             engine::RenderSystem::Install(std::make_unique<engine::OffscreenRenderer>());
         }
         GameTool::RegisterGameScenes();
     }
     void TearDown() override {
-        engine::LocalClock::SetOverride(std::nullopt);
-        engine::Reachability::ClearOverride();
-        engine::AdScript::SetMode("fill");
-        Night::GameController::isPlayChallenge = false;
         SaveFixture::TearDown();
         if (!shots.empty()) engine::RenderSystem::Shutdown();
     }
 
     // How the stand-in networks answer (at once; rewarded ads count down 1 s); never a splash ad.
-    static void Ads(bool fill, bool earn) {
+    void Ads(bool fill, bool earn) {
         engine::AdAnswer answer;
         answer.loadDelay = 0;
         answer.fill = fill;
         answer.earn = earn;
-        engine::AdScript::SetMode("fill");
-        engine::AdScript::SetDefault(answer);
-        engine::AdScript::SetRewardedCountdown(1);
+        settings.AdMode(TestSettings::kAdsFill);
+        settings.AdDefault(answer);
+        settings.RewardedCountdown(1);
         engine::AdAnswer none = answer;
         none.fill = false;
-        for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, none);
+        for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) settings.AdUnit(id, none);
     }
     // Remote records over the authored defaults, e.g. {{"GameRemote", {{"BonusDiamondRewardAds", 3}}}};
     // the services record always lets interstitials show at once.
     void Remote(const nlohmann::json& patch) {
-        std::ifstream in(std::string(std::getenv("NC_CONTENT_DIR")) + "/remote_defaults.json");
+        std::ifstream in(std::string(std::getenv(TestSettings::kContentDirEnv)) + "/remote_defaults.json");
         nlohmann::json all = nlohmann::json::parse(in);
         for (auto& [key, fields] : patch.items())
             for (auto& [field, value] : fields.items()) all[key][field] = value;
@@ -78,7 +74,7 @@ protected:
                               {"IsUseReward", true}, {"InterstitialInterval", 0}};
         all["api_infor"] = api.dump();
         folder.Write("remote.json", all.dump());
-        engine::Application::SetSetting("remote-config", folder.File("remote.json"));
+        settings.Setting(TestSettings::kRemoteConfig, folder.File("remote.json"));
         remoteWritten = true;
     }
     // The night scene of that night; a night played `plays` times before gets the booster popup.

@@ -15,12 +15,12 @@ protected:
         ServicesFixture::SetUp();
         engine::AdAnswer answer;
         answer.loadDelay = 0;
-        engine::AdScript::SetDefault(answer);
-        engine::AdScript::SetRewardedCountdown(1);
+        settings.AdDefault(answer);
+        settings.RewardedCountdown(1);
         // No splash ad in the way unless a test asks for one.
         engine::AdAnswer none = answer;
         none.fill = false;
-        for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, none);
+        for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) settings.AdUnit(id, none);
     }
     // A fresh engine over the same data folder, for the next case of a table.
     void Restart() {

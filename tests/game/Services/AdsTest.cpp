@@ -15,11 +15,11 @@ namespace {
 
 class AdsTest : public AdsFixture {
 protected:
-    static void FailEverything() {
+    void FailEverything() {
         engine::AdAnswer fail;
         fail.loadDelay = 0;
         fail.fill = false;
-        engine::AdScript::SetDefault(fail);
+        settings.AdDefault(fail);
     }
     // The walk as (index into the settings' list, seconds since the previous load).
     static std::vector<std::pair<int, int>> Walk(AdFormat format, const std::vector<std::string>& ids, size_t count) {
@@ -113,7 +113,7 @@ TEST_F(AdsTest, AnInterstitialThatFailsToShowAnswersFalseAndUnfreezes) {
     engine::AdAnswer failing;
     failing.loadDelay = 0;
     failing.failToShow = true;
-    engine::AdScript::SetForUnit(admob->interstitial->UnitId(), failing);
+    settings.AdUnit(admob->interstitial->UnitId(), failing);
     engine::Time::SetTimeScale(0);  // as if an impression had frozen the game
     std::vector<bool> answers;
     api->ShowFull([&](bool f) { answers.push_back(f); }, LocationTracking::victory_popup);
@@ -128,8 +128,8 @@ TEST_F(AdsTest, RewardedOutcomeArrivesHalfASecondOfRealTimeAfterTheClose) {
         engine::AdAnswer answer;
         answer.loadDelay = 0;
         answer.earn = earn;
-        engine::AdScript::SetDefault(answer);
-        engine::AdScript::SetRewardedCountdown(earn ? 1 : 0);
+        settings.AdDefault(answer);
+        settings.RewardedCountdown(earn ? 1 : 0);
         StartAds();
         std::vector<bool> answers;
         api->ShowReward([&](bool f) { answers.push_back(f); }, LocationTracking::revive_popup);
@@ -181,7 +181,7 @@ TEST_F(AdsTest, ABannerThatLoadsAfterTheHideIsNotShown) {
     StartAds();
     engine::AdAnswer slow;
     slow.loadDelay = 1;
-    engine::AdScript::SetForUnit(TollvarSettings::Load()->admobBannerID[0], slow);
+    settings.AdUnit(TollvarSettings::Load()->admobBannerID[0], slow);
     api->ShowBanner(BannerPosition::Bottom, LocationTracking::main_menu);
     api->HideBanner();
     PumpSeconds(2);
@@ -199,7 +199,7 @@ TEST_F(AdsTest, TheSplashAdShowsOnlyWhenItsLoadEndsInsideTheFirstSixSeconds) {
         SCOPED_TRACE(delay);
         engine::AdAnswer answer;
         answer.loadDelay = delay;
-        for (auto& id : TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, answer);
+        for (auto& id : TollvarSettings::Load()->admobAppOpenID) settings.AdUnit(id, answer);
         StartAds();
         PumpSeconds(delay + 0.5);
         auto shown = AdNetwork::Mobile().ShownAd();
@@ -213,7 +213,7 @@ TEST_F(AdsTest, TheSplashAdShowsOnlyWhenItsLoadEndsInsideTheFirstSixSeconds) {
 TEST_F(AdsTest, ForegroundReturnsRespectTheQuietTimeAndTheAdsAge) {
     engine::AdAnswer answer;
     answer.loadDelay = 0;
-    for (auto& id : TollvarSettings::Load()->admobAppOpenID) engine::AdScript::SetForUnit(id, answer);
+    for (auto& id : TollvarSettings::Load()->admobAppOpenID) settings.AdUnit(id, answer);
     StartAds();
     PumpSeconds(0.3);
     ASSERT_NE(AdNetwork::Mobile().ShownAd(), nullptr);

@@ -37,10 +37,6 @@ public:
 
 class ApiTest : public ServicesFixture {
 protected:
-    void TearDown() override {
-        engine::Reachability::ClearOverride();
-        ServicesFixture::TearDown();
-    }
     // The facade with the given editor record and, unless told otherwise, a fake network.
     void StartApi(ApiInfor record, bool withManager = true) {
         tracking = engine::GameObject::Create("TrackingManager")->AddComponent<Analytics::TrackingManager>();
@@ -100,14 +96,14 @@ TEST_F(ApiTest, InterstitialGatesRefuseAtOnceInOrder) {
         SCOPED_TRACE(c.name);
         engine::Application::Reset();
         engine::Application::SetHeadless(true);
-        engine::Application::SetSetting("data-dir", folder.Path());
-        engine::AnalyticsService::SetFileOutput(false);
-        engine::Reachability::SetOverride(true);
+        settings.Setting(TestSettings::kDataDir, folder.Path());
+        settings.AnalyticsFile(false);
+        settings.Reachable(true);
         profile = engine::GameObject::Create("GameData")->AddComponent<GameTool::GameData>();
         ApiInfor record = Allowing();
         record.IsUseInterstitial = c.useInterstitial;
-        engine::Application::SetSetting("editor", c.editor ? "1" : "");
-        if (!c.online) engine::Reachability::SetOverride(false);
+        settings.Setting(TestSettings::kEditor, c.editor ? "1" : "");
+        if (!c.online) settings.Reachable(false);
         StartApi(record, c.withManager);
         Answers answers;
         api->ShowFull(answers.Callback(), LocationTracking::victory_popup);
@@ -177,7 +173,7 @@ TEST_F(ApiTest, RewardedWithoutAManagerOrInFakeModeAnswersAtOnce) {
     EXPECT_EQ(none.got, std::vector<bool>{false});
     EXPECT_FALSE(api->IsRewardLoaded());
 
-    engine::Application::SetSetting("editor", "1");
+    settings.Setting(TestSettings::kEditor, "1");
     Answers fake;
     api->ShowReward(fake.Callback(), LocationTracking::revive_popup);
     EXPECT_EQ(fake.got, std::vector<bool>{true});

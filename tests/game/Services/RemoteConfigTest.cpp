@@ -20,16 +20,16 @@ using namespace Tollvar::FirebaseService;
 namespace {
 class RemoteConfigTest : public EngineTest {
 protected:
-    void TearDown() override {
-        for (const char* key : {"remote-config", "data-dir", "device-id"}) engine::Application::SetSetting(key, "");
-        EngineTest::TearDown();
+    void SetUp() override {
+        EngineTest::SetUp();
+        for (const char* key : {TestSettings::kRemoteConfig, TestSettings::kDataDir, TestSettings::kDeviceId}) settings.Keep(key);
     }
 
     // A remote-configuration component fetching from the given file text (none: no source).
     engine::Ref<FirebaseRemote> Start(const std::string* remoteText) {
         if (remoteText) {
             folder.Write("remote.json", *remoteText);
-            engine::Application::SetSetting("remote-config", folder.File("remote.json"));
+            settings.Setting(TestSettings::kRemoteConfig, folder.File("remote.json"));
         }
         return engine::GameObject::Create("FirebaseRemote")->AddComponent<FirebaseRemote>();
     }

@@ -5,7 +5,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/net/Reachability.h"
 #include "engine/services/AnalyticsService.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -16,14 +15,14 @@ class ServicesFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetSetting("data-dir", folder.Path());
-        engine::AnalyticsService::SetFileOutput(false);
-        engine::Reachability::SetOverride(true);
+        settings.Setting(TestSettings::kDataDir, folder.Path());
+        // Tests switch the editor's ads and the network by these.
+        settings.Keep(TestSettings::kEditor);
+        settings.Keep(TestSettings::kOffline);
+        settings.Keep(TestSettings::kRemoteConfig);
+        settings.AnalyticsFile(false);
+        settings.Reachable(true);
         profile = engine::GameObject::Create("GameData")->AddComponent<GameTool::GameData>();
-    }
-    void TearDown() override {
-        for (const char* key : {"data-dir", "editor", "offline"}) engine::Application::SetSetting(key, "");
-        EngineTest::TearDown();
     }
     // Creates the hub and the facade and runs their start (and the platform check) through.
     void StartServices() {

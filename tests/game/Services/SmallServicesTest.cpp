@@ -22,10 +22,10 @@ namespace {
 
 class SmallServicesTest : public EngineTest {
 protected:
-    void TearDown() override {
-        engine::Application::SetSetting("remote-config", "");
-        CanvasDetechBanner::isShowBanner = false;
-        EngineTest::TearDown();
+    void SetUp() override {
+        EngineTest::SetUp();
+        settings.Keep(TestSettings::kRemoteConfig);
+        settings.KeepValue(CanvasDetechBanner::isShowBanner);  // the banner posts set it
     }
     static void PostBanner(bool showing) {
         GameTool::EventDispatcher::PostEvent(GameTool::EventID::BannerShowing, nullptr, std::any(showing));
@@ -77,7 +77,7 @@ TEST_F(SmallServicesTest, TheBonusBadgeFollowsTheRemoteValue) {
         engine::Application::Reset();
         engine::Application::SetHeadless(true);
         folder.Write("remote.json", "{\"GameRemote\": {\"BonusDiamondRewardAds\": " + std::to_string(bonus) + "}}");
-        engine::Application::SetSetting("remote-config", folder.File("remote.json"));
+        settings.Setting(TestSettings::kRemoteConfig, folder.File("remote.json"));
         auto remote = engine::GameObject::Create("Remote")->AddComponent<FirebaseService::FirebaseRemote>();
         Frames(1);
         remote->WaitForWorker();

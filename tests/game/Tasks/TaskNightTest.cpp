@@ -26,12 +26,12 @@ namespace {
 // that station's task with pointer commands.
 class TaskNightTest : public SaveFixture, public TaskPointer {
 protected:
-    void TearDown() override {
-        AdScript::SetMode("fill");
-        SaveFixture::TearDown();
+    void SetUp() override {
+        SaveFixture::SetUp();
+        settings.KeepValue(GameController::previousMapMode2);
     }
     void StartTaskNight() {
-        AdScript::SetMode("nofill");  // as a headless run: no ad covers the night
+        settings.AdMode(TestSettings::kAdsNoFill);  // as a headless run: no ad covers the night
         WritePlain(GameTool::eData::CurrentNight, R"({"value":1})");
         GameController::previousMapMode2 = 1;
         GameTool::RegisterGameScenes();

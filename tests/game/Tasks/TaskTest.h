@@ -95,10 +95,7 @@ protected:
         MakeScreens(rows);
         recorder = engine::GameObject::Create("Recorder")->AddComponent<MissionRecorder>();
         Tasks::TaskNight::SetLostQuery([this] { return lost; });
-    }
-    void TearDown() override {
-        Tasks::TaskNight::SetLostQuery(nullptr);
-        ScreenTest::TearDown();
+        settings.Undo(TestSettings::kLostQuery, [] { Tasks::TaskNight::SetLostQuery(nullptr); });
     }
 
     template <class T>
