@@ -21,6 +21,9 @@ namespace Night {
 // 1 tasks, 2 blood, 3 race.
 class GameController : public GameTool::SingletonComponent<GameController> {
 public:
+    // Installs the monsters' view of the night.
+    GameController();
+
     engine::Ref<CharacterManager> _charControl;
     engine::Ref<engine::GameObject> canvasScreenSpace;
     engine::Ref<GameTool::SingleJoystick> _joystick;
