@@ -23,6 +23,14 @@ std::vector<std::string> Templates::Names() {
     return names;
 }
 
+Templates::Snapshot Templates::Save() {
+    Snapshot snapshot;
+    snapshot.builders_ = Registry();
+    return snapshot;
+}
+
+void Templates::Restore(const Snapshot& snapshot) { Registry() = snapshot.builders_; }
+
 Ref<GameObject> Templates::Instantiate(const std::string& name, Transform* parent) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ public:
     static std::vector<std::string> Names();
     // Null (logged as "no template" with the name) when no builder has that name or it fails.
     static Ref<GameObject> Instantiate(const std::string& name, Transform* parent = nullptr);
+
+    // The whole registry as it stood when taken.
+    class Snapshot {
+    private:
+        friend class Templates;
+        std::map<std::string, Builder> builders_;
+    };
+    static Snapshot Save();
+    // Puts a snapshot back exactly: names added since go, replaced builders come back.
+    static void Restore(const Snapshot& snapshot);
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/LayerMask.h"
 
 namespace GameTool {
 
@@ -11,6 +12,18 @@ public:
     static constexpr const char* Ground = "Ground";
     static constexpr const char* Obstacle = "Obstacle";
     static constexpr const char* Attack = "Attack";
+
+    // The physics layers the night's level, its crew and its monsters share.
+    static constexpr int ObstacleLayer = 8;   // walls
+    static constexpr int CharacterLayer = 9;  // crew figures and straw dolls on the level
+    static constexpr int PlayerLayer = 10;    // crew figures
+
+    // Names the level's layers (once).
+    static void NameLevelLayers() {
+        if (engine::LayerMask::LayerToName(ObstacleLayer).empty()) engine::LayerMask::SetLayerName(ObstacleLayer, Obstacle);
+        if (engine::LayerMask::LayerToName(CharacterLayer).empty())
+            engine::LayerMask::SetLayerName(CharacterLayer, Character);
+    }
 };
 
 }  // namespace GameTool

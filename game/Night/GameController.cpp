@@ -4,9 +4,11 @@
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcher.h"
+#include "Monsters/Base/BossManager.h"
 #include "Night/Crew/CharacterControl.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
+#include "Night/MonsterNightLink.h"
 #include "Tasks/Frame/TaskNight.h"
 #include "Presentation/World/CameraController.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -46,7 +48,7 @@ GameTool::BossType GameController::PlayerKiller() const {
     if (deadByBossType != GameTool::BossType::None) return deadByBossType;
     if (_charControl == nullptr || !_charControl->isDead || !LevelController::IsInstanceValid()) return GameTool::BossType::None;
     for (auto& m : LevelController::Instance()->listMonster)
-        if (m != nullptr && m->characterCaught == _charControl) return m->typeBoss;
+        if (m != nullptr && m->characterCaught.Get() == _charControl->GetGameObject()) return m->typeBoss;
     return GameTool::BossType::None;
 }
 
@@ -87,6 +89,8 @@ eUIName GameController::MissionPopup(MissionIngameName mission) {
     if (index <= 0 || index >= int(std::size(popups))) return eUIName::None;
     return popups[index];
 }
+
+GameController::GameController() { MonsterNightLink::Install(); }
 
 void GameController::Awake() {
     SingletonComponent::Awake();

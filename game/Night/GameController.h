@@ -22,6 +22,9 @@ namespace Night {
 // it wakes, and hands them out (Rules()) to the level, the crew, the HUD, the objects and popups.
 class GameController : public GameTool::SingletonComponent<GameController> {
 public:
+    // Installs the monsters' view of the night.
+    GameController();
+
     engine::Ref<CharacterManager> _charControl;
     engine::Ref<engine::GameObject> canvasScreenSpace;
     engine::Ref<GameTool::SingleJoystick> _joystick;

@@ -14,9 +14,10 @@ void BossCanvasController::SetChatText(const std::string& text) {
     if (chatText != nullptr) chatText->SetText(text);
 }
 
-void BossCanvasController::SetIconObject(int idMode) {
-    if (iconObjectImage == nullptr || (idMode != 0 && idMode != 2)) return;
-    const Icon& icon = idMode == 0 ? iconWinMode1 : iconWinMode2;
+void BossCanvasController::SetIconObject(GameTool::NightKind night) {
+    bool shows = night == GameTool::NightKind::Keys || night == GameTool::NightKind::Blood;
+    if (iconObjectImage == nullptr || !shows) return;
+    const Icon& icon = night == GameTool::NightKind::Keys ? iconWinMode1 : iconWinMode2;
     iconObjectImage->SetSprite(icon.sprite);
     iconObjectImage->SetColor(icon.color);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Data/Rules/NightKind.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,8 +28,8 @@ public:
     void ActiveBoxChat(bool value);
     void ActiveIconObject(bool value);
     void SetChatText(const std::string& text);
-    // 0: the key icon, 2: the blood icon; any other night leaves the image.
-    void SetIconObject(int idMode);
+    // The key night shows the key icon, the blood night the blood icon; the others leave the image.
+    void SetIconObject(GameTool::NightKind night);
     bool BoxChatShown() const { return boxChatObject != nullptr && boxChatObject->ActiveSelf(); }
 };
 

@@ -1,7 +1,6 @@
 #include "Monsters/Base/BossColliderAttackController.h"
 
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 
@@ -9,10 +8,12 @@ namespace Monsters {
 
 void BossColliderAttackController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!canHit || !other.GetGameObject()->CompareTag("Player")) return;
-    if (auto straw = other.GetGameObject()->GetComponent<Night::CharacterStraw>()) {
-        straw->Caughted();
-    } else if (auto crew = other.GetGameObject()->GetComponent<Night::CharacterManager>()) {
-        crew->DeadState(bossType, nullptr);
+    const auto& prey = MonsterNight::Prey();
+    engine::GameObject& go = *other.GetGameObject();
+    switch (prey.KindOf(go)) {
+        case MonsterNight::PreyKind::Straw: prey.KnockDown(go); break;
+        case MonsterNight::PreyKind::Crew: prey.Kill(go, bossType, nullptr); break;
+        case MonsterNight::PreyKind::None: break;
     }
 }
 

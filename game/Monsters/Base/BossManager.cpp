@@ -3,12 +3,8 @@
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "GameTool/Pooling/PoolingManager.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "Monsters/Base/ParametersBoss.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/GameController.h"
-#include "Night/Level/LevelController.h"
-#include "Night/Objects/DoorObject.h"
-#include "Night/Objects/HolepipeControl.h"
 #include "Presentation/Rig/RigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -39,10 +35,6 @@ constexpr StateClip kStateClips[] = {
     {BossManager::Jump, false, 1, false},           // JUMP
 };
 static_assert(std::size(kStateClips) == size_t(STATE_ANIM_BOSS::JUMP) + 1, "one clip per animation state");
-
-Night::LevelController* Level() {
-    return Night::LevelController::IsInstanceValid() ? Night::LevelController::Instance().Get() : nullptr;
-}
 }  // namespace
 
 BossManager::BossManager() {
@@ -56,7 +48,7 @@ BossManager::BossManager() {
 }
 
 void BossManager::Start() {
-    currentMode = Night::GameController::CurrentNight();
+    nightKind = MonsterNight::Night().Kind();
     SetAnimationStateEvent();
     reviveListener_ = GameTool::EventCallback::Bind(this, &BossManager::OnPlayerRevive);
     GameTool::EventDispatcher::RegisterListener(GameTool::EventID::PlayerRevive, reviveListener_);
@@ -168,7 +160,8 @@ void BossManager::OnTriggerEnter2D(engine::Collider2D& other) {
     if (NightOver()) return;
     ScanState();
     engine::Transform* parent = other.GetTransform()->Parent();
-    doorObj = parent != nullptr ? parent->GetGameObject()->GetComponent<Night::DoorObject>() : engine::Ref<Night::DoorObject>();
+    bool door = parent != nullptr && MonsterNight::Level().IsDoor(*parent->GetGameObject());
+    doorObj = door ? engine::Ref<engine::GameObject>(parent->GetGameObject()) : engine::Ref<engine::GameObject>();
 }
 
 void BossManager::ScanState() {
@@ -196,7 +189,7 @@ void BossManager::EndScanEvent() {
         ResetAnimator();
         SetAnimation();
     }
-    if (doorObj != nullptr) doorObj->ActivatedDoor();
+    if (doorObj != nullptr) MonsterNight::Level().ActivateDoor(*doorObj);
 }
 
 // --- strikes ---
@@ -206,8 +199,9 @@ void BossManager::End_EventAttackExactly() {
         HoldResultState();
         return;
     }
-    characterCaught = targetAction != nullptr ? targetAction->GetGameObject()->GetComponent<Night::CharacterManager>()
-                                              : engine::Ref<Night::CharacterManager>();
+    engine::GameObject* hit = targetAction != nullptr ? targetAction->GetGameObject() : nullptr;
+    bool crew = hit != nullptr && MonsterNight::Prey().KindOf(*hit) == MonsterNight::PreyKind::Crew;
+    characterCaught = crew ? engine::Ref<engine::GameObject>(hit) : engine::Ref<engine::GameObject>();
     isStopMove = false;
     isAttack = false;
     ResetAnimator();
@@ -227,11 +221,8 @@ void BossManager::End_EventAttackExactly() {
         victim->SetParent(posCaught_character.Get(), false);
     victim->SetLocalPosition({0, 0, 0});
     // A level without vent pipes keeps the old aim.
-    Night::LevelController* level = Level();
-    if (level != nullptr && !level->holepipelist.empty()) {
-        engine::Vector3 p = GetTransform()->Position();
-        startPosMove = level->SetDistanceHolepipe(p.x, p.y);
-    }
+    engine::Vector3 p = GetTransform()->Position();
+    if (auto pipe = MonsterNight::Level().NearestPipe({p.x, p.y})) startPosMove = *pipe;
 }
 
 void BossManager::End_EventAttackSlip() {
@@ -255,17 +246,16 @@ void BossManager::HoldResultState() {
 
 void BossManager::OnTriggerStay2D(engine::Collider2D& other) {
     if (!other.GetGameObject()->CompareTag("Holepipe") || !isCarry || characterCaught == nullptr || isHole) return;
-    if (other.GetGameObject()->GetComponent<Night::HolepipeControl>() == nullptr) return;
+    if (!MonsterNight::Level().IsPipe(*other.GetGameObject())) return;
     DropIntoPipe(other);
 }
 
 void BossManager::DropIntoPipe(engine::Collider2D& pipe) {
     isHole = true;
-    pipe.GetGameObject()->GetComponent<Night::HolepipeControl>()->OpenHolepipe();
-    engine::Ref<Night::CharacterManager> victim = characterCaught;
-    Night::LevelController* level = Level();
-    if (level != nullptr && level->character_point != nullptr)
-        victim->GetTransform()->SetParent(level->character_point.Get(), true);
+    const MonsterNight::LevelView& level = MonsterNight::Level();
+    level.OpenPipe(*pipe.GetGameObject());
+    engine::Ref<engine::GameObject> victim = characterCaught;
+    if (engine::Transform* crewParent = level.CrewParent()) victim->GetTransform()->SetParent(crewParent, true);
     engine::Ref<BossManager> self(this);
     // The tween belongs to the monster, not to the victim: a victim destroyed on the way must
     // not leave the monster dropping for ever.
@@ -278,7 +268,8 @@ void BossManager::DropIntoPipe(engine::Collider2D& pipe) {
         .SetTarget(this)
         .OnComplete([self, victim] {
             // A victim revived or destroyed meanwhile is left alone.
-            if (victim != nullptr && victim->isDead) victim->FallColor();
+            const MonsterNight::PreyView& prey = MonsterNight::Prey();
+            if (victim != nullptr && prey.IsDown(*victim)) prey.Vanish(*victim);
             if (self == nullptr) return;
             self->targetAction = {};
             self->characterCaught = {};
@@ -286,21 +277,22 @@ void BossManager::DropIntoPipe(engine::Collider2D& pipe) {
             self->state_machine = STATEBOSS_MACHINE::IDLE;
             if (!self->NightOver()) self->SetAnimation();
         });
-    if (level != nullptr) level->SetStateHolepipe();
+    level.HidePipeArrows();
 }
 
 // --- end of the night ---
 
 void BossManager::ReleaseDeadVictim(bool fade) {
     if (targetAction == nullptr) return;
-    auto victim = targetAction->GetGameObject()->GetComponent<Night::CharacterManager>();
-    if (victim == nullptr || !victim->isDead) return;
-    Night::LevelController* level = Level();
-    if (level != nullptr) {
-        if (level->character_point != nullptr) victim->GetTransform()->SetParent(level->character_point.Get(), true);
-        level->SetStateHolepipe();
+    engine::GameObject& victim = *targetAction->GetGameObject();
+    const MonsterNight::PreyView& prey = MonsterNight::Prey();
+    if (prey.KindOf(victim) != MonsterNight::PreyKind::Crew || !prey.IsDown(victim)) return;
+    const MonsterNight::LevelView& level = MonsterNight::Level();
+    if (level.Exists()) {
+        if (engine::Transform* crewParent = level.CrewParent()) victim.GetTransform()->SetParent(crewParent, true);
+        level.HidePipeArrows();
     }
-    if (fade) victim->FallColor();
+    if (fade) prey.Vanish(victim);
     targetAction = {};
     characterCaught = {};
     isCarry = isHole = false;
@@ -312,7 +304,7 @@ void BossManager::WinState() {
     isWin = true;
     isWalk = isRun = isAttack = isScan = false;
     ReleaseDeadVictim(false);
-    if (Night::LevelController* level = Level()) level->SetStateHolepipe();
+    MonsterNight::Level().HidePipeArrows();
 }
 
 void BossManager::LoseState() {
@@ -322,7 +314,7 @@ void BossManager::LoseState() {
     isHole = false;
     isWalk = isRun = isAttack = isScan = false;
     ReleaseDeadVictim(true);
-    if (Night::LevelController* level = Level()) level->SetStateHolepipe();
+    MonsterNight::Level().HidePipeArrows();
     SetTrigger(ParametersBoss::Lose_param);
 }
 
@@ -331,10 +323,9 @@ void BossManager::MoreTime() { isLose = false; }
 void BossManager::CheckEndGame() { isStopMove = true; }
 
 void BossManager::CheckCharRevive() {
-    if (!isCarry || characterCaught == nullptr || characterCaught->id_Player != 0) return;
-    Night::LevelController* level = Level();
-    if (level != nullptr && level->character_point != nullptr)
-        characterCaught->GetTransform()->SetParent(level->character_point.Get(), true);
+    if (!isCarry || characterCaught == nullptr || !MonsterNight::Prey().IsPlayer(*characterCaught)) return;
+    if (engine::Transform* crewParent = MonsterNight::Level().CrewParent())
+        characterCaught->GetTransform()->SetParent(crewParent, true);
     targetAction = {};
     characterCaught = {};
     state_machine = STATEBOSS_MACHINE::IDLE;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Data/Rules/NightKind.h"
 #include "Data/Types/BossType.h"
 #include "GameTool/Events/EventCallback.h"
 #include "GameTool/Audio/eSoundName.h"
@@ -23,17 +24,13 @@ class AudioObjectController;
 class RigAnimationController;
 }  // namespace GameTool
 
-namespace Night {
-class CharacterManager;
-class DoorObject;
-}  // namespace Night
-
 namespace Monsters {
 
 // Base of every night monster. The level keeps the spawned monsters in
 // `LevelController::listMonster`; the night controller, the HUD and the result popups reach them
 // only through the operations here. The object carries the tag "Boss" and a trigger collider that
-// meets door switches and vent pipes.
+// meets door switches and vent pipes. A monster sees the night, its crew and its level only through
+// MonsterNight.
 //
 // Movement code never plays clips: it sets a trigger of `animator`; the state reached calls
 // `StartAnimEvent` with its STATE_ANIM_BOSS value, which plays the clip on the skeleton, and the
@@ -56,13 +53,13 @@ public:
     engine::Ref<engine::Transform> posCaught_character;  // where a grabbed victim hangs
     engine::Ref<GameTool::AudioObjectController> audioControl;
     engine::Ref<GameTool::RigAnimationController> animationControl;
-    engine::Ref<Night::CharacterManager> characterCaught;  // the victim being carried
+    engine::Ref<engine::GameObject> characterCaught;  // the crew figure being carried
     GameTool::BossType typeBoss = GameTool::BossType::None;
     STATE_ANIM_BOSS stateAnim = STATE_ANIM_BOSS::IDLE;
     STATEBOSS_MACHINE state_machine = STATEBOSS_MACHINE::IDLE;
     bool isWalk = false, isRun = false, isAttack = false, isScan = false;
     bool isWin = false, isLose = false, isHole = false;
-    int currentMode = 0;  // the night being played; 3 is the race night
+    GameTool::NightKind nightKind = GameTool::NightKind::Keys;  // the night being played
     engine::Vector2 dir_face{0.5f, 0.5f};  // facing and size: x 0.5 right, -0.5 left
     bool isCarry = false;
     engine::Vector2 radiusAttack{6, 4.5f};
@@ -77,7 +74,7 @@ public:
     uint32_t targetLayer = 0;  // crew characters and straw dolls
     uint32_t layerWall = 0;    // what blocks a strike
     bool isStopMove = false;
-    engine::Ref<Night::DoorObject> doorObj;  // the door whose switch is being scanned
+    engine::Ref<engine::GameObject> doorObj;  // the door whose switch is being scanned
     engine::Vector3 startPosMove;            // where a carried victim goes: the nearest vent pipe
     float skillSpeed = 0;
     float percentAnimSpeed = 0;  // added to the time scale of the walking and running clips

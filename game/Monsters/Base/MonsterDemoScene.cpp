@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "GameTool/Palette.h"
+#include "GameTool/LayerName.h"
 #include "GameTool/PersistentRoot.h"
 #include "Monsters/Hunters/BossHunter.h"
 #include "Monsters/Base/MonsterTemplates.h"
-#include "Night/Level/LevelBuilder.h"
-#include "Night/Level/LevelController.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Presentation/Rig/RigController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -48,12 +49,21 @@ void Label(Transform* parent, const std::string& text, Vector2 at) {
         mesh->SetSortingLayerName("UI");
     }
 }
+// The blood night's level as the backdrop; none when its template is missing.
+Ref<GameObject> DemoLevel() {
+    const char* name = "Levels/Level_2";
+    if (!Templates::Has(name)) {
+        Log::Error(std::string("MonsterDemoScene: no level template ") + name);
+        return {};
+    }
+    return Templates::Instantiate(name);
+}
 }  // namespace
 
 void MonsterDemoScene::RegisterScene() {
     SceneManager::RegisterScene("MonsterDemoScene", [](Scene&) {
         GameTool::PersistentRoot::Ensure();
-        Night::LevelBuilder::NameLayers();
+        GameTool::LayerName::NameLevelLayers();
         Physics2D::SetGravity({0, 0});
         auto managers = GameObject::Create("Managers");
         if (!GameTool::MixSkinManager::IsInstanceValid())
@@ -65,7 +75,7 @@ void MonsterDemoScene::RegisterScene() {
         view->SetBackgroundColor(GameTool::Palette::Night);
         view->SetOrthographicSize(6.5f);
 
-        auto level = Night::LevelController::Instantiate(2);
+        auto level = DemoLevel();
         Transform* parent = level != nullptr ? level->GetTransform() : nullptr;
         auto demo = GameObject::Create("MonsterDemoScene")->AddComponent<MonsterDemoScene>();
         for (const Place& place : kPlaces) {

@@ -4,6 +4,7 @@
 
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Palette.h"
+#include "GameTool/LayerName.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "Monsters/Hunters/BossCratey.h"
 #include "Monsters/Steered/BossCrateyControl.h"
@@ -14,12 +15,10 @@
 #include "Monsters/Steered/BossTesslaControl.h"
 #include "Monsters/Hunters/BossWobbo.h"
 #include "Monsters/Steered/BossWobboControl.h"
-#include "Night/Level/LevelBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "Night/Crew/CrewLevel.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Light2D.h"
@@ -129,7 +128,7 @@ Ref<GameObject> MonsterTemplates::Build(const std::string& poolKey, Transform* p
     for (const MonsterRow& r : kRows)
         if (poolKey == r.poolKey) row = &r;
     if (row == nullptr) return {};
-    Night::LevelBuilder::NameLayers();
+    GameTool::LayerName::NameLevelLayers();
 
     auto go = GameObject::Create(poolKey, parent);
     go->SetTag("Boss");
@@ -162,8 +161,8 @@ Ref<GameObject> MonsterTemplates::Build(const std::string& poolKey, Transform* p
     boss->currentSpeed = row->speed;
     // Crew figures and straw dolls stand on "Player"; a hidden, dead or just revived figure is
     // moved to "Default", out of the search (which also keeps only live figures and standing dolls).
-    boss->targetLayer = LayerMask::Bit(Night::LevelBuilder::kCharacterLayer) | LayerMask::Bit(Night::CrewLevel::kPlayerLayer);
-    boss->layerWall = LayerMask::Bit(Night::LevelBuilder::kWallLayer);
+    boss->targetLayer = LayerMask::Bit(GameTool::LayerName::CharacterLayer) | LayerMask::Bit(GameTool::LayerName::PlayerLayer);
+    boss->layerWall = LayerMask::Bit(GameTool::LayerName::ObstacleLayer);
 
     auto trigger = go->AddComponent<CircleCollider2D>();
     trigger->SetIsTrigger(true);

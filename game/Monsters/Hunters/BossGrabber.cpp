@@ -1,8 +1,7 @@
 #include "Monsters/Hunters/BossGrabber.h"
 
+#include "Monsters/Base/MonsterNight.h"
 #include "Monsters/Base/ParametersBoss.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 
@@ -15,10 +14,11 @@ void BossGrabber::SetAttack() {
     isWalk = isRun = false;
     if (targetAction != nullptr) {
         engine::Vector3 target = targetAction->Position();
-        auto straw = targetAction->GetGameObject()->GetComponent<Night::CharacterStraw>();
+        engine::GameObject& hit = *targetAction->GetGameObject();
+        bool straw = MonsterNight::Prey().KindOf(hit) == MonsterNight::PreyKind::Straw;
         if (grab.reachesArm) FaceToward(target);
-        if (straw != nullptr) {
-            straw->Caughted();
+        if (straw) {
+            MonsterNight::Prey().KnockDown(hit);
             if (grab.reachesArm) MoveArm(target);
             targetAction = {};
         } else {
@@ -51,8 +51,9 @@ void BossGrabber::SetAnimation() {
             if (grab.sinksVictim)
                 if (auto skin = targetAction->GetGameObject()->GetComponentInChildren<engine::SkeletonAnimation>())
                     skin->SetSortingOrder(-1);
-            if (auto victim = targetAction->GetGameObject()->GetComponent<Night::CharacterManager>())
-                victim->DeadState(typeBoss, posCaught_character.Get());
+            engine::GameObject& victim = *targetAction->GetGameObject();
+            if (MonsterNight::Prey().KindOf(victim) == MonsterNight::PreyKind::Crew)
+                MonsterNight::Prey().Kill(victim, typeBoss, posCaught_character.Get());
         } else if (stateAnim != STATE_ANIM_BOSS::ATTACKSLIP) {
             SetTrigger(ParametersBoss::AttackSlip_param);
         }
@@ -64,7 +65,7 @@ void BossGrabber::SetAnimation() {
             if (!isRun && stateAnim != STATE_ANIM_BOSS::WALK) SetTrigger(ParametersBoss::Walk_param);
         } else if (stateAnim != STATE_ANIM_BOSS::RUNCARRY) {
             SetTrigger(ParametersBoss::Runcarry_param);
-            if (characterCaught != nullptr) characterCaught->SetCaughtRun();
+            if (characterCaught != nullptr) MonsterNight::Prey().CaughtRun(*characterCaught);
         }
         return;
     }
@@ -72,7 +73,7 @@ void BossGrabber::SetAnimation() {
         if (stateAnim != STATE_ANIM_BOSS::IDLE) SetTrigger(ParametersBoss::Idle_param);
     } else if (stateAnim != STATE_ANIM_BOSS::IDLECARRY) {
         SetTrigger(ParametersBoss::Idlecarry_param);
-        if (characterCaught != nullptr) characterCaught->SetCaughtIdle();
+        if (characterCaught != nullptr) MonsterNight::Prey().CaughtIdle(*characterCaught);
     }
 }
 

@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
-#include "Night/Level/LevelController.h"
-#include "Night/Objects/DoorObject.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics2D.h"
@@ -21,13 +18,13 @@ engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 void BossHunter::Start() {
     BossManager::Start();
     Init();
-    if (boxCollision != nullptr) boxCollision->SetEnabled(currentMode == 3);
+    if (boxCollision != nullptr) boxCollision->SetEnabled(nightKind == GameTool::NightKind::Race);
 }
 
 void BossHunter::Init() {
     engine::Ref<engine::Transform> marker;
-    if (Night::LevelController::IsInstanceValid()) {
-        marker = Night::LevelController::Instance()->SetTargetAI();
+    if (MonsterNight::Level().Exists()) {
+        marker = MonsterNight::Level().NewPathMarker();
     } else {
         // No level (the tutorial scene): a marker of its own.
         marker = engine::Ref<engine::Transform>(engine::GameObject::Create(Name() + "_Target")->GetTransform());
@@ -40,18 +37,16 @@ void BossHunter::Init() {
 }
 
 engine::Vector3 BossHunter::GetPosMove() {
-    if (!Night::LevelController::IsInstanceValid()) return GetTransform()->Position();
-    auto level = Night::LevelController::Instance();
-    if (currentMode == 3) {
-        if (currentRoomTarget >= 0 && size_t(currentRoomTarget) < level->listRoomcontrol.size() &&
-            level->listRoomcontrol[size_t(currentRoomTarget)] != nullptr)
-            return level->listRoomcontrol[size_t(currentRoomTarget)]->GetPosRoom();
+    const MonsterNight::LevelView& level = MonsterNight::Level();
+    if (!level.Exists()) return GetTransform()->Position();
+    if (nightKind == GameTool::NightKind::Race) {
+        if (auto cell = level.RoomCell(currentRoomTarget)) return *cell;
         if (!warnedRoom_)
             engine::Log::Error(Name() + ": the race level has no room " + std::to_string(currentRoomTarget) +
                                "; roaming the whole level");
         warnedRoom_ = true;
     }
-    engine::Vector2 cell = level->GetPosRoamingGrid();
+    engine::Vector2 cell = level.RoamingCell();
     return {cell.x, cell.y, 0};
 }
 
@@ -103,10 +98,9 @@ void BossHunter::MoveAI() {
 }
 
 bool BossHunter::IsPrey(const engine::Collider2D& hit) {
-    engine::GameObject* go = hit.GetGameObject();
-    if (auto crew = go->GetComponent<Night::CharacterManager>()) return !crew->isDead;
-    if (auto straw = go->GetComponent<Night::CharacterStraw>()) return !straw->caught;
-    return false;
+    const engine::GameObject& go = *hit.GetGameObject();
+    const MonsterNight::PreyView& prey = MonsterNight::Prey();
+    return prey.KindOf(go) != MonsterNight::PreyKind::None && !prey.IsDown(go);
 }
 
 void BossHunter::Query(engine::Vector2 size, std::vector<engine::Ref<engine::Collider2D>>& into) {
@@ -180,8 +174,9 @@ void BossHunter::OnCollisionEnter2D(const engine::Collision2D& collision) {
     engine::GameObject* other = collision.collider->GetGameObject();
     if (other->CompareTag("Door")) {
         engine::Transform* parent = collision.collider->GetTransform()->Parent();
-        auto door = parent != nullptr ? parent->GetGameObject()->GetComponent<Night::DoorObject>() : engine::Ref<Night::DoorObject>();
-        if (door != nullptr && door->opened) MoveMarker(GetPosMove());
+        const MonsterNight::LevelView& level = MonsterNight::Level();
+        if (parent != nullptr && level.IsDoor(*parent->GetGameObject()) && level.DoorClosed(*parent->GetGameObject()))
+            MoveMarker(GetPosMove());
     } else if (other->CompareTag("Cabinet")) {
         MoveMarker(GetPosMove());
     }

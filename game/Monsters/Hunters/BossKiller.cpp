@@ -2,9 +2,8 @@
 
 #include <cmath>
 
+#include "Monsters/Base/MonsterNight.h"
 #include "Monsters/Base/ParametersBoss.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
 #include "engine/core/GameObject.h"
 
 namespace Monsters {
@@ -53,7 +52,8 @@ void BossKiller::SetMoveAnimation() {
 void BossKiller::AttackState() {
     PlayBlowSound();
     if (targetAction == nullptr) return;
-    if (auto straw = targetAction->GetGameObject()->GetComponent<Night::CharacterStraw>()) straw->Caughted();
+    engine::GameObject& hit = *targetAction->GetGameObject();
+    if (MonsterNight::Prey().KindOf(hit) == MonsterNight::PreyKind::Straw) MonsterNight::Prey().KnockDown(hit);
     engine::Vector3 self = GetTransform()->Position(), target = targetAction->Position();
     if (std::fabs(self.x - target.x) <= kill.hitWindow.x && std::fabs(self.y - target.y) <= kill.hitWindow.y) {
         Kill(*targetAction);
@@ -65,8 +65,9 @@ void BossKiller::AttackState() {
 
 void BossKiller::Kill(engine::Transform& target) {
     if (auto skin = target.GetGameObject()->GetComponentInChildren<engine::SkeletonAnimation>()) skin->SetSortingOrder(-1);
-    if (auto victim = target.GetGameObject()->GetComponent<Night::CharacterManager>())
-        victim->DeadState(typeBoss, posCaught_character.Get());
+    engine::GameObject& victim = *target.GetGameObject();
+    if (MonsterNight::Prey().KindOf(victim) == MonsterNight::PreyKind::Crew)
+        MonsterNight::Prey().Kill(victim, typeBoss, posCaught_character.Get());
 }
 
 void BossKiller::End_EventAttackExactly() {

@@ -1,8 +1,7 @@
 #include "Monsters/Hunters/BossKrondoBront.h"
 
+#include "Monsters/Base/MonsterNight.h"
 #include "Monsters/Base/ParametersBoss.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
@@ -33,8 +32,9 @@ void BossKrondoBront::SetAnimation() {
     engine::Vector3 landing{facesRight ? target.x - 1 : target.x + 1, target.y, 0};
     engine::Tweens::DOJump(engine::Ref<engine::Transform>(GetTransform()), landing, 0.5f, 1, kLeapTime)
         .SetEase(engine::Ease::Linear);
-    if (auto victim = targetAction->GetGameObject()->GetComponent<Night::CharacterManager>())
-        victim->StopCharacterCatch(facesRight);
+    engine::GameObject& victim = *targetAction->GetGameObject();
+    if (MonsterNight::Prey().KindOf(victim) == MonsterNight::PreyKind::Crew)
+        MonsterNight::Prey().HoldForCatch(victim, facesRight);
 }
 
 void BossKrondoBront::EndJumpEvent() {
@@ -60,8 +60,9 @@ void BossKrondoBront::AttackState() {
         WalkOn();
         return;
     }
-    if (auto straw = targetAction->GetGameObject()->GetComponent<Night::CharacterStraw>()) {
-        straw->Caughted();
+    engine::GameObject& hit = *targetAction->GetGameObject();
+    if (MonsterNight::Prey().KindOf(hit) == MonsterNight::PreyKind::Straw) {
+        MonsterNight::Prey().KnockDown(hit);
         // The doll collapses; no punch clip follows, so the monster walks on at once.
         if (stateAnim != STATE_ANIM_BOSS::IDLE) {
             stateAnim = STATE_ANIM_BOSS::IDLE;

@@ -6,9 +6,7 @@
 #include "GameTool/TagName.h"
 #include "Monsters/Level/BossCaptainZelmoAnimState.h"
 #include "Monsters/Base/MonsterLook.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/GameController.h"
-#include "Night/Hud/GamePlayMenu.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -64,24 +62,27 @@ void BossCaptainZelmo::Reappear() {
 
 void BossCaptainZelmo::OnTriggerEnter2D(engine::Collider2D& other) {
     if (isTriggerFisrt || !other.GetGameObject()->CompareTag(GameTool::TagName::Player)) return;
-    auto figure = other.GetGameObject()->GetComponent<Night::CharacterManager>();
-    if (figure != nullptr && !figure->isGetBlood) isTriggerFisrt = true;
+    const engine::GameObject& figure = *other.GetGameObject();
+    const MonsterNight::PreyView& prey = MonsterNight::Prey();
+    if (prey.KindOf(figure) == MonsterNight::PreyKind::Crew && !prey.CarriesBlood(figure)) isTriggerFisrt = true;
 }
 
 bool BossCaptainZelmo::NightOver() const {
-    auto game = Night::GameController::Instance();
-    return game->isLose || game->isWin;
+    const MonsterNight::NightView& night = MonsterNight::Night();
+    return night.IsLose() || night.IsWin();
 }
 
 void BossCaptainZelmo::CheckWaypoint() {
-    if (!Night::GameController::IsInstanceValid() || !GetGameObject()->ActiveInHierarchy()) return;
-    if (Night::GameController::Instance()->typeCharacter != GameTool::TypeCharacter::Crewling) return;
+    const MonsterNight::NightView& night = MonsterNight::Night();
+    if (!night.Exists() || !GetGameObject()->ActiveInHierarchy()) return;
+    if (night.PlayerSide() != GameTool::TypeCharacter::Crewling) return;
     if (NightOver()) {
         ShowWayPoint(false);
         return;
     }
-    if (!Night::GamePlayMenu::IsInstanceValid()) return;
-    float left = Night::GamePlayMenu::Instance()->currentTimeCountdown;
+    std::optional<float> secondsLeft = night.SecondsLeft();
+    if (!secondsLeft) return;
+    float left = *secondsLeft;
     if (left <= kArrowSeconds && !WayPointShown()) ShowWayPoint(true);
     else if (left > kArrowSeconds && WayPointShown()) ShowWayPoint(false);
 }
@@ -95,11 +96,11 @@ bool BossCaptainZelmo::WayPointShown() const {
 }
 
 void BossCaptainZelmo::OnBecameInvisible() {
-    if (Night::GameController::IsInstanceValid() && !NightOver()) CheckWaypoint();
+    if (MonsterNight::Night().Exists() && !NightOver()) CheckWaypoint();
 }
 
 void BossCaptainZelmo::OnBecameVisible() {
-    if (Night::GameController::IsInstanceValid() && !NightOver() && WayPointShown() &&
+    if (MonsterNight::Night().Exists() && !NightOver() && WayPointShown() &&
         GetGameObject()->ActiveInHierarchy())
         ShowWayPoint(false);
 }

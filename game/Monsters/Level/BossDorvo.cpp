@@ -1,9 +1,8 @@
 #include "Monsters/Level/BossDorvo.h"
 
-#include "Data/Profile/GameData.h"
 #include "GameTool/Palette.h"
 #include "Monsters/Base/MonsterLook.h"
-#include "Night/GameController.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -22,9 +21,7 @@ void BossDorvo::Start() {
 }
 
 engine::Routine BossDorvo::DelayStartMove() {
-    auto started = engine::WaitUntil([] {
-        return Night::GameController::IsInstanceValid() && Night::GameController::Instance()->startGame;
-    });
+    auto started = engine::WaitUntil([] { return MonsterNight::Night().Started(); });
     co_await started;
     StartRoutine("DelayRandomDistance", DelayRandomDistance());
     ShowChatBox();
@@ -33,17 +30,18 @@ engine::Routine BossDorvo::DelayStartMove() {
 void BossDorvo::ShowChatBox() { RestartRoutine("DelayShowChatBox", DelayShowChatBox()); }
 
 engine::Routine BossDorvo::DelayShowChatBox() {
-    int night = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->CurrentNight() : 0;
-    if (canvasControl != nullptr) {
-        if (night == 0 || night == 2) {
+    // A saved night that names no night (the scene plays the key night) leaves the wanderer quiet.
+    std::optional<GameTool::NightKind> night = MonsterNight::Night().NamedKind();
+    if (canvasControl != nullptr && night) {
+        if (night == GameTool::NightKind::Keys || night == GameTool::NightKind::Blood) {
             canvasControl->ActiveBoxChat(true);
             canvasControl->SetChatText("FIND");
-        } else if (night == 1) {
+        } else if (night == GameTool::NightKind::Tasks) {
             canvasControl->ActiveBoxChat(true);
             canvasControl->SetChatText("MISSION");
             canvasControl->ActiveIconObject(false);
         }
-        canvasControl->SetIconObject(night);
+        canvasControl->SetIconObject(*night);
     }
     co_await engine::Wait(kBubbleSeconds);
     if (canvasControl != nullptr) canvasControl->ActiveBoxChat(false);

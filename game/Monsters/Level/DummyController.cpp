@@ -1,11 +1,10 @@
 #include "Monsters/Level/DummyController.h"
 
+#include "GameTool/LayerName.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Monsters/Base/MonsterLook.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
-#include "Night/Level/LevelBuilder.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "Presentation/Rig/CharacterAnimState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -177,8 +176,10 @@ void DummyController::Strike() {
         engine::Vector3 p = collider->GetTransform()->Position();
         if (!InSight({p.x, p.y})) continue;
         engine::GameObject* go = collider->GetGameObject();
-        if (auto straw = go->GetComponent<Night::CharacterStraw>()) straw->Caughted();
-        else if (auto figure = go->GetComponent<Night::CharacterManager>()) figure->StunnedState();
+        const auto& prey = MonsterNight::Prey();
+        MonsterNight::PreyKind kind = prey.KindOf(*go);
+        if (kind == MonsterNight::PreyKind::Straw) prey.KnockDown(*go);
+        else if (kind == MonsterNight::PreyKind::Crew) prey.Stun(*go);
     }
     MonsterLook::SpawnEffect(GameTool::ePrefabPool::SoulExplosion, GetTransform()->Position(), 3);
     if (currentState != DummyState::None) ChangeState(DummyState::None);
@@ -202,8 +203,8 @@ void DummyController::RegisterTemplates() {
         agent->Apply(def);
         auto dummy = root->AddComponent<DummyController>();
         dummy->pathAgent = agent;
-        dummy->characterLayer = engine::LayerMask::Bit(Night::LevelBuilder::kCharacterLayer);
-        dummy->wallLayerMask = engine::LayerMask::Bit(Night::LevelBuilder::kWallLayer);
+        dummy->characterLayer = engine::LayerMask::Bit(GameTool::LayerName::CharacterLayer);
+        dummy->wallLayerMask = engine::LayerMask::Bit(GameTool::LayerName::ObstacleLayer);
         dummy->animationControl = figure.rig;
         dummy->audioControl = MonsterLook::Audio(*root);
         return root;

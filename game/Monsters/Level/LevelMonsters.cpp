@@ -17,7 +17,7 @@ engine::Ref<engine::GameObject> PlaceAt(const char* name, engine::Transform* roo
     return go;
 }
 
-Direction HandDirection(const Night::LevelMarker& marker) {
+Direction HandDirection(const MonsterMarker& marker) {
     if (marker.item == "right") return Direction::Right;
     if (marker.item == "up") return Direction::Up;
     if (marker.item == "down") return Direction::Down;
@@ -25,6 +25,12 @@ Direction HandDirection(const Night::LevelMarker& marker) {
         engine::Log::Warning("LevelMonsters: hand trap at [" + std::to_string(marker.col) + ", " +
                              std::to_string(marker.row) + "] points \"" + marker.item + "\"; it points left");
     return Direction::Left;
+}
+std::vector<const MonsterMarker*> All(const std::vector<MonsterMarker>& markers, const char* kind) {
+    std::vector<const MonsterMarker*> out;
+    for (const MonsterMarker& m : markers)
+        if (m.kind == kind) out.push_back(&m);
+    return out;
 }
 }  // namespace
 
@@ -36,9 +42,9 @@ void LevelMonsters::RegisterTemplates() {
     BossHandKrondo::RegisterTemplate();
 }
 
-void LevelMonsters::PlaceInLevel(const Night::LevelData& level, engine::Transform* root) {
-    auto points = level.All("dorvopoint");
-    for (const Night::LevelMarker* m : level.All("dorvo")) {
+void LevelMonsters::PlaceInLevel(const std::vector<MonsterMarker>& markers, engine::Transform* root) {
+    auto points = All(markers, "dorvopoint");
+    for (const MonsterMarker* m : All(markers, "dorvo")) {
         auto go = PlaceAt("Monsters/BossDorvo", root, m->at);
         if (go == nullptr) continue;
         auto dorvo = go->GetComponent<BossDorvo>();
@@ -48,8 +54,8 @@ void LevelMonsters::PlaceInLevel(const Night::LevelData& level, engine::Transfor
             dorvo->listPoint.emplace_back(point->GetTransform());
         }
     }
-    for (const Night::LevelMarker* m : level.All("krondo")) PlaceAt("Monsters/BossKrondo", root, m->at);
-    for (const Night::LevelMarker* m : level.All("handtrap")) {
+    for (const MonsterMarker* m : All(markers, "krondo")) PlaceAt("Monsters/BossKrondo", root, m->at);
+    for (const MonsterMarker* m : All(markers, "handtrap")) {
         auto go = PlaceAt("Monsters/BossHandKrondo", root, m->at);
         if (go == nullptr) continue;
         auto hand = go->GetComponent<BossHandKrondo>();

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
+#include "Monsters/Base/MonsterNight.h"
 #include "Monsters/Base/ParametersBoss.h"
-#include "Night/Crew/CharacterManager.h"
-#include "Night/Crew/CharacterStraw.h"
-#include "Night/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -14,6 +12,9 @@
 namespace Monsters {
 
 namespace {
+bool IsStraw(const engine::Transform& t) {
+    return MonsterNight::Prey().KindOf(*t.GetGameObject()) == MonsterNight::PreyKind::Straw;
+}
 bool IsZero(engine::Vector2 v) { return v.x * v.x + v.y * v.y < 1e-10f; }
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 }  // namespace
@@ -30,15 +31,13 @@ void BossControl::Init() {
 }
 
 engine::Routine BossControl::WaitJoystick() {
-    auto handedOver = engine::WaitUntil([] {
-        return Night::GameController::IsInstanceValid() && Night::GameController::Instance()->_joystick != nullptr;
-    });
+    auto handedOver = engine::WaitUntil([] { return MonsterNight::Night().Joystick() != nullptr; });
     co_await handedOver;
-    joystick = Night::GameController::Instance()->_joystick;
+    joystick = MonsterNight::Night().Joystick();
 }
 
 void BossControl::CheckDataSkill() {
-    for (GameTool::SkillNameType skill : Night::GameController::listSkillAdded) {
+    for (GameTool::SkillNameType skill : MonsterNight::Night().Boosters()) {
         if (skill == GameTool::SkillNameType::ShowMap) GlobalLight_Skill();
         else if (skill == GameTool::SkillNameType::BoostSpeed) Accelation_Skill();
     }
@@ -97,9 +96,9 @@ void BossControl::CollectTargets() {
     for (auto& hit : targetInViewRadius) {
         if (hit == nullptr) continue;
         // Only live crew figures and standing dolls (the stand-in crew shares the "Default" layer).
-        auto crew = hit->GetGameObject()->GetComponent<Night::CharacterManager>();
-        auto straw = hit->GetGameObject()->GetComponent<Night::CharacterStraw>();
-        if ((crew == nullptr || crew->isDead) && (straw == nullptr || straw->caught)) continue;
+        const engine::GameObject& go = *hit->GetGameObject();
+        const MonsterNight::PreyView& prey = MonsterNight::Prey();
+        if (prey.KindOf(go) == MonsterNight::PreyKind::None || prey.IsDown(go)) continue;
         if (engine::Physics2D::Linecast(self, Flat(hit->GetTransform()->Position()), layerWall)) continue;
         lstTargetAttack.emplace_back(hit->GetTransform());
     }
@@ -137,16 +136,15 @@ void BossControl::SetAttack() {
         if (ik_Attack != nullptr) ik_Attack->SetPosition(to);
     };
     if (!control.reachesArm) {
-        if (targetAction != nullptr)
-            if (auto straw = targetAction->GetGameObject()->GetComponent<Night::CharacterStraw>()) {
-                straw->Caughted();
-                targetAction = {};
-            }
+        if (targetAction != nullptr && IsStraw(*targetAction)) {
+            MonsterNight::Prey().KnockDown(*targetAction->GetGameObject());
+            targetAction = {};
+        }
     } else if (targetAction == nullptr) {
         targetMiss = {8, 1};
         if (ik_Attack != nullptr) ik_Attack->SetLocalPosition({targetMiss.x, targetMiss.y, 0});
-    } else if (auto straw = targetAction->GetGameObject()->GetComponent<Night::CharacterStraw>()) {
-        straw->Caughted();
+    } else if (IsStraw(*targetAction)) {
+        MonsterNight::Prey().KnockDown(*targetAction->GetGameObject());
         moveArm(targetAction->Position());
         targetAction = {};
     } else {
@@ -165,13 +163,13 @@ void BossControl::SetAnimation() {
                 if (stateAnim != STATE_ANIM_BOSS::RUN) SetTrigger(ParametersBoss::Run_param);
             } else if (stateAnim != STATE_ANIM_BOSS::RUNCARRY) {
                 SetTrigger(ParametersBoss::Runcarry_param);
-                if (characterCaught != nullptr) characterCaught->SetCaughtRun();
+                if (characterCaught != nullptr) MonsterNight::Prey().CaughtRun(*characterCaught);
             }
         } else if (!isCarry) {
             if (stateAnim != STATE_ANIM_BOSS::IDLE) SetTrigger(ParametersBoss::Idle_param);
         } else if (stateAnim != STATE_ANIM_BOSS::IDLECARRY) {
             SetTrigger(ParametersBoss::Idlecarry_param);
-            if (characterCaught != nullptr) characterCaught->SetCaughtIdle();
+            if (characterCaught != nullptr) MonsterNight::Prey().CaughtIdle(*characterCaught);
         }
         return;
     }
@@ -182,12 +180,11 @@ void BossControl::SetAnimation() {
         if (control.sinksVictim)
             if (auto skin = targetAction->GetGameObject()->GetComponentInChildren<engine::SkeletonAnimation>())
                 skin->SetSortingOrder(-1);
-        if (auto victim = targetAction->GetGameObject()->GetComponent<Night::CharacterManager>())
-            victim->DeadState(typeBoss, posCaught_character.Get());
-        if (Night::GameController::IsInstanceValid()) {
-            auto game = Night::GameController::Instance();
-            if (int(game->typeCharacter) == control.ownSide) game->CheckWin(control.ownSide, 1);
-        }
+        engine::GameObject& victim = *targetAction->GetGameObject();
+        if (MonsterNight::Prey().KindOf(victim) == MonsterNight::PreyKind::Crew)
+            MonsterNight::Prey().Kill(victim, typeBoss, posCaught_character.Get());
+        const MonsterNight::NightView& night = MonsterNight::Night();
+        if (night.Exists() && int(night.PlayerSide()) == control.ownSide) night.CheckWin(control.ownSide, 1);
     } else if (stateAnim != STATE_ANIM_BOSS::ATTACKSLIP) {
         SetTrigger(ParametersBoss::AttackSlip_param);
     }

@@ -15,6 +15,7 @@
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
+#include "Night/MonsterNightLink.h"
 #include "Night/Objects/CabinetItem.h"
 #include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/MissionInGameController.h"
@@ -46,6 +47,8 @@ engine::Ref<GamePlayMenu> Hud() {
     return GamePlayMenu::IsInstanceValid() ? GamePlayMenu::Instance() : engine::Ref<GamePlayMenu>();
 }
 }  // namespace
+
+CharacterManager::CharacterManager() { MonsterNightLink::Install(); }
 
 void CharacterManager::Awake() {
     engine::Ref<CharacterManager> self(this);

@@ -58,6 +58,9 @@ public:
     // Root scale of a figure; the skeletons are authored at world size.
     static constexpr float kFigureScale = 1;
 
+    // Installs the monsters' view of the night (the crew as their prey).
+    CharacterManager();
+
     int id_Player = 0;  // 0: the player; bots 1 and up
     int idSkin = 0;
     std::string namePlayer;

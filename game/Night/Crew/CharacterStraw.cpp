@@ -1,11 +1,14 @@
 #include "Night/Crew/CharacterStraw.h"
 
 #include "Data/Profile/GameData.h"
+#include "Night/MonsterNightLink.h"
 #include "Presentation/Rig/CharSkinPath.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/GameObject.h"
 
 namespace Night {
+
+CharacterStraw::CharacterStraw() { MonsterNightLink::Install(); }
 
 void CharacterStraw::InitData(int idSkin, const std::string& name, bool botHasSkin) {
     caught = false;

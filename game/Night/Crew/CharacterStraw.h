@@ -22,6 +22,9 @@ public:
     std::string path;
     bool caught = false;
 
+    // Installs the monsters' view of the night (the dolls as their prey).
+    CharacterStraw();
+
     void InitData(int idSkin, const std::string& name, bool botHasSkin);
     // Collider and name off; after a short delay the collapse once, then back to the pool.
     virtual void Caughted();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "GameTool/LayerName.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
@@ -14,7 +15,7 @@ class CrewLevel {
 public:
     static constexpr const char* kCrewSkeleton = "Crew/Character";
     // The crew figures' layer; monsters look for it.
-    static constexpr int kPlayerLayer = 10;
+    static constexpr int kPlayerLayer = GameTool::LayerName::PlayerLayer;
 
     // Names the "Player" layer and keeps crew figures from pushing each other.
     static void SetUpLayers();

@@ -58,11 +58,7 @@ void Markers(const LevelData& level, engine::Transform* root) {
 }
 }  // namespace
 
-void LevelBuilder::NameLayers() {
-    if (engine::LayerMask::LayerToName(kWallLayer).empty()) engine::LayerMask::SetLayerName(kWallLayer, "Obstacle");
-    if (engine::LayerMask::LayerToName(kCharacterLayer).empty())
-        engine::LayerMask::SetLayerName(kCharacterLayer, "Character");
-}
+void LevelBuilder::NameLayers() { GameTool::LayerName::NameLevelLayers(); }
 
 void LevelBuilder::Build(const LevelData& level, engine::Transform* root) {
     NameLayers();

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameTool/LayerName.h"
 #include "Night/Level/LevelData.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/GridGraph.h"
@@ -9,8 +10,8 @@ namespace Night {
 // with a lighter top edge and the race rooms' number plates (the objects are LevelObjects').
 class LevelBuilder {
 public:
-    static constexpr int kWallLayer = 8;       // "Obstacle"
-    static constexpr int kCharacterLayer = 9;  // "Character"
+    static constexpr int kWallLayer = GameTool::LayerName::ObstacleLayer;
+    static constexpr int kCharacterLayer = GameTool::LayerName::CharacterLayer;
 
     // Names the layers the night uses (once).
     static void NameLayers();

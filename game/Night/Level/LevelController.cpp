@@ -2,6 +2,8 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Pooling/PoolingManager.h"
+#include "Monsters/Base/BossManager.h"
+#include "Monsters/Level/BossCaptainZelmo.h"
 #include "Night/Crew/CharacterAI.h"
 #include "Night/Crew/CharacterControl.h"
 #include "Night/GameController.h"
@@ -10,6 +12,7 @@
 #include "Night/Level/LevelBuilder.h"
 #include "Monsters/Level/LevelMonsters.h"
 #include "Night/Level/LevelObjects.h"
+#include "Night/MonsterNightLink.h"
 #include "Night/Objects/Pickups/CoinIngameController.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Presentation/World/CameraController.h"
@@ -38,6 +41,8 @@ std::vector<std::string> NightMonsters(const LevelData& level, const GameTool::N
 
 int DrawCap(GameTool::NightRules::Draw draw) { return engine::Random::Range(draw.min, draw.maxExclusive); }
 }  // namespace
+
+LevelController::LevelController() { MonsterNightLink::Install(); }
 
 engine::Ref<engine::GameObject> LevelController::Instantiate(int number, engine::Transform* parent) {
     std::string name = "Levels/Level_" + std::to_string(number);
@@ -68,7 +73,7 @@ void LevelController::RegisterTemplates() {
             for (const LevelMarker* m : data->All("monster")) level->posInstanceBossWobbo.push_back(m->at);
             LevelObjects::Build(*data, root->GetTransform(), *level);
             // After the level's own objects: the traps start (and draw their first wait) after the level.
-            Monsters::LevelMonsters::PlaceInLevel(*data, root->GetTransform());
+            Monsters::LevelMonsters::PlaceInLevel(MonsterNightLink::Markers(*data), root->GetTransform());
             level->pathGrid = LevelBuilder::AddPathGrid(*root, *data);
             return root;
         });

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "GameTool/SingletonComponent.h"
-#include "Monsters/Level/BossCaptainZelmo.h"
-#include "Monsters/Base/BossManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Level/LevelData.h"
 #include "Night/Objects/CabinetItem.h"
@@ -20,6 +18,11 @@
 #include "Night/Objects/Race/TargetMoveEndLevel.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/physics/Collider2D.h"
+
+namespace Monsters {
+class BossCaptainZelmo;
+class BossManager;
+}  // namespace Monsters
 
 namespace Night {
 
@@ -36,6 +39,9 @@ struct MissionStation {
 // "Levels/Level_<number>".
 class LevelController : public GameTool::SingletonComponent<LevelController> {
 public:
+    // Installs the monsters' view of the night (the level as they walk it).
+    LevelController();
+
     LevelData level;
     engine::Ref<engine::GridGraph> pathGrid;
     engine::Ref<engine::Transform> key_point, character_point, targetchar_point, boss_point;

@@ -1,6 +1,7 @@
 #include "Night/Popups/MoreTimePopup.h"
 
 #include "GameTool/Screens/CanvasManager.h"
+#include "Monsters/Base/BossManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"

@@ -3,6 +3,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "Monsters/Base/BossManager.h"
 #include "Monsters/Level/BossCaptainZelmo.h"
 #include "Monsters/Level/BossDorvo.h"
 #include "Monsters/Level/BossHandKrondo.h"

@@ -24,7 +24,7 @@ TEST_F(MonsterCarryTest, AGrabCarriesTheVictimToTheNearestPipeAndDropsIt) {
     EXPECT_TRUE(monster->isCarry);
     ASSERT_TRUE(Until([&] { return monster->state_machine == STATEBOSS_MACHINE::RUNCARRY; }, 2));
     EXPECT_EQ(victim->GetTransform()->Parent(), monster->posCaught_character.Get());
-    EXPECT_EQ(monster->characterCaught.Get(), victim.Get());
+    EXPECT_EQ(monster->characterCaught.Get(), victim->GetGameObject());
     EXPECT_EQ(monster->startPosMove, near->GetTransform()->Position());
     ASSERT_TRUE(Until([&] { return monster->stateAnim == STATE_ANIM_BOSS::RUNCARRY; }, 1));
     EXPECT_GE(victim->caughtRun, 1);

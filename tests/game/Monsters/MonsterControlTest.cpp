@@ -51,7 +51,7 @@ TEST_F(MonsterControlTest, TheWarningShowsForAStrikableFigureAndTheStrikeCarries
     EXPECT_TRUE(monster->isCarry);
     ASSERT_TRUE(Until([&] { return !monster->isAttack; }, 2));
     EXPECT_FALSE(monster->WarningShown());
-    EXPECT_EQ(monster->characterCaught.Get(), victim.Get());
+    EXPECT_EQ(monster->characterCaught.Get(), victim->GetGameObject());
     monster->SetAttack();  // carrying: ignored
     EXPECT_FALSE(monster->isAttack);
     EXPECT_FALSE(walled->isDead);

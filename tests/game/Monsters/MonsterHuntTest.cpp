@@ -38,7 +38,7 @@ TEST_F(MonsterHuntTest, ScansADoorSwitchOnItsWayAndOpensTheDoor) {
     Aim(*monster, {6, 0});
     ASSERT_TRUE(Until([&] { return monster->isScan; }, 6));
     EXPECT_FALSE(monster->CanMove());
-    EXPECT_EQ(monster->doorObj.Get(), door.Get());
+    EXPECT_EQ(monster->doorObj.Get(), door->GetGameObject());
     EXPECT_EQ(door->activations, 0);
     ASSERT_TRUE(Until([&] { return !monster->isScan; }, 3));
     EXPECT_EQ(door->activations, 1);

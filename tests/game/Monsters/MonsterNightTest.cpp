@@ -108,7 +108,7 @@ TEST_F(MonsterNightTest, EachNightSpawnsItsMonsters) {
             ASSERT_TRUE(monsters[i] != nullptr);
             EXPECT_EQ(monsters[i]->typeBoss, expected[size_t(night)][i]);
             EXPECT_TRUE(monsters[i]->GetGameObject()->CompareTag("Boss"));
-            EXPECT_EQ(monsters[i]->currentMode, night);
+            EXPECT_EQ(monsters[i]->nightKind, GameTool::NightKind(night));
         }
         EXPECT_LE(run.longestStop, 5.f);
         TearDown();

@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "Boot/GameScenes.h"
+#include "Monsters/Base/BossManager.h"
 #include "Night/GameController.h"
 #include "Night/Hud/ControlButtonPlayer.h"
 #include "Night/Hud/GamePlayMenu.h"

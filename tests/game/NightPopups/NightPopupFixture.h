@@ -10,6 +10,7 @@
 #include "GameTool/Screens/CanvasManager.h"
 #include "Boot/GameScenes.h"
 #include "GameTool/Resources/TollvarSettings.h"
+#include "Monsters/Base/BossManager.h"
 #include "Night/GameController.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Hud/GamePlayMenu.h"
