@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "Night/Objects/DoorObject.h"
+#include "Night/Level/LevelBuilder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/Night/CrewFixture.h"
 
@@ -60,4 +62,83 @@ TEST_F(CrewTest, ABotWalksThroughASwitchDoorWhileItIsOpenAndKeepsOffItOnceItClos
         EXPECT_FALSE(shut.walkedThrough) << "after cycle " << cycle;
     }
     EXPECT_EQ(door->cycles, 2);
+}
+
+// On the race night a crew-mate pushed into a closed timed door heads for a new point of its room;
+// pushed through the same doorway while the door stands open, it keeps its marker beyond it.
+TEST_F(CrewTest, OnTheRaceNightABotBumpingIntoAClosedDoorHeadsForANewPointOfItsRoom) {
+    Start(3);
+    ASSERT_FALSE(Level()->listDoor.empty());
+    auto door = Level()->listDoor[0];
+    ASSERT_TRUE(door->doorModeRun);
+    QuietCell();
+    auto bot = Bot(1);
+    ASSERT_TRUE(bot != nullptr && bot->aiDestination != nullptr && bot->boxCollision->Enabled());
+    engine::Vector3 at = door->GetTransform()->Position();
+    engine::Vector2 size = door->myBox->GetGameObject()->GetComponent<engine::BoxCollider2D>()->Size();
+    bool across = size.x >= size.y;
+    engine::Vector3 a{at.x - (across ? 0.f : 1.5f), at.y - (across ? 1.5f : 0.f), 0};
+    engine::Vector3 b{at.x + (across ? 0.f : 1.5f), at.y + (across ? 1.5f : 0.f), 0};
+    engine::Vector3 step{across ? 0.f : 0.05f, across ? 0.05f : 0.f, 0};
+    // Held where the roaming does not re-mark it, then moved 0.05 a frame across the doorway.
+    auto push = [&] {
+        Hold(bot, a);
+        bot->aiDestination->SetPosition(b);
+        Frames(1);
+        for (int f = 0; f < 60 && bot->aiDestination->Position() == b; ++f) {
+            bot->GetTransform()->SetPosition(bot->GetTransform()->Position() + step);
+            Frames(1);
+        }
+        return bot->aiDestination->Position();
+    };
+    ASSERT_TRUE(door->opened && !door->IsOpen());
+    engine::Vector3 marker = push();
+    ASSERT_NE(marker, b) << "no re-route at the closed door";
+    engine::Vector3 me = bot->GetTransform()->Position();
+    EXPECT_LT(engine::Vector2::Distance({me.x, me.y}, {at.x, at.y}), 1.f) << "re-routed before reaching it";
+    auto& rooms = Level()->listRoomcontrol;
+    ASSERT_LT(size_t(bot->currentRoomTarget), rooms.size());
+    auto& points = rooms[size_t(bot->currentRoomTarget)]->listPosFree;
+    EXPECT_NE(std::find(points.begin(), points.end(), marker), points.end()) << "a point of its room";
+
+    for (int f = 0; f < 60 * 8 && !door->IsOpen(); ++f) Frames(1);
+    ASSERT_TRUE(door->IsOpen() && !door->opened);
+    EXPECT_EQ(push(), b);
+    me = bot->GetTransform()->Position();
+    EXPECT_GT(across ? me.y : me.x, across ? at.y + 1 : at.x + 1) << "through the doorway";
+}
+
+// A door stands across part of its passage, the passage's open lane beside one end: crew-mates
+// walking that lane past the closed door keep their way, however it stands.
+TEST_F(CrewTest, ABotWalkingTheOpenLaneBesideAClosedDoorKeepsItsWay) {
+    Start(1);
+    QuietCell();
+    auto bot = Bot(1);
+    uint32_t walls = engine::LayerMask::Bit(Night::LevelBuilder::kWallLayer);
+    auto free = [&](engine::Vector3 p) { return engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.4f, walls).empty(); };
+    int lanes = 0, standing = 0;
+    for (auto& door : Level()->listDoor) {
+        ASSERT_TRUE(door->opened && !door->IsOpen());
+        engine::Vector3 at = door->GetTransform()->Position();
+        engine::Vector2 size = door->myBox->GetGameObject()->GetComponent<engine::BoxCollider2D>()->Size();
+        bool across = size.x >= size.y;  // the leaf lies along x, its passage runs along y
+        float reach = std::round(std::max(size.x, size.y)) / 2 + 0.5f;  // the centre of the cell beside its end
+        engine::Vector3 dir{across ? 0.f : 1.f, across ? 1.f : 0.f, 0};
+        for (float end : {-1.f, 1.f}) {
+            engine::Vector3 lane{at.x + (across ? end * reach : 0.f), at.y + (across ? 0.f : end * reach), 0};
+            engine::Vector3 a = lane - dir * 1.5f, b = lane + dir * 1.5f;
+            if (!free(lane) || !free(a) || !free(b)) continue;
+            ++lanes;
+            standing += across ? 0 : 1;
+            Hold(bot, a);
+            bot->aiDestination->SetPosition(b);
+            for (int f = 0; f < 60; ++f) {
+                bot->GetTransform()->SetPosition(bot->GetTransform()->Position() + dir * 0.05f);
+                Frames(1);
+            }
+            EXPECT_EQ(bot->aiDestination->Position(), b) << "turned back at the door at " << at.x << ", " << at.y;
+        }
+    }
+    EXPECT_GT(lanes, 0);
+    EXPECT_GT(standing, 0) << "no lane below or above a standing leaf";
 }
