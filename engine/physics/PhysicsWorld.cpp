@@ -164,14 +164,14 @@ Collision2D MakeCollision(Collider2D& own, Collider2D& other, const CollisionEve
     return c;
 }
 
-// `dropLeft`: an event whose collider left the world in an earlier callback (and so had its exit
-// already) is dropped.
+// `dropLeft`: an enter whose collider left the world in an earlier callback is dropped (its
+// exits were reported as it left; the pair's own exit, if it parted before, still comes).
 void DispatchCollisions(std::vector<CollisionEvent> events, bool dropLeft) {
     for (auto& e : events) {
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b) continue;
-        if (dropLeft && (!a->IsInWorld() || !b->IsInWorld())) continue;
+        if (dropLeft && e.begin && (!a->IsInWorld() || !b->IsInWorld())) continue;
         const char* hook = e.begin ? "OnCollisionEnter2D" : "OnCollisionExit2D";
         Collision2D ca = MakeCollision(*a, *b, e, true), cb = MakeCollision(*b, *a, e, false);
         Deliver(*a, hook, [&](ICollisionHandler2D& h) { e.begin ? h.OnCollisionEnter2D(ca) : h.OnCollisionExit2D(ca); });

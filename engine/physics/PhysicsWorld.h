@@ -20,8 +20,9 @@ class Rigidbody2D;
 // order Box2D found them, then those of the solid pairs without a dynamic body that a body asked
 // for (Rigidbody2D::SetReportKinematicContacts), then trigger enters, stays and exits, both in pair
 // order (the lower collider creation index first), each delivered to the first collider's side,
-// then the second's. Callbacks run one at a time; an event of our bookkeeping whose collider left
-// the world in an earlier callback is dropped (it had its exit then).
+// then the second's. Callbacks run one at a time; an enter or stay of our bookkeeping whose
+// collider left the world in an earlier callback is dropped (it had its exits then), and so is a
+// trigger exit.
 class PhysicsWorld {
 public:
     static b2World& World();
