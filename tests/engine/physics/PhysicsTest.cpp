@@ -272,6 +272,28 @@ TEST_F(PhysicsTest, KinematicContactsKeepTheLayerMatrixAndReportExitsOnLeavingTh
     EXPECT_EQ(wallLog->lines, std::vector<std::string>{"Left:Bot"});
 }
 
+// A pair that parted in the step still gets its exit when an earlier callback of the step took
+// one of its colliders out.
+TEST_F(PhysicsTest, KinematicContactExitsComeEvenAfterAnEarlierCallbackTookTheColliderOut) {
+    auto wall = Box("Wall", {0, 0}, {1, 1});
+    auto wallLog = wall->AddComponent<Recorder>();
+    auto b = Circle("B", {-3, 0}, 0.25f);
+    Body(b, RigidbodyType2D::Kinematic)->SetReportKinematicContacts(true);
+    auto a = Circle("A", {0.6f, 0}, 0.25f);
+    Body(a, RigidbodyType2D::Kinematic)->SetReportKinematicContacts(true);
+    StepPhysics();
+    struct Switcher : Behaviour, ICollisionHandler2D {
+        Ref<GameObject> victim;
+        void OnCollisionEnter2D(const Collision2D&) override { victim->SetActive(false); }
+    };
+    b->AddComponent<Switcher>()->victim = a;
+    // B arrives as A leaves; B's arrival, reported first, switches A off.
+    a->GetTransform()->SetPosition({3, 0});
+    b->GetTransform()->SetPosition({-0.6f, 0});
+    StepPhysics();
+    EXPECT_EQ(wallLog->lines, (std::vector<std::string>{"Hit:A", "Hit:B", "Left:A"}));
+}
+
 TEST_F(PhysicsTest, KinematicContactsLeaveDynamicPairsToBox2DAndNeverPairABodyWithItself) {
     auto gate = Box("Gate", {0, 0}, {1, 4});
     Body(gate, RigidbodyType2D::Kinematic)->SetReportKinematicContacts(true);
