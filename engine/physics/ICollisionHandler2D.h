@@ -10,7 +10,8 @@ class Collider2D;
 // body's object. Trigger hooks: a pair of colliders where at least one is a trigger and at least
 // one has a body (enter on the first step they overlap, stay on each later step, exit when they
 // part or one is disabled, deactivated or loses its simulation). Collision hooks: two solid
-// colliders begin or stop touching.
+// colliders begin or stop touching, where one of the bodies is dynamic or, kinematic against
+// kinematic or static, where one of them asks for it (Rigidbody2D::SetReportKinematicContacts).
 class ICollisionHandler2D {
 public:
     virtual ~ICollisionHandler2D() = default;

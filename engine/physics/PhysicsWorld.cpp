@@ -1,8 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 #include <box2d/b2_world_callbacks.h>
 
@@ -16,7 +19,7 @@
 #include "engine/physics/ICollisionHandler2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/OverlapTracker.h"
 #include "engine/physics/WorldPlacement.h"
 
 namespace engine {
@@ -90,12 +93,14 @@ struct State {
     bool stale = true;
     Filter filter;
     Listener listener;
-    TriggerTracker tracker;
+    OverlapTracker triggerPairs;
+    OverlapTracker kinematicPairs;  // solid pairs without a dynamic body, for bodies that ask
     std::vector<Collider2D*> colliders;  // null: unregistered, compacted by the next sync
     std::vector<Ref<Rigidbody2D>> bodies;
     std::vector<Rigidbody2D*> stepBodies;  // active this step
-    // Reused each step: in-world colliders off dynamic bodies, triggers and those on other bodies.
-    std::vector<Collider2D*> triggers, onBodies;
+    // Reused each step: in-world colliders off dynamic bodies, triggers and those on other bodies,
+    // and the solid ones whose body reports its kinematic contacts.
+    std::vector<Collider2D*> triggers, onBodies, reporting;
     // From the last full pass: colliders in the world on bodies, and fixed ones with their placement.
     struct Fixed {
         Collider2D* collider;
@@ -129,15 +134,15 @@ void Deliver(Collider2D& self, const char* hook, Fn&& call) {
     }
 }
 
-void DeliverTrigger(Collider2D& self, Collider2D& other, TriggerPhase phase) {
+void DeliverTrigger(Collider2D& self, Collider2D& other, OverlapPhase phase) {
     switch (phase) {
-        case TriggerPhase::Enter: Deliver(self, "OnTriggerEnter2D", [&](ICollisionHandler2D& h) { h.OnTriggerEnter2D(other); }); break;
-        case TriggerPhase::Stay: Deliver(self, "OnTriggerStay2D", [&](ICollisionHandler2D& h) { h.OnTriggerStay2D(other); }); break;
-        case TriggerPhase::Exit: Deliver(self, "OnTriggerExit2D", [&](ICollisionHandler2D& h) { h.OnTriggerExit2D(other); }); break;
+        case OverlapPhase::Enter: Deliver(self, "OnTriggerEnter2D", [&](ICollisionHandler2D& h) { h.OnTriggerEnter2D(other); }); break;
+        case OverlapPhase::Stay: Deliver(self, "OnTriggerStay2D", [&](ICollisionHandler2D& h) { h.OnTriggerStay2D(other); }); break;
+        case OverlapPhase::Exit: Deliver(self, "OnTriggerExit2D", [&](ICollisionHandler2D& h) { h.OnTriggerExit2D(other); }); break;
     }
 }
 
-void DispatchTriggers(const std::vector<TriggerEvent>& events, bool leaving) {
+void DispatchTriggers(const std::vector<OverlapEvent>& events, bool leaving) {
     for (auto& e : events) {
         Collider2D* a = e.first.Get();
         Collider2D* b = e.second.Get();
@@ -159,17 +164,80 @@ Collision2D MakeCollision(Collider2D& own, Collider2D& other, const CollisionEve
     return c;
 }
 
-void DispatchCollisions(std::vector<CollisionEvent> events) {
+// `dropLeft`: an enter whose collider left the world in an earlier callback is dropped (its
+// exits were reported as it left; the pair's own exit, if it parted before, still comes).
+void DispatchCollisions(std::vector<CollisionEvent> events, bool dropLeft) {
     for (auto& e : events) {
         Collider2D* a = e.a.Get();
         Collider2D* b = e.b.Get();
         if (!a || !b) continue;
+        if (dropLeft && e.begin && (!a->IsInWorld() || !b->IsInWorld())) continue;
         const char* hook = e.begin ? "OnCollisionEnter2D" : "OnCollisionExit2D";
         Collision2D ca = MakeCollision(*a, *b, e, true), cb = MakeCollision(*b, *a, e, false);
         Deliver(*a, hook, [&](ICollisionHandler2D& h) { e.begin ? h.OnCollisionEnter2D(ca) : h.OnCollisionExit2D(ca); });
         if (e.a == nullptr || e.b == nullptr) continue;
         Deliver(*b, hook, [&](ICollisionHandler2D& h) { e.begin ? h.OnCollisionEnter2D(cb) : h.OnCollisionExit2D(cb); });
     }
+}
+
+// The trigger pairs without a dynamic body, queried from the smaller side.
+bool TriggerPairFromTrigger(const Collider2D& trigger, const Collider2D& other) { return trigger.HasBody() || other.HasBody(); }
+bool TriggerPairFromBody(const Collider2D& onBody, const Collider2D& other) { return onBody.IsTrigger() || other.IsTrigger(); }
+
+// Two solid colliders of different bodies, at least one of them kinematic, neither dynamic (the
+// origin is a solid one on a reporting body).
+bool SolidPairWithoutDynamicBody(const Collider2D& origin, const Collider2D& other) {
+    if (other.IsTrigger()) return false;
+    const b2Body* a = origin.Fixtures().front()->GetBody();
+    const b2Body* b = other.Fixtures().front()->GetBody();
+    return a != b && (a->GetType() == b2_kinematicBody || b->GetType() == b2_kinematicBody);
+}
+
+// The contact points of two overlapping solid colliders now, normals from a toward b.
+void AddContacts(b2Fixture* fa, b2Fixture* fb, std::vector<ContactPoint2D>& out) {
+    const b2Shape* sa = fa->GetShape();
+    const b2Shape* sb = fb->GetShape();
+    const b2Transform& xa = fa->GetBody()->GetTransform();
+    const b2Transform& xb = fb->GetBody()->GetTransform();
+    b2Manifold m;
+    float sign = 1;
+    bool circleA = sa->GetType() == b2Shape::e_circle, circleB = sb->GetType() == b2Shape::e_circle;
+    if (circleA && circleB) {
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
+    } else if (!circleA && circleB) {
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
+    } else if (circleA) {
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sb), xb, static_cast<const b2CircleShape*>(sa), xa);
+        std::swap(sa, sb), std::swap(fa, fb), sign = -1;
+    } else {
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa, static_cast<const b2PolygonShape*>(sb), xb);
+    }
+    if (m.pointCount == 0) return;
+    b2WorldManifold wm;
+    wm.Initialize(&m, fa->GetBody()->GetTransform(), sa->m_radius, fb->GetBody()->GetTransform(), sb->m_radius);
+    for (int i = 0; i < m.pointCount; ++i)
+        out.push_back({{wm.points[i].x, wm.points[i].y}, {sign * wm.normal.x, sign * wm.normal.y}});
+}
+
+// Our solid-pair enters and exits as collision events (the bookkeeping's stays are not reported).
+std::vector<CollisionEvent> ToCollisions(const std::vector<OverlapEvent>& overlaps) {
+    std::vector<CollisionEvent> events;
+    for (auto& o : overlaps) {
+        Collider2D* a = o.first.Get();
+        Collider2D* b = o.second.Get();
+        if (o.phase == OverlapPhase::Stay || !a || !b) continue;
+        CollisionEvent e{o.first, o.second, {}, {}, o.phase == OverlapPhase::Enter};
+        if (e.begin)
+            for (b2Fixture* fa : a->Fixtures())
+                for (b2Fixture* fb : b->Fixtures()) AddContacts(fa, fb, e.contacts);
+        if (!a->Fixtures().empty() && !b->Fixtures().empty()) {
+            b2Vec2 at = e.contacts.empty() ? a->Fixtures().front()->GetBody()->GetPosition()
+                                           : b2Vec2(e.contacts.front().point.x, e.contacts.front().point.y);
+            e.relativeVelocity = VelocityAt(b->Fixtures().front(), at) - VelocityAt(a->Fixtures().front(), at);
+        }
+        events.push_back(std::move(e));
+    }
+    return events;
 }
 
 }  // namespace
@@ -237,6 +305,7 @@ void PhysicsWorld::FullSync() {
     auto& s = S();
     s.triggers.clear();
     s.onBodies.clear();
+    s.reporting.clear();
     s.fixed.clear();
     s.bodyColliders.clear();
     size_t kept = 0;
@@ -256,6 +325,7 @@ void PhysicsWorld::FullSync() {
         if (c->OnDynamicBody()) continue;
         if (c->IsTrigger()) s.triggers.push_back(c);
         if (c->HasBody()) s.onBodies.push_back(c);
+        if (!c->IsTrigger() && c->HasBody() && c->attached_->ReportKinematicContacts()) s.reporting.push_back(c);
     }
     s.colliders.resize(kept);
 }
@@ -287,18 +357,32 @@ void PhysicsWorld::Step(float dt) {
     s.world->Step(dt, 8, 3);
     s.listener.recording = false;
     for (Rigidbody2D* rb : s.stepBodies) rb->AfterStep();
-    DispatchCollisions(std::move(s.listener.events));
+    DispatchCollisions(std::move(s.listener.events), false);
     s.listener.events.clear();
-    // Collision callbacks may have taken colliders out (they stay allocated until the frame ends).
+    // Callbacks may take colliders out (they stay allocated until the frame ends).
     auto gone = [](Collider2D* c) { return !c->IsInWorld(); };
+    std::erase_if(s.reporting, gone);
+    s.kinematicPairs.Begin();
+    s.kinematicPairs.AddQueried(s.reporting, SolidPairWithoutDynamicBody);
+    DispatchCollisions(ToCollisions(s.kinematicPairs.Finish()), true);
     std::erase_if(s.triggers, gone);
     std::erase_if(s.onBodies, gone);
-    DispatchTriggers(s.tracker.Update(s.triggers, s.onBodies), false);
+    s.triggerPairs.Begin();
+    s.triggerPairs.AddSensorContacts();
+    if (!s.triggers.empty() && !s.onBodies.empty()) {
+        bool fromTriggers = s.triggers.size() <= s.onBodies.size();
+        if (fromTriggers) s.triggerPairs.AddQueried(s.triggers, TriggerPairFromTrigger);
+        else s.triggerPairs.AddQueried(s.onBodies, TriggerPairFromBody);
+    }
+    DispatchTriggers(s.triggerPairs.Finish(), false);
 }
 
 void PhysicsWorld::ReportExits(Collider2D& collider) {
-    auto exits = S().tracker.Remove(collider);
-    if (!exits.empty()) DispatchTriggers(exits, true);
+    auto& s = S();
+    auto collisions = s.kinematicPairs.Remove(collider);
+    auto triggers = s.triggerPairs.Remove(collider);
+    if (!collisions.empty()) DispatchCollisions(ToCollisions(collisions), false);
+    if (!triggers.empty()) DispatchTriggers(triggers, true);
 }
 
 void PhysicsWorld::QueryBox(const b2AABB& box, const std::function<bool(b2Fixture*, Collider2D*)>& visit) {
@@ -315,9 +399,11 @@ void PhysicsWorld::QueryBox(const b2AABB& box, const std::function<bool(b2Fixtur
 
 void PhysicsWorld::Reset() {
     auto& s = S();
-    s.tracker.Clear();
+    s.triggerPairs.Clear();
+    s.kinematicPairs.Clear();
     s.triggers.clear();
     s.onBodies.clear();
+    s.reporting.clear();
     s.listener.touching.clear();
     s.listener.events.clear();
     s.colliders.clear();

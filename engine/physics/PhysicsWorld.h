@@ -17,9 +17,12 @@ class Rigidbody2D;
 
 // The one Box2D world behind the physics components, and the fixed step: transforms to bodies,
 // the Box2D step, bodies back to transforms, then the callbacks: collision enters and exits in the
-// order Box2D found them, then trigger enters, stays and exits in pair order (the lower collider
-// creation index first), each delivered to the first collider's side, then the second's. Callbacks
-// run one at a time; an event whose collider left the world in an earlier callback is dropped.
+// order Box2D found them, then those of the solid pairs without a dynamic body that a body asked
+// for (Rigidbody2D::SetReportKinematicContacts), then trigger enters, stays and exits, both in pair
+// order (the lower collider creation index first), each delivered to the first collider's side,
+// then the second's. Callbacks run one at a time; an enter or stay of our bookkeeping whose
+// collider left the world in an earlier callback is dropped (it had its exits then), and so is a
+// trigger exit.
 class PhysicsWorld {
 public:
     static b2World& World();
@@ -43,7 +46,8 @@ public:
     static uint64_t AttachGeneration() { return attachGeneration_; }
     static void MarkStale();
 
-    // Reports and forgets every trigger pair of a collider that leaves the simulation.
+    // Reports and forgets every pair of our bookkeeping (triggers, asked-for kinematic contacts) of
+    // a collider that leaves the simulation.
     static void ReportExits(Collider2D& collider);
 
     // Every fixture whose box meets `box`, with its collider, in no particular order.

@@ -41,6 +41,7 @@ Rigidbody2D::~Rigidbody2D() = default;
 void Rigidbody2D::Apply(const Rigidbody2DDef& def) {
     bool simulated = def.simulated;
     def_ = def;
+    PhysicsWorld::MarkStale();  // its colliders may change lists
     def_.simulated = !simulated;
     SetSimulated(simulated);
     if (body_) {
@@ -59,6 +60,12 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
         body_->SetType(ToBox2D(type));
         ApplyMassAndConstraints();
     }
+}
+
+void Rigidbody2D::SetReportKinematicContacts(bool report) {
+    if (def_.reportKinematicContacts == report) return;
+    def_.reportKinematicContacts = report;
+    PhysicsWorld::MarkStale();  // its colliders change lists
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {

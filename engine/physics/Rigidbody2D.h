@@ -30,6 +30,8 @@ struct Rigidbody2DDef {
     float angularDrag = 0.05f;
     float gravityScale = 1;
     float mass = 1;  // dynamic bodies; spread over the colliders by area
+    // Kinematic and static bodies: see Rigidbody2D::SetReportKinematicContacts.
+    bool reportKinematicContacts = false;
 };
 
 // A simulated body. Its object's transform and the body follow each other: the transform moved by
@@ -62,6 +64,14 @@ public:
     void SetGravityScale(float scale);
     float Mass() const { return def_.mass; }
     void SetMass(float mass);
+    // Box2D makes no contact between two kinematic bodies or a kinematic and a static one (a
+    // collider without a body counts as static). A body that asks for them gets collision enters
+    // and exits for those pairs from our own overlap bookkeeping, as for any other pair: its solid
+    // colliders against solid colliders of other bodies, kinematic against kinematic or static,
+    // within the layer matrix; either body asking is enough. They only report: nothing pushes.
+    // Disabling, deactivating or unsimulating either side reports the exit at once, like triggers.
+    bool ReportKinematicContacts() const { return def_.reportKinematicContacts; }
+    void SetReportKinematicContacts(bool report);
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 v);

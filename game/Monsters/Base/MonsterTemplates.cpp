@@ -70,6 +70,7 @@ void Hunting(GameObject& go, const Ref<BossHunter>& boss, const MonsterRow& row)
     def.bodyType = RigidbodyType2D::Kinematic;
     def.gravityScale = 0;
     def.constraints = kFreezeRotation;
+    def.reportKinematicContacts = true;  // it bumps into door leaves and walls, kinematic and static
     go.AddComponent<Rigidbody2D>()->Apply(def);
     auto box = go.AddComponent<BoxCollider2D>();
     box->SetSize({1.8f, 1.2f});

@@ -133,6 +133,7 @@ Ref<GameObject> BuildBot(Transform* parent) {
     auto figure = go->AddComponent<CharacterAI>();
     // Bots walk their path agent, which moves the transform: their body follows it.
     Figure(go, *figure, RigidbodyType2D::Kinematic);
+    figure->rb2D->SetReportKinematicContacts(true);  // so it bumps into door leaves and walls
     PathAgentDef agent;
     agent.maxSpeed = 5.5f;
     agent.endReachedDistance = 0.3f;

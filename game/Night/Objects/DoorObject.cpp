@@ -49,9 +49,12 @@ engine::Ref<DoorObject> DoorObject::Create(engine::Transform* parent, engine::Ve
     ObjectLook::Shape(leaf->GetTransform(), "Panel", "Square", {0, 0}, {size.x - 0.12f, size.y - 0.12f}, ObjectLook::Door(), "Object", 1);
     Rigidbody2DDef still;
     still.bodyType = RigidbodyType2D::Kinematic;
+    still.reportKinematicContacts = true;  // bots and monsters bump into it, kinematic too
     leaf->AddComponent<Rigidbody2D>()->Apply(still);
+    // The solid leaf stops 0.1 short of either side of the passage: a figure walking by through
+    // the lane beside it does not brush it, one walking into it does.
     auto box = leaf->AddComponent<BoxCollider2D>();
-    box->SetSize(size);
+    box->SetSize(size.x >= size.y ? Vector2{size.x - 0.2f, size.y} : Vector2{size.x, size.y - 0.2f});
     d->myBox = box;
     d->point1 = 0;
     d->point2 = size.y >= size.x ? size.y : 1;

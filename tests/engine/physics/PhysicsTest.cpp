@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ public:
     void OnTriggerEnter2D(Collider2D& o) override { lines.push_back("Enter:" + o.GetGameObject()->Name()); }
     void OnTriggerStay2D(Collider2D& o) override { lines.push_back("Stay:" + o.GetGameObject()->Name()); }
     void OnTriggerExit2D(Collider2D& o) override { lines.push_back("Exit:" + o.GetGameObject()->Name()); }
-    void OnCollisionEnter2D(const Collision2D& c) override { lines.push_back("Hit:" + c.collider->GetGameObject()->Name()); }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        lines.push_back("Hit:" + c.collider->GetGameObject()->Name());
+        lastHit = c;
+    }
+    void OnCollisionExit2D(const Collision2D& c) override { lines.push_back("Left:" + c.collider->GetGameObject()->Name()); }
+    Collision2D lastHit;
     // The phases only, with consecutive stays folded into one.
     std::vector<std::string> Phases() const {
         std::vector<std::string> out;
@@ -180,6 +186,127 @@ TEST_F(PhysicsTest, SolidCollidersReportCollisionEnterOnce) {
     EXPECT_EQ(std::count(log->lines.begin(), log->lines.end(), "Hit:Wall"), 1);
     EXPECT_EQ(wallLog->lines.front(), "Hit:Ball");
     EXPECT_LT(ball->GetTransform()->Position().x, -0.5f + 1e-2f);  // stopped by the wall
+}
+
+// Box2D pairs no kinematic body with another or with a static one: a body that asks gets those
+// collisions from our bookkeeping, either side asking, never between two fixed ones.
+TEST_F(PhysicsTest, KinematicContactsReportEnterAndExitWhenEitherBodyAsks) {
+    enum class Other { Kinematic, Static, Fixed };
+    struct Case {
+        const char* name;
+        Other other;
+        bool moverAsks, otherAsks;
+        RigidbodyType2D mover;
+        bool reports;
+    } cases[] = {{"kinematic, mover asks", Other::Kinematic, true, false, RigidbodyType2D::Kinematic, true},
+                 {"kinematic, other asks", Other::Kinematic, false, true, RigidbodyType2D::Kinematic, true},
+                 {"static body", Other::Static, true, false, RigidbodyType2D::Kinematic, true},
+                 {"static body asks", Other::Static, false, true, RigidbodyType2D::Kinematic, true},
+                 {"fixed collider", Other::Fixed, true, false, RigidbodyType2D::Kinematic, true},
+                 {"nobody asks", Other::Kinematic, false, false, RigidbodyType2D::Kinematic, false},
+                 {"static against fixed", Other::Fixed, true, false, RigidbodyType2D::Static, false}};
+    for (auto& c : cases) {
+        Application::Reset();
+        Physics2D::SetGravity({0, 0});
+        auto door = Box("Door", {0, 0}, {0.5f, 2});
+        if (c.other != Other::Fixed)
+            Body(door, c.other == Other::Kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Static)
+                ->SetReportKinematicContacts(c.otherAsks);
+        auto doorLog = door->AddComponent<Recorder>();
+        auto mover = Circle("Mover", {-2, 0}, 0.25f);
+        Body(mover, c.mover)->SetReportKinematicContacts(c.moverAsks);
+        auto moverLog = mover->AddComponent<Recorder>();
+        // 0.05 units per frame across the door and out on the far side.
+        for (int i = 0; i < 80; ++i) {
+            mover->GetTransform()->Translate({0.05f, 0, 0});
+            Frames(1);
+        }
+        if (!c.reports) {
+            EXPECT_TRUE(moverLog->lines.empty() && doorLog->lines.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(moverLog->lines, (std::vector<std::string>{"Hit:Door", "Left:Door"})) << c.name;
+        EXPECT_EQ(doorLog->lines, (std::vector<std::string>{"Hit:Mover", "Left:Mover"})) << c.name;
+        // Met from the left: the contact lies on the door's left face, the normal toward the other.
+        ASSERT_FALSE(moverLog->lastHit.contacts.empty()) << c.name;
+        EXPECT_NEAR(moverLog->lastHit.contacts[0].point.x, -0.25f, 0.06f) << c.name;
+        EXPECT_NEAR(moverLog->lastHit.contacts[0].normal.x, 1, 1e-3f) << c.name;
+        EXPECT_NEAR(doorLog->lastHit.contacts[0].normal.x, -1, 1e-3f) << c.name;
+        EXPECT_EQ(moverLog->lastHit.otherCollider, mover->GetComponent<CircleCollider2D>()) << c.name;
+        EXPECT_NEAR(mover->GetTransform()->Position().x, 2, 1e-3f) << c.name;  // reports only: nothing pushed it
+    }
+}
+
+TEST_F(PhysicsTest, KinematicContactsKeepTheLayerMatrixAndReportExitsOnLeavingTheWorld) {
+    Physics2D::IgnoreLayerCollision(10, 11);
+    auto wall = Box("Wall", {0, 0}, {2, 2}, false, 10);
+    auto wallLog = wall->AddComponent<Recorder>();
+    auto bot = Circle("Bot", {0.5f, 0}, 0.25f, false, 11);
+    auto rb = Body(bot, RigidbodyType2D::Kinematic);
+    rb->SetReportKinematicContacts(true);
+    auto collider = bot->GetComponent<CircleCollider2D>();
+    Frames(3);
+    EXPECT_TRUE(wallLog->lines.empty());
+    bot->SetLayer(0);
+    StepPhysics();
+    EXPECT_EQ(wallLog->lines, std::vector<std::string>{"Hit:Bot"});
+
+    // Each way out reports the exit at once; coming back enters on the next step.
+    std::function<void(bool)> ways[] = {[&](bool on) { collider->SetEnabled(on); }, [&](bool on) { bot->SetActive(on); },
+                                        [&](bool on) { rb->SetSimulated(on); },
+                                        [&](bool on) { wall->GetComponent<BoxCollider2D>()->SetEnabled(on); }};
+    for (auto& way : ways) {
+        wallLog->lines.clear();
+        way(false);
+        EXPECT_EQ(wallLog->lines, std::vector<std::string>{"Left:Bot"});
+        Frames(2);
+        EXPECT_EQ(wallLog->lines, std::vector<std::string>{"Left:Bot"});
+        way(true);
+        StepPhysics();
+        EXPECT_EQ(wallLog->lines, (std::vector<std::string>{"Left:Bot", "Hit:Bot"}));
+    }
+    // Asking no more ends the pair with an exit too.
+    wallLog->lines.clear();
+    rb->SetReportKinematicContacts(false);
+    StepPhysics();
+    EXPECT_EQ(wallLog->lines, std::vector<std::string>{"Left:Bot"});
+}
+
+// A pair that parted in the step still gets its exit when an earlier callback of the step took
+// one of its colliders out.
+TEST_F(PhysicsTest, KinematicContactExitsComeEvenAfterAnEarlierCallbackTookTheColliderOut) {
+    auto wall = Box("Wall", {0, 0}, {1, 1});
+    auto wallLog = wall->AddComponent<Recorder>();
+    auto b = Circle("B", {-3, 0}, 0.25f);
+    Body(b, RigidbodyType2D::Kinematic)->SetReportKinematicContacts(true);
+    auto a = Circle("A", {0.6f, 0}, 0.25f);
+    Body(a, RigidbodyType2D::Kinematic)->SetReportKinematicContacts(true);
+    StepPhysics();
+    struct Switcher : Behaviour, ICollisionHandler2D {
+        Ref<GameObject> victim;
+        void OnCollisionEnter2D(const Collision2D&) override { victim->SetActive(false); }
+    };
+    b->AddComponent<Switcher>()->victim = a;
+    // B arrives as A leaves; B's arrival, reported first, switches A off.
+    a->GetTransform()->SetPosition({3, 0});
+    b->GetTransform()->SetPosition({-0.6f, 0});
+    StepPhysics();
+    EXPECT_EQ(wallLog->lines, (std::vector<std::string>{"Hit:A", "Hit:B", "Left:A"}));
+}
+
+TEST_F(PhysicsTest, KinematicContactsLeaveDynamicPairsToBox2DAndNeverPairABodyWithItself) {
+    auto gate = Box("Gate", {0, 0}, {1, 4});
+    Body(gate, RigidbodyType2D::Kinematic)->SetReportKinematicContacts(true);
+    gate->AddComponent<CircleCollider2D>()->SetRadius(0.4f);  // a second collider of the same body
+    auto gateLog = gate->AddComponent<Recorder>();
+    auto ball = Circle("Ball", {-2, 0}, 0.25f);
+    auto rb = Body(ball, RigidbodyType2D::Dynamic);
+    rb->SetReportKinematicContacts(true);
+    rb->SetVelocity({5, 0});
+    auto ballLog = ball->AddComponent<Recorder>();
+    Frames(60);
+    EXPECT_EQ(ballLog->lines, std::vector<std::string>{"Hit:Gate"});
+    EXPECT_EQ(gateLog->lines, std::vector<std::string>{"Hit:Ball"});
 }
 
 TEST_F(PhysicsTest, CircleOverlapWithACapReturnsTriggersInCreationOrder) {

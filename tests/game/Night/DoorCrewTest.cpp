@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 
 #include "Night/Objects/DoorObject.h"
+#include "Monsters/Hunters/BossHunter.h"
+#include "Night/Level/LevelBuilder.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/Night/CrewFixture.h"
 
@@ -60,4 +64,130 @@ TEST_F(CrewTest, ABotWalksThroughASwitchDoorWhileItIsOpenAndKeepsOffItOnceItClos
         EXPECT_FALSE(shut.walkedThrough) << "after cycle " << cycle;
     }
     EXPECT_EQ(door->cycles, 2);
+}
+
+// Walkers pushed into doors.
+class DoorBumpTest : public CrewTest {
+protected:
+    // The passage a door closes: a point 1.5 before it, one 1.5 beyond, and a step of 0.05 across.
+    struct Passage {
+        engine::Vector3 at, a, b, step;
+    };
+    static Passage PassageOf(const engine::Ref<Night::DoorObject>& door) {
+        Passage p;
+        p.at = door->GetTransform()->Position();
+        engine::Vector2 size = door->myBox->GetGameObject()->GetComponent<engine::BoxCollider2D>()->Size();
+        bool across = size.x >= size.y;  // the leaf lies along x, its passage runs along y
+        engine::Vector3 dir{across ? 0.f : 1.f, across ? 1.f : 0.f, 0};
+        p.a = p.at - dir * 1.5f;
+        p.b = p.at + dir * 1.5f;
+        p.step = dir * 0.05f;
+        return p;
+    }
+    // Moves a walker held at the near side across the passage a step a frame, until its marker
+    // leaves the far side or a second has passed; returns the marker.
+    static engine::Vector3 Push(engine::Transform* walker, const Passage& p, const std::function<engine::Vector3()>& marker) {
+        for (int f = 0; f < 60 && marker() == p.b; ++f) {
+            walker->SetPosition(walker->Position() + p.step);
+            Frames(1);
+        }
+        return marker();
+    }
+    static bool ARoomPoint(int room, engine::Vector3 point) {
+        auto& rooms = Level()->listRoomcontrol;
+        if (room < 0 || size_t(room) >= rooms.size()) return false;
+        auto& points = rooms[size_t(room)]->listPosFree;
+        return std::find(points.begin(), points.end(), point) != points.end();
+    }
+    static float Distance(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2::Distance({a.x, a.y}, {b.x, b.y}); }
+};
+
+// On the race night a crew-mate pushed into a closed timed door heads for a new point of its room;
+// pushed through the same doorway while the door stands open, it keeps its marker beyond it.
+TEST_F(DoorBumpTest, OnTheRaceNightABotBumpingIntoAClosedDoorHeadsForANewPointOfItsRoom) {
+    Start(3);
+    ASSERT_FALSE(Level()->listDoor.empty());
+    auto door = Level()->listDoor[0];
+    ASSERT_TRUE(door->doorModeRun);
+    QuietCell();
+    auto bot = Bot(1);
+    ASSERT_TRUE(bot != nullptr && bot->aiDestination != nullptr && bot->boxCollision->Enabled());
+    Passage p = PassageOf(door);
+    auto marker = [&] { return bot->aiDestination->Position(); };
+    // Held where the roaming does not re-mark it, its marker beyond the door.
+    auto send = [&] {
+        Hold(bot, p.a);
+        bot->aiDestination->SetPosition(p.b);
+        Frames(1);
+        return Push(bot->GetTransform(), p, marker);
+    };
+    ASSERT_TRUE(door->opened && !door->IsOpen());
+    engine::Vector3 to = send();
+    ASSERT_NE(to, p.b) << "no re-route at the closed door";
+    EXPECT_LT(Distance(bot->GetTransform()->Position(), p.at), 1.f) << "re-routed before reaching it";
+    EXPECT_TRUE(ARoomPoint(bot->currentRoomTarget, to));
+
+    for (int f = 0; f < 60 * 8 && !door->IsOpen(); ++f) Frames(1);
+    ASSERT_TRUE(door->IsOpen() && !door->opened);
+    EXPECT_EQ(send(), p.b);
+    EXPECT_LT(Distance(bot->GetTransform()->Position(), p.b), 0.1f) << "through the doorway";
+}
+
+// A race-night monster's body box meets a closed door the same way: it heads for a new point of
+// its own room.
+TEST_F(DoorBumpTest, OnTheRaceNightAMonsterBumpingIntoAClosedDoorHeadsForANewPointOfItsRoom) {
+    Start(3);
+    auto door = Level()->listDoor[0];
+    QuietCell();
+    ASSERT_FALSE(Level()->listMonster.empty());
+    auto monster = Level()->listMonster[0].As<Monsters::BossHunter>();
+    ASSERT_TRUE(monster != nullptr);
+    monster->GetGameObject()->SetActive(true);
+    monster->isStopMove = true;  // its hunting step stands still: only the push moves it
+    monster->pathAgent->SetCanMove(false);
+    Passage p = PassageOf(door);
+    monster->GetTransform()->SetPosition(p.a);
+    monster->Marker()->SetPosition(p.b);
+    Frames(1);
+    ASSERT_TRUE(monster->boxCollision->Enabled());
+    ASSERT_TRUE(door->opened && !door->IsOpen());
+    engine::Vector3 to = Push(monster->GetTransform(), p, [&] { return monster->Marker()->Position(); });
+    ASSERT_NE(to, p.b) << "no re-route at the closed door";
+    EXPECT_LT(Distance(monster->GetTransform()->Position(), p.at), 1.f);
+    EXPECT_TRUE(ARoomPoint(monster->currentRoomTarget, to));
+}
+
+// A door stands across part of its passage, the passage's open lane beside one end: crew-mates
+// walking that lane past the closed door keep their way, however it stands.
+TEST_F(CrewTest, ABotWalkingTheOpenLaneBesideAClosedDoorKeepsItsWay) {
+    Start(1);
+    QuietCell();
+    auto bot = Bot(1);
+    uint32_t walls = engine::LayerMask::Bit(Night::LevelBuilder::kWallLayer);
+    auto free = [&](engine::Vector3 p) { return engine::Physics2D::OverlapCircleAll({p.x, p.y}, 0.4f, walls).empty(); };
+    int lanes = 0, standing = 0;
+    for (auto& door : Level()->listDoor) {
+        ASSERT_TRUE(door->opened && !door->IsOpen());
+        engine::Vector3 at = door->GetTransform()->Position();
+        engine::Vector2 size = door->myBox->GetGameObject()->GetComponent<engine::BoxCollider2D>()->Size();
+        bool across = size.x >= size.y;  // the leaf lies along x, its passage runs along y
+        float reach = std::round(std::max(size.x, size.y)) / 2 + 0.5f;  // the centre of the cell beside its end
+        engine::Vector3 dir{across ? 0.f : 1.f, across ? 1.f : 0.f, 0};
+        for (float end : {-1.f, 1.f}) {
+            engine::Vector3 lane{at.x + (across ? end * reach : 0.f), at.y + (across ? 0.f : end * reach), 0};
+            engine::Vector3 a = lane - dir * 1.5f, b = lane + dir * 1.5f;
+            if (!free(lane) || !free(a) || !free(b)) continue;
+            ++lanes;
+            standing += across ? 0 : 1;
+            Hold(bot, a);
+            bot->aiDestination->SetPosition(b);
+            for (int f = 0; f < 60; ++f) {
+                bot->GetTransform()->SetPosition(bot->GetTransform()->Position() + dir * 0.05f);
+                Frames(1);
+            }
+            EXPECT_EQ(bot->aiDestination->Position(), b) << "turned back at the door at " << at.x << ", " << at.y;
+        }
+    }
+    EXPECT_GT(lanes, 0);
+    EXPECT_GT(standing, 0) << "no lane below or above a standing leaf";
 }

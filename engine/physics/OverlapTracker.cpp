@@ -1,4 +1,4 @@
-#include "engine/physics/TriggerTracker.h"
+#include "engine/physics/OverlapTracker.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_collision.h>
@@ -18,23 +18,16 @@ namespace {
 bool Overlap(b2Fixture* a, int childA, b2Fixture* b, int childB) {
     return b2TestOverlap(a->GetShape(), childA, b->GetShape(), childB, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
 }
-
-bool Overlap(b2Fixture* a, b2Fixture* b) {
-    for (int i = 0; i < a->GetShape()->GetChildCount(); ++i)
-        for (int j = 0; j < b->GetShape()->GetChildCount(); ++j)
-            if (Overlap(a, i, b, j)) return true;
-    return false;
-}
 }  // namespace
 
-void TriggerTracker::Add(Collider2D* x, Collider2D* y) {
+void OverlapTracker::Add(Collider2D* x, Collider2D* y) {
     if (x->InstanceId() > y->InstanceId()) std::swap(x, y);
     found_.push_back({x->InstanceId(), y->InstanceId(), Ref<Collider2D>(x), Ref<Collider2D>(y)});
 }
 
 // Pairs with a dynamic body: Box2D's broad phase already keeps a contact for each (triggers are
 // sensors to it); we test the shapes ourselves at the placement after the step.
-void TriggerTracker::FindContactPairs() {
+void OverlapTracker::AddSensorContacts() {
     for (b2Contact* c = PhysicsWorld::World().GetContactList(); c; c = c->GetNext()) {
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
@@ -46,21 +39,18 @@ void TriggerTracker::FindContactPairs() {
     }
 }
 
-// Pairs without a dynamic body, which Box2D never pairs: a trigger and a collider, neither on a
-// dynamic body, at least one on a kinematic or static body. Queried from the smaller side.
-void TriggerTracker::FindOtherPairs(const std::vector<Collider2D*>& triggers, const std::vector<Collider2D*>& onBodies) {
-    if (triggers.empty() || onBodies.empty()) return;
-    bool fromTriggers = triggers.size() <= onBodies.size();
-    for (Collider2D* origin : fromTriggers ? triggers : onBodies) {
+// Pairs without a dynamic body, which Box2D never pairs: each origin's shapes query the broad
+// phase by their boxes, and the candidates get the exact test.
+void OverlapTracker::AddQueried(const std::vector<Collider2D*>& origins, Qualifies qualifies) {
+    for (Collider2D* origin : origins) {
         int layer = origin->GetGameObject()->Layer();
         for (b2Fixture* of : origin->Fixtures())
             for (int child = 0; child < of->GetShape()->GetChildCount(); ++child) {
                 b2AABB box;
                 of->GetShape()->ComputeAABB(&box, of->GetBody()->GetTransform(), child);
                 PhysicsWorld::QueryBox(box, [&](b2Fixture* f, Collider2D* other) {
-                    if (other == origin || other->OnDynamicBody()) return true;
-                    bool qualifies = fromTriggers ? origin->HasBody() || other->HasBody() : origin->IsTrigger() || other->IsTrigger();
-                    if (!qualifies || !Physics2D::LayersCollide(layer, other->GetGameObject()->Layer())) return true;
+                    if (other == origin || other->OnDynamicBody() || !qualifies(*origin, *other)) return true;
+                    if (!Physics2D::LayersCollide(layer, other->GetGameObject()->Layer())) return true;
                     for (int oc = 0; oc < f->GetShape()->GetChildCount(); ++oc)
                         if (Overlap(of, child, f, oc)) {
                             Add(origin, other);
@@ -72,25 +62,21 @@ void TriggerTracker::FindOtherPairs(const std::vector<Collider2D*>& triggers, co
     }
 }
 
-std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Collider2D*>& triggers,
-                                                const std::vector<Collider2D*>& onBodies) {
-    found_.clear();
-    FindContactPairs();
-    FindOtherPairs(triggers, onBodies);
+std::vector<OverlapEvent> OverlapTracker::Finish() {
     std::sort(found_.begin(), found_.end());
     found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    std::vector<TriggerEvent> events;
+    std::vector<OverlapEvent> events;
     size_t i = 0, j = 0;
     // Both lists are sorted by pair: a merge walk gives every pair's event in pair order.
     while (i < pairs_.size() || j < found_.size()) {
         if (j == found_.size() || (i < pairs_.size() && pairs_[i] < found_[j])) {
-            events.push_back({pairs_[i].first, pairs_[i].second, TriggerPhase::Exit});
+            events.push_back({pairs_[i].first, pairs_[i].second, OverlapPhase::Exit});
             ++i;
         } else if (i == pairs_.size() || found_[j] < pairs_[i]) {
-            events.push_back({found_[j].first, found_[j].second, TriggerPhase::Enter});
+            events.push_back({found_[j].first, found_[j].second, OverlapPhase::Enter});
             ++j;
         } else {
-            events.push_back({found_[j].first, found_[j].second, TriggerPhase::Stay});
+            events.push_back({found_[j].first, found_[j].second, OverlapPhase::Stay});
             ++i, ++j;
         }
     }
@@ -98,12 +84,12 @@ std::vector<TriggerEvent> TriggerTracker::Update(const std::vector<Collider2D*>&
     return events;
 }
 
-std::vector<TriggerEvent> TriggerTracker::Remove(const Collider2D& collider) {
-    std::vector<TriggerEvent> exits;
+std::vector<OverlapEvent> OverlapTracker::Remove(const Collider2D& collider) {
+    std::vector<OverlapEvent> exits;
     uint64_t id = collider.InstanceId();
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.firstId != id && p.secondId != id) return false;
-        exits.push_back({p.first, p.second, TriggerPhase::Exit});
+        exits.push_back({p.first, p.second, OverlapPhase::Exit});
         return true;
     });
     return exits;
