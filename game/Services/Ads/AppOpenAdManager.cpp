@@ -67,9 +67,12 @@ void AppOpenAdManager::Cover(bool covering) {
         cover.End(AdCover::AppOpen);
         return;
     }
+    if (OverFrozenScene()) cover.Begin(AdCover::AppOpen);
+}
+
+bool AppOpenAdManager::OverFrozenScene() const {
     auto* scene = engine::SceneManager::GetActiveScene();
-    if (scene && std::find(frozenScenes.begin(), frozenScenes.end(), scene->Name()) != frozenScenes.end())
-        cover.Begin(AdCover::AppOpen);
+    return scene && std::find(frozenScenes.begin(), frozenScenes.end(), scene->Name()) != frozenScenes.end();
 }
 
 engine::Routine AppOpenAdManager::SplashLimit() {
@@ -115,7 +118,8 @@ void AppOpenAdManager::LoadAt(size_t index) {
             m.isLoadingAd = false;
             if (!m.splAdsShowed) {
                 m.splAdsShowed = true;
-                m.ShowAdIfAvailable();
+                // A splash ad belongs to the launch, never over a night already running.
+                if (!m.OverFrozenScene()) m.ShowAdIfAvailable();
             }
         });
     };

@@ -21,7 +21,8 @@ namespace Tollvar {
 // ad. An app-open ad over the night scene holds the night's clock still while it covers it (the
 // monsters would otherwise hunt a player who cannot see them): time scale 0 from its appearance
 // to its dismissal or failure, then the scale the night would have had (API::Cover); the ad
-// itself runs on real time. Over the menus the clock runs on.
+// itself runs on real time. Over the menus the clock runs on. A splash ad is never shown over a
+// night already running (a night entered straight from the launch keeps its ad for later).
 class AppOpenAdManager : public GameTool::SingletonComponent<AppOpenAdManager> {
 public:
     static constexpr const char* LOG_TAG = "AppOpenAdManager";
@@ -61,6 +62,7 @@ private:
     engine::Routine StartNetwork();
     // The ad covers (or leaves) the game: the clock of a frozen scene is held meanwhile.
     void Cover(bool covering);
+    bool OverFrozenScene() const;
     void LoadAt(size_t index);
     void ReportRevenue(int64_t micros, const std::string& adapter);
     using MainQueue = std::function<void(std::function<void(AppOpenAdManager&)>)>;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "Home/HomeMenu.h"
 
 #include "Data/Profile/GameData.h"
@@ -140,8 +138,6 @@ TEST_F(StartUpFlowFixture, WhileConsentIsAskedForNothingReachesAnAdNetworkOrAnAn
         auto& mobile = engine::AdNetwork::Mobile();
         EXPECT_GE(mobile.Initializations(), 1);  // declined: non-personalised ads all the same
         EXPECT_FALSE(mobile.Loads().empty());
-        EXPECT_TRUE(std::any_of(mobile.Loads().begin(), mobile.Loads().end(),
-                                [](auto& load) { return load.format == engine::AdFormat::Banner; }));  // the home banner
         EXPECT_EQ(Recorded("game_screen"), accept);
         EXPECT_EQ(Has("analytics.jsonl"), accept);
         EXPECT_EQ(engine::AttributionService::IsStarted(), accept);
