@@ -65,6 +65,19 @@ std::shared_ptr<const Sprite> Sprite::Placeholder() {
     return placeholder;
 }
 
+std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) {
+        Log::Error("Sprite " + name + ": the picture's bytes do not match its size");
+        return Placeholder();
+    }
+    auto sprite = std::make_shared<Sprite>(std::move(name), SpriteSource{}, Vector2{0.5f, 0.5f}, 100.f, SpriteBorder{});
+    sprite->loaded_ = true;
+    sprite->width_ = width;
+    sprite->height_ = height;
+    sprite->pixels_ = std::move(rgba);
+    return sprite;
+}
+
 int Sprite::Width() const {
     Load();
     return width_;

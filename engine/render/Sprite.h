@@ -24,6 +24,9 @@ public:
     Sprite(std::string name, SpriteSource source, Vector2 pivot, float pixelsPerUnit, SpriteBorder border);
     // The magenta stand-in drawn for a sprite name that does not exist.
     static std::shared_ptr<const Sprite> Placeholder();
+    // A picture made at run time (a download): RGBA bytes, rows from the top, width * height * 4
+    // of them; the placeholder (logged) when the bytes do not fit the size.
+    static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height, std::vector<uint8_t> rgba);
 
     const std::string& Name() const { return name_; }
     uint64_t Id() const { return id_; }  // unique for the life of the process

@@ -19,6 +19,7 @@ struct LibraryState {
     bool loaded = false;
     uint64_t generation = 1;
     std::map<std::string, std::shared_ptr<const Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<const Sprite>> pictures;  // made at run time
     std::set<std::string> missingLogged;
     bool resetHooked = false;
 };
@@ -27,7 +28,13 @@ LibraryState& S() {
     static LibraryState s;
     if (!s.resetHooked) {
         s.resetHooked = true;
-        Application::AddResetHook([] { SpriteLibrary::ForgetMissing(); });
+        Application::AddResetHook([] {
+            SpriteLibrary::ForgetMissing();
+            if (!S().pictures.empty()) {
+                S().pictures.clear();
+                S().generation += 1;
+            }
+        });
     }
     return s;
 }
@@ -164,6 +171,7 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(const std::string& name) {
 }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Find(const std::string& name) {
+    if (auto picture = S().pictures.find(name); picture != S().pictures.end()) return picture->second;
     EnsureLoaded();
     auto it = S().sprites.find(name);
     return it == S().sprites.end() ? nullptr : it->second;
@@ -216,6 +224,16 @@ bool SpriteLibrary::Reload() {
 }
 
 uint64_t SpriteLibrary::Generation() { return S().generation; }
+
+void SpriteLibrary::SetPicture(const std::string& name, std::shared_ptr<const Sprite> picture) {
+    if (name.empty()) return;
+    if (picture)
+        S().pictures[name] = std::move(picture);
+    else if (S().pictures.erase(name) == 0)
+        return;
+    S().missingLogged.erase(name);
+    S().generation += 1;
+}
 
 void SpriteLibrary::ForgetMissing() { S().missingLogged.clear(); }
 

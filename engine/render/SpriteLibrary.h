@@ -36,6 +36,9 @@ public:
     // file, the sprite and the field, and left out; false when the text as a whole is unusable
     // (the table is then empty).
     static bool Load(const std::string& jsonText, const std::string& fileName);
+    // A picture made at run time under that name, found before the table's sprites and kept
+    // when the table is replaced; null removes it. Holders of the name look it up again.
+    static void SetPicture(const std::string& name, std::shared_ptr<const Sprite> picture);
     // Loads content/sprites.json again.
     static bool Reload();
     // Changes whenever the table is replaced; holders of sprites look them up again.

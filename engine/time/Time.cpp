@@ -3,7 +3,10 @@
 #include <algorithm>
 
 namespace engine {
-void Time::SetTimeScale(float scale) { s_.scale = std::max(0.f, scale); }
+void Time::SetTimeScale(float scale) {
+    s_.scale = std::max(0.f, scale);
+    s_.scaleWrites += 1;
+}
 void Time::SetFixedDeltaTime(float step) {
     if (step > 0) s_.fixedStep = step;
 }

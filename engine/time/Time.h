@@ -7,6 +7,7 @@ struct TimeState {
     double now = 0, unscaledNow = 0, fixedTime = 0;
     float delta = 0, unscaledDelta = 0;
     float scale = 1;
+    unsigned long scaleWrites = 0;
     float fixedStep = 0.02f;
     float maxDelta = 1.f / 3.f;
     double fixedAccumulator = 0;
@@ -26,6 +27,9 @@ public:
     static float UnscaledDeltaTime() { return s_.unscaledDelta; }
     static float TimeScale() { return s_.scale; }
     static void SetTimeScale(float scale);  // negative values are clamped to 0
+    // How many times the time scale has been set (whatever the value): lets a temporary hold on
+    // the clock tell whether someone else set it meanwhile, even to the value it already had.
+    static unsigned long TimeScaleWrites() { return s_.scaleWrites; }
     static float FixedDeltaTime() { return s_.fixedStep; }
     static void SetFixedDeltaTime(float step);  // values <= 0 are ignored
     static double FixedTime() { return s_.fixedTime; }

@@ -55,6 +55,13 @@ engine::Routine SplashSceneManager::SplashRoutine() {
         co_return;
     }
     co_await engine::Wait(timing.beforeConsent);
+    if (Tollvar::API::Consent() == Tollvar::API::ConsentState::Unknown) {
+        double until = engine::Time::UnscaledNow() + timing.consentKnownLimit;
+        auto known = engine::WaitUntil([until] {
+            return Tollvar::API::Consent() != Tollvar::API::ConsentState::Unknown || engine::Time::UnscaledNow() >= until;
+        });
+        co_await known;
+    }
     if (ShowConsentIfNeeded()) co_return;
     bool splashAdShown = Tollvar::AppOpenAdManager::IsInstanceValid() && Tollvar::AppOpenAdManager::Instance()->splAdsShowed;
     if (!splashAdShown && Tollvar::MoregameManager::Instance != nullptr)

@@ -8,6 +8,9 @@ namespace GameTool {
 // The start of the game in "SplashScene": waits, tests the connection (stopping on the
 // no-internet panel when offline), asks for consent when required, offers the featured
 // cross-promotion and moves on to the home scene. The panel's retry continues from here.
+// Whether to ask for consent is the remote services record's to say, and the services wait for
+// the answer (see Tollvar::API), so the splash waits for that record before it decides (at most
+// consentKnownLimit seconds of real time; then it decides on the record in force).
 class SplashSceneManager : public SingletonComponent<SplashSceneManager> {
 public:
     // What the splash waits (scaled seconds); documented defaults.
@@ -15,6 +18,7 @@ public:
         float beforeConnectionTest = 3;
         float beforeConsent = 2;
         float retryCheck = 0.1f;
+        float consentKnownLimit = 5;  // real seconds
     };
 
     engine::Ref<engine::GameObject> logo;

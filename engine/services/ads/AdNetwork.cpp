@@ -62,6 +62,7 @@ AdNetwork& AdNetwork::Mediation() {
 }
 
 void AdNetwork::Initialize(std::function<void()> done) {
+    initializations_ += 1;
     Deliver([done = std::move(done)] {
         if (done) done();
     });
@@ -160,6 +161,21 @@ bool AdNetwork::ClickShownAd() {
         if (events.clicked) events.clicked();
     });
     return true;
+}
+
+bool AdNetwork::ClickBanner(AdBannerEdge edge) {
+    for (auto& weak : ads_) {
+        auto ad = weak.lock();
+        if (!ad || ad->format_ != AdFormat::Banner || !ad->bannerWanted_ || !ad->IsLoaded() || ad->bannerEdge_ != edge)
+            continue;
+        Deliver([events = ad->events] {
+            if (events.clicked) events.clicked();
+            if (events.opened) events.opened();
+            if (events.closed) events.closed();
+        });
+        return true;
+    }
+    return false;
 }
 
 int AdNetwork::BannersShowing() const {

@@ -46,6 +46,9 @@ public:
     std::shared_ptr<AdUnit> ShownAd() const { return shown_; }
     bool CloseShownAd();
     bool ClickShownAd();
+    // A viewer taps the banner strip at that edge: its click-through opens and, the desktop
+    // having nothing to open, closes again (clicked, opened, then closed). False without a strip.
+    bool ClickBanner(AdBannerEdge edge);
     // Seconds left before the shown ad's close works (0 when it works).
     float CountdownLeft() const;
     int BannersShowing() const;
@@ -57,6 +60,10 @@ public:
         double gameTime;
     };
     const std::vector<LoadRecord>& Loads() const { return loads_; }
+    // How often the SDK was started and an ad shown (full-screen shows and banner displays);
+    // with Loads(), everything the game has asked of this network (tests).
+    int Initializations() const { return initializations_; }
+    int Shows() const { return shows_; }
 
 private:
     friend class AdUnit;
@@ -77,6 +84,8 @@ private:
     Ref<GameObject> bannerTop_, bannerBottom_;
     int systemId_ = -1;
     std::vector<LoadRecord> loads_;
+    int initializations_ = 0;
+    int shows_ = 0;
 };
 
 }  // namespace engine

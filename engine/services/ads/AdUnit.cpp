@@ -36,6 +36,7 @@ void AdUnit::FinishLoad() {
 
 void AdUnit::Show() {
     if (format_ == AdFormat::Banner) return;
+    network_.shows_ += 1;
     AdAnswer answer = AdScript::For(unitId_);
     if (state_ != State::Loaded || answer.failToShow || network_.ShownAd()) {
         std::string error = state_ != State::Loaded ? "The ad is not ready" : answer.failToShow ? "Show failed" : "Another ad is showing";
@@ -68,6 +69,7 @@ void AdUnit::Close() {
 }
 
 void AdUnit::ShowBanner(AdBannerEdge edge) {
+    network_.shows_ += 1;
     bannerWanted_ = true;
     bannerEdge_ = edge;
     if (state_ == State::Loaded) {

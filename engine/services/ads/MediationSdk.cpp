@@ -61,6 +61,7 @@ void MediationSdk::Init(const std::string& appKey) {
     State& state = Shared();
     state.initialized = true;
     state.appKey = appKey;
+    AdNetwork::Mediation().Initialize(nullptr);
     LoadRewarded();
 }
 

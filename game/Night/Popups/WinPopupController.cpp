@@ -14,6 +14,7 @@
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
+#include "Services/MoreGame/MoregameScrollController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/rig/SkeletonGraphic.h"
@@ -142,6 +143,8 @@ void WinPopupController::BuildContent(engine::UiNode content) {
     noThanksButton = ui::MakeButton(content, "NoThanks", "NO THANKS", "ButtonGrey", [self] {
         if (self != nullptr) self->NoThanksButtonClick();
     }, self).Anchor(UiAnchors::Center()).Size({440, 120}).At({0, -600}).Get<engine::Button>();
+    // The publisher's other games, under the popup (shown when the remote switch asks for it).
+    Tollvar::MoregameScrollController::Build(content, {0, -825}, {960, 270});
     blockClickObj = ResultWidgets::Blocker(content).Handle();
 }
 

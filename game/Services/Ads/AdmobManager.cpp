@@ -83,7 +83,7 @@ void AdmobManager::RequestInterstitial() {
             TrackPlacement("InterstitialAd", "AdFailedToDisplay", m.mInterPlaceID);
             m.ReloadInterAd();
             // The game was frozen for the ad: give back the time scale and the volume.
-            Freeze(false);
+            Freeze(AdCover::Interstitial, false);
             m.AnswerInter(false);
             AdsLog("HandleOnAdFailedToShow event received with message: " + error);
         });
@@ -114,11 +114,10 @@ void AdmobManager::ReloadInterAd() {
 
 bool AdmobManager::IsInterAdReady() { return interstitial && interstitial->IsLoaded() && CanShowFull(); }
 
-void AdmobManager::ShowWithLoading(const std::shared_ptr<engine::AdUnit>& ad) {
-    std::weak_ptr<engine::AdUnit> weak = ad;
-    auto show = [weak] {
-        StampAppOpen();
-        if (auto unit = weak.lock()) unit->Show();
+void AdmobManager::ShowWithLoading(AdFormat format) {
+    engine::Ref<AdmobManager> self(this);
+    auto show = [self, format] {
+        if (self != nullptr) self->ShowCurrent(format);
     };
     if (API::IsInstanceValid()) {
         auto api = API::Instance();
@@ -128,11 +127,36 @@ void AdmobManager::ShowWithLoading(const std::shared_ptr<engine::AdUnit>& ad) {
     }
 }
 
+void AdmobManager::ShowCurrent(AdFormat format) {
+    bool inter = format == AdFormat::Interstitial;
+    const std::shared_ptr<engine::AdUnit>& ad = inter ? interstitial : rewardedAd;
+    // Already on screen for an earlier overlay: its close answers the pending request.
+    if (ad && ad->GetState() == engine::AdUnit::State::Showing) return;
+    if (ad && ad->IsLoaded()) {
+        StampAppOpen();
+        ad->Show();
+        return;
+    }
+    // The ad went away behind the overlay (replaced by a reload, destroyed, spent): the request
+    // still gets its answer. A load under way is left to finish.
+    bool loading = ad && ad->GetState() == engine::AdUnit::State::Loading;
+    AdsLog("AdmobManager: the ad to show is gone; the request is answered false", LogType::Warning);
+    if (inter) {
+        AnswerInter(false);
+        if (!loading) ReloadInterAd();
+        return;
+    }
+    if (!loading) FreshLoadReward();
+    if (GameTool::ToastMgr::IsInstanceValid())
+        GameTool::ToastMgr::Instance()->Show("Video Ads is unavailable at the moment");
+    AnswerReward(false);
+}
+
 void AdmobManager::ShowAdsInterstitial(AdCallback callback, LocationTracking place, const AnalyticMap* extras) {
     StoreInterRequest(std::move(callback), place, extras);
     TrackPlacement("InterstitialAd", "AdRequest", place);
     if (IsInterAdReady()) {
-        ShowWithLoading(interstitial);
+        ShowWithLoading(AdFormat::Interstitial);
         return;
     }
     bool loadedButTooSoon = interstitial && interstitial->IsLoaded();
@@ -192,10 +216,10 @@ void AdmobManager::FreshLoadReward() {
 bool AdmobManager::IsRewardAdReady() { return rewardedAd && rewardedAd->IsLoaded(); }
 
 void AdmobManager::ShowAdsReward(AdCallback callback, LocationTracking place, const AnalyticMap* extras) {
-    mHaveRewarded = false;
     StoreRewardRequest(std::move(callback), place, extras);
+    mHaveRewarded = false;
     if (IsRewardAdReady()) {
-        ShowWithLoading(rewardedAd);
+        ShowWithLoading(AdFormat::Rewarded);
         return;
     }
     FreshLoadReward();
@@ -248,6 +272,13 @@ void AdmobManager::LoadBanner() {
             if (!m.bannerWanted_) return;
             m.bannerRetry_ += 1;
             m.Invoke("LoadBanner", float(BackOff(m.bannerRetry_, 4)), [&m] { m.LoadBanner(); });
+        });
+    };
+    events.opened = [main] { main([](AdmobManager&) { AdsLog("HandleAdOpened event received"); }); };
+    events.closed = [main] {
+        main([](AdmobManager& m) {
+            AdsLog("HandleAdClosed event received");
+            m.isShowingBanner = false;
         });
     };
     events.paid = [main](int64_t micros, const std::string& currency) {

@@ -54,7 +54,9 @@ private:
     // manager is gone by then. Made on the main thread; safe to call from any thread.
     using MainQueue = std::function<void(std::function<void(AdmobManager&)>)>;
     MainQueue OnMain();
-    void ShowWithLoading(const std::shared_ptr<engine::AdUnit>& ad);
+    // The loading overlay, then the ad of that format that is current by then.
+    void ShowWithLoading(engine::AdFormat format);
+    void ShowCurrent(engine::AdFormat format);
 
     bool bannerWanted_ = false;
     int bannerRetry_ = 0;

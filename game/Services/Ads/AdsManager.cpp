@@ -38,9 +38,17 @@ void AdsManager::StampAppOpen() {
     if (AppOpenAdManager::IsInstanceValid()) AppOpenAdManager::Instance()->lastTimeAdShowed = GameTime();
 }
 
-void AdsManager::Freeze(bool frozen) {
-    engine::Time::SetTimeScale(frozen ? 0.f : 1.f);
+void AdsManager::Freeze(AdCover::Source kind, bool frozen) {
     engine::AudioListener::SetVolume(frozen ? 0.f : 1.f);
+    if (!API::IsInstanceValid()) {
+        engine::Time::SetTimeScale(frozen ? 0.f : 1.f);
+        return;
+    }
+    AdCover& cover = API::Instance()->Cover();
+    if (frozen)
+        cover.Begin(kind);
+    else
+        cover.End(kind);
 }
 
 bool AdsManager::CanShowFull() const {
@@ -49,12 +57,15 @@ bool AdsManager::CanShowFull() const {
 }
 
 void AdsManager::StoreInterRequest(AdCallback callback, LocationTracking place, const AnalyticMap* extras) {
+    AnswerInter(false);
     mInterstitialAdCallback = std::move(callback);
     mInterPlaceID = place;
     interDictTracking = extras ? *extras : AnalyticMap{};
 }
 
 void AdsManager::StoreRewardRequest(AdCallback callback, LocationTracking place, const AnalyticMap* extras) {
+    DeliverClosedReward();
+    AnswerReward(false);
     mRewardedAdCallback = std::move(callback);
     mRewardPlaceID = place;
     rewardDictTracking = extras ? *extras : AnalyticMap{};
@@ -72,6 +83,17 @@ void AdsManager::AnswerReward(bool flag) {
     if (callback) callback(flag);
 }
 
+void AdsManager::DeliverClosedReward() {
+    StopRoutine("CheckRewardAds");
+    AnswerClosedReward();
+}
+
+void AdsManager::AnswerClosedReward() {
+    AdCallback callback = std::move(closedRewardCallback_);
+    closedRewardCallback_ = nullptr;
+    if (callback) callback(mHaveRewarded);
+}
+
 void AdsManager::TrackInter(MonetizationState state) {
     if (TrackingManager::IsInstanceValid())
         TrackingManager::Instance()->TrackAds(AdsType::interstitial, state, mInterPlaceID, &interDictTracking);
@@ -84,7 +106,7 @@ void AdsManager::TrackReward(MonetizationState state) {
 
 void AdsManager::InterAdImpressionEvent() {
     StampAppOpen();
-    Freeze(true);
+    Freeze(AdCover::Interstitial, true);
     retryAttempt = 0;
     _lastTimeShowInterstitial = GameTime();
     TrackInter(MonetizationState::show_success);
@@ -94,7 +116,7 @@ void AdsManager::InterAdImpressionEvent() {
 void AdsManager::InterAdCloseEvent() {
     StampAppOpen();
     if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->CloseAdsEvent();
-    Freeze(false);
+    Freeze(AdCover::Interstitial, false);
     LoadInterstitial();
     AnswerInter(true);
     TrackInter(MonetizationState::close);
@@ -110,7 +132,7 @@ void AdsManager::InterAdLoadFailEvent() {
 
 void AdsManager::InterAdShowFailEvent() {
     if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->CloseAdsEvent();
-    Freeze(false);
+    Freeze(AdCover::Interstitial, false);
     retryAttempt += 1;
     // A failure to show is not a shown ad: the caller hears false.
     AnswerInter(false);
@@ -125,7 +147,7 @@ void AdsManager::InterAdClickEvent() {
 
 void AdsManager::RewardAdImpressionEvent() {
     StampAppOpen();
-    Freeze(true);
+    Freeze(AdCover::Rewarded, true);
     TrackPair("Reward_Impression", "Ads_Impression", true);
     TrackReward(MonetizationState::show_success);
 }
@@ -137,8 +159,12 @@ void AdsManager::RewardAdRewardedEvent() {
 }
 
 void AdsManager::RewardAdCloseEvent() {
-    Freeze(false);
-    StartRoutine("CheckRewardAds", CheckRewardAds());
+    Freeze(AdCover::Rewarded, false);
+    // The outcome belongs to the request that was on screen, whatever comes after it.
+    AnswerClosedReward();
+    closedRewardCallback_ = std::move(mRewardedAdCallback);
+    mRewardedAdCallback = nullptr;
+    RestartRoutine("CheckRewardAds", CheckRewardAds());
     LoadRewardAd();
     StampAppOpen();
     if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->CloseAdsEvent();
@@ -147,7 +173,7 @@ void AdsManager::RewardAdCloseEvent() {
 
 engine::Routine AdsManager::CheckRewardAds() {
     co_await engine::WaitRealtime(0.5);
-    AnswerReward(mHaveRewarded);
+    AnswerClosedReward();
 }
 
 void AdsManager::RewardAdShowFailedEvent() {
@@ -155,7 +181,7 @@ void AdsManager::RewardAdShowFailedEvent() {
     TrackReward(MonetizationState::show_failed);
     retryAttempt2 += 1;
     Invoke("LoadRewardAd", float(BackOff(retryAttempt2, 4)), [this] { LoadRewardAd(); });
-    Freeze(false);
+    Freeze(AdCover::Rewarded, false);
     AnswerReward(false);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameTool/Resources/TollvarSettings.h"
+#include "Services/Ads/AdCover.h"
 #include "Services/Ads/AdRequest.h"
 #include "Services/Ads/BannerPosition.h"
 #include "Services/Api/ApiInfor.h"
@@ -17,9 +18,16 @@ enum class LogType { Debug = 0, Warning = 1, Error = 2 };
 // virtual operations (the base does nothing and reports no ad ready); a manager answers every
 // interstitial and rewarded callback exactly once. The base implements, once for every network,
 // what happens around a full-screen ad: the interstitial interval (game time), freezing the game
-// (time scale and listener volume 0) from impression to close or failure, the "ads" analytics
+// from impression to close or failure (listener volume 0, then 1; the clock held by the facade's
+// AdCover, which gives back the time scale the game would have had rather than forcing 1, so a
+// pause set before or during the ad outlasts it), the "ads" analytics
 // events, the rewarded outcome 0.5 s of real time after the close, and the back-off after
 // failures. All of it runs on the main thread.
+//
+// Every request is answered exactly once, whatever happens to the ad in between: a new request
+// answers a still-pending older one of its kind with false first (a rewarded one waiting out its
+// 0.5 s after the close gets its outcome at once), and a manager whose ad is gone or no longer
+// loaded when the loading overlay ends answers false instead of showing nothing.
 class AdsManager : public engine::Behaviour {
 public:
     virtual void Init(const ApiInfor& info) {}
@@ -47,6 +55,9 @@ public:
     void RewardAdShowFailedEvent();
     void RewardAdClickedEvent();
     engine::Routine CheckRewardAds();
+    // A closed rewarded ad whose outcome still waits out its 0.5 s answers now (the facade calls
+    // it before a new request replaces the pending one).
+    void DeliverClosedReward();
     static void AdsLog(const std::string& text, LogType type = LogType::Debug);
 
     std::shared_ptr<const TollvarSettings> tollvarSettings;
@@ -76,12 +87,20 @@ protected:
     // Runs the pending callback of that kind once, clearing it first.
     void AnswerInter(bool flag);
     void AnswerReward(bool flag);
+    // The closed rewarded ad's outcome, now (its 0.5 s wait cut short when a new request comes).
+    void AnswerClosedReward();
+
     static float GameTime();
     static void StampAppOpen();
-    static void Freeze(bool frozen);
+    // The listener goes quiet and the game's clock is held (AdCover) while the ad of that kind is
+    // on screen; both come back when it leaves.
+    static void Freeze(AdCover::Source kind, bool frozen);
     void TrackInter(Analytics::AnalyticID::MonetizationState state);
     void TrackReward(Analytics::AnalyticID::MonetizationState state);
     static int BackOff(int attempt, int cap) { return 1 << std::min(cap, attempt); }
+
+private:
+    AdCallback closedRewardCallback_;  // the closed rewarded ad's request, answered 0.5 s later
 };
 
 }  // namespace Tollvar

@@ -1,8 +1,13 @@
 #include "Services/Ads/AppOpenAdManager.h"
 
+#include <algorithm>
+
 #include "Services/Ads/AdRevenue.h"
 #include "Services/Analytics/TrackingManager.h"
+#include "Services/Api/API.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/MainThreadDispatcher.h"
@@ -44,10 +49,30 @@ void AppOpenAdManager::Start() {
         SetSkipFirstAds(true);
         splAdsShowed = true;
     }
-    if (tollvarSettings->mendiationType != MendiationType::Admob) {
-        auto main = OnMain();
-        AdNetwork::Mobile().Initialize([main] { main([](AppOpenAdManager& m) { m.LoadAd(); }); });
+    StartRoutine("StartNetwork", StartNetwork());
+}
+
+engine::Routine AppOpenAdManager::StartNetwork() {
+    auto settled = engine::WaitUntil([] { return API::ServicesMayStart(); });
+    co_await settled;
+    if (tollvarSettings->mendiationType == MendiationType::Admob) co_return;  // the AdMob manager starts it
+    auto main = OnMain();
+    AdNetwork::Mobile().Initialize([main] { main([](AppOpenAdManager& m) { m.LoadAd(); }); });
+}
+
+void AppOpenAdManager::Cover(bool covering) {
+    if (!API::IsInstanceValid()) return;
+    AdCover& cover = API::Instance()->Cover();
+    if (!covering) {
+        cover.End(AdCover::AppOpen);
+        return;
     }
+    if (OverFrozenScene()) cover.Begin(AdCover::AppOpen);
+}
+
+bool AppOpenAdManager::OverFrozenScene() const {
+    auto* scene = engine::SceneManager::GetActiveScene();
+    return scene && std::find(frozenScenes.begin(), frozenScenes.end(), scene->Name()) != frozenScenes.end();
 }
 
 engine::Routine AppOpenAdManager::SplashLimit() {
@@ -66,7 +91,7 @@ void AppOpenAdManager::OnApplicationFocus(bool focused) {
 }
 
 void AppOpenAdManager::LoadAd() {
-    if (isLoadingAd || IsAdAvailable()) return;
+    if (isLoadingAd || IsAdAvailable() || !API::ServicesMayStart()) return;
     isLoadingAd = true;
     LoadAt(0);
 }
@@ -93,7 +118,8 @@ void AppOpenAdManager::LoadAt(size_t index) {
             m.isLoadingAd = false;
             if (!m.splAdsShowed) {
                 m.splAdsShowed = true;
-                m.ShowAdIfAvailable();
+                // A splash ad belongs to the launch, never over a night already running.
+                if (!m.OverFrozenScene()) m.ShowAdIfAvailable();
             }
         });
     };
@@ -122,6 +148,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()>) {
             m.lastTimeAdShowed = GameTime();
             if (Analytics::TrackingManager::IsInstanceValid()) Analytics::TrackingManager::Instance()->ShowAdsEvent(1);
             m.isShowingAd = true;
+            m.Cover(true);
         });
     };
     std::string adapter = ad->AdapterClassName();
@@ -133,6 +160,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()>) {
             m.lastTimeAdShowed = GameTime();
             m.ad = nullptr;
             m.isShowingAd = false;
+            m.Cover(false);
             m.LoadAd();
         });
     };
@@ -140,9 +168,11 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()>) {
         main([error](AppOpenAdManager& m) {
             engine::Log::Info("AppOpenAdManager: Failed to present the ad (reason: " + error + ")");
             m.ad = nullptr;
+            m.Cover(false);
             m.LoadAd();
         });
     };
+    Cover(true);  // from the show itself: not a frame of the night passes under the ad
     ad->Show();
 }
 

@@ -96,6 +96,12 @@ void IronScrManager::ShowAdsInterstitial(AdCallback callback, LocationTracking p
     engine::Ref<IronScrManager> self(this);
     auto show = [self] {
         if (self == nullptr) return;
+        // The interstitial may have gone while the overlay showed: the request still gets its answer.
+        if (!MediationSdk::IsInterstitialReady()) {
+            self->AnswerInter(false);
+            self->LoadInterstitial();
+            return;
+        }
         if (AppOpenAdManager::IsInstanceValid()) AppOpenAdManager::Instance()->ResetTimeShowAds();
         if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->ShowAdsEvent(2);
         MediationSdk::ShowInterstitial();
@@ -110,15 +116,23 @@ void IronScrManager::ShowAdsInterstitial(AdCallback callback, LocationTracking p
 bool IronScrManager::IsRewardAdReady() { return MediationSdk::IsRewardedVideoAvailable(); }
 
 void IronScrManager::ShowAdsReward(AdCallback callback, LocationTracking place, const AnalyticMap* extras) {
-    mHaveRewarded = false;
     StoreRewardRequest(std::move(callback), place, extras);
+    mHaveRewarded = false;
     if (!IsRewardAdReady()) {
         if (GameTool::ToastMgr::IsInstanceValid())
             GameTool::ToastMgr::Instance()->Show("Video Ads are unavailable at the moment");
         AnswerReward(false);
         return;
     }
-    auto show = [] {
+    engine::Ref<IronScrManager> self(this);
+    auto show = [self] {
+        if (self == nullptr) return;
+        if (!MediationSdk::IsRewardedVideoAvailable()) {
+            if (GameTool::ToastMgr::IsInstanceValid())
+                GameTool::ToastMgr::Instance()->Show("Video Ads are unavailable at the moment");
+            self->AnswerReward(false);
+            return;
+        }
         if (AppOpenAdManager::IsInstanceValid()) AppOpenAdManager::Instance()->ResetTimeShowAds();
         if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->ShowAdsEvent(3);
         MediationSdk::ShowRewardedVideo();

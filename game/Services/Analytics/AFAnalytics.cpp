@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsService.h"
+#include "engine/services/AttributionService.h"
 
 namespace Tollvar::Analytics {
 
@@ -9,9 +10,15 @@ using engine::AnalyticsParam;
 using engine::AnalyticsService;
 
 void AFAnalytics::Init(const std::vector<std::string>& args) {
-    // The SDK starts with the dev key and app id; the stand-in only needs to know it started.
+    std::string devKey = args.size() >= 1 ? args[0] : "";
+    std::string appId = args.size() >= 2 ? args[1] : "";
+    engine::AttributionService::Start(devKey, appId);
     started = true;
-    initSuccess = args.size() >= 2 && !args[0].empty();
+    initSuccess = !devKey.empty();
+}
+
+void AFAnalytics::UpdateServerUninstallToken(const std::string& token) {
+    engine::AttributionService::UpdateServerUninstallToken(token);
 }
 
 void AFAnalytics::TrackEvent(const std::string& name, const AnalyticMap& map) {

@@ -15,6 +15,9 @@ public:
     void TrackEvent(const std::string& name) override;
     void TrackEvent(const std::string& name, const AnalyticMap& map) override;
 
+    // The messaging token, for the attribution service's uninstall tracking.
+    void UpdateServerUninstallToken(const std::string& token);
+
     // The attribution service's ad-revenue log (currency "USD").
     void LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork, double revenue,
                       const std::map<std::string, std::string>& extra);

@@ -14,7 +14,12 @@ void TrackingManager::Start() {
     tollvarSettings = TollvarSettings::Load();
     afDevKey = tollvarSettings->afDevKey;
     afAppID = tollvarSettings->afAppID;
+    FollowConsent();
+}
 
+void TrackingManager::Update() { FollowConsent(); }
+
+void TrackingManager::StartSinks() {
     Analytics.clear();
     auto firebase = std::make_shared<FirebaseAnalytics>();
     Analytics.push_back(firebase);
@@ -27,18 +32,60 @@ void TrackingManager::Start() {
     isInited_ = true;
 }
 
+bool TrackingManager::FollowConsent() {
+    switch (API::Consent()) {
+        case API::ConsentState::Unknown: return false;
+        case API::ConsentState::Pending:
+            held_.clear();
+            return false;
+        case API::ConsentState::Settled: break;
+    }
+    if (!ConsentAllowsSending()) {
+        held_.clear();
+        return false;
+    }
+    if (!isInited_ && tollvarSettings) StartSinks();
+    if (!isInited_) return false;
+    std::vector<HeldEvent> held = std::move(held_);
+    held_.clear();
+    for (auto& event : held) Deliver(event.limited, event.name, event.map ? &*event.map : nullptr);
+    if (!tokenPassed_) {
+        tokenPassed_ = true;
+        for (auto& sink : LimitedAnalytics)
+            if (auto af = std::dynamic_pointer_cast<AFAnalytics>(sink)) af->UpdateServerUninstallToken(uninstallToken_);
+    }
+    return true;
+}
+
 bool TrackingManager::ConsentAllowsSending() {
-    if (!GameTool::GameData::IsInstanceValid()) return false;
-    auto data = GameTool::GameData::Instance();
-    if (!data->GDPR()) return false;
-    bool consentRequired = API::IsInstanceValid() && API::Instance()->CanShowGDPR();
-    return !consentRequired || data->GDPRShowed();
+    if (API::Consent() != API::ConsentState::Settled || !GameTool::GameData::IsInstanceValid()) return false;
+    return GameTool::GameData::Instance()->GDPR();
+}
+
+void TrackingManager::UpdateUninstallToken(const std::string& token) {
+    uninstallToken_ = token;
+    tokenPassed_ = false;
+    FollowConsent();
 }
 
 void TrackingManager::SendTo(const std::vector<std::shared_ptr<IAnalytic>>& sinks, const std::string& name,
                              const AnalyticMap* map) {
-    if (!ConsentAllowsSending()) return;
-    for (auto& sink : sinks) {
+    bool limited = &sinks == &LimitedAnalytics;
+    if (API::Consent() == API::ConsentState::Unknown) {
+        if (held_.size() < kHeldLimit) {
+            held_.push_back({limited, name, map ? std::optional<AnalyticMap>(*map) : std::nullopt});
+        } else if (!heldOverflowLogged_) {
+            heldOverflowLogged_ = true;
+            engine::Log::Warning("TrackingManager: too many events before consent is known; later ones are dropped");
+        }
+        return;
+    }
+    if (!FollowConsent()) return;
+    Deliver(limited, name, map);
+}
+
+void TrackingManager::Deliver(bool limited, const std::string& name, const AnalyticMap* map) {
+    for (auto& sink : limited ? LimitedAnalytics : Analytics) {
         if (!sink) continue;
         try {
             if (map)
@@ -143,7 +190,7 @@ void TrackingManager::OnApplicationFocus(bool focused) {
 
 void TrackingManager::TrackAfRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,
                                      double revenue, const std::map<std::string, std::string>& extra) {
-    if (!ConsentAllowsSending()) return;
+    if (!FollowConsent()) return;
     for (auto& sink : LimitedAnalytics)
         if (auto af = std::dynamic_pointer_cast<AFAnalytics>(sink))
             af->LogAdRevenue(monetizationNetwork, mediationNetwork, revenue, extra);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,16 @@ namespace Tollvar::Analytics {
 // and the limited sinks (ad impressions and interstitial clicks). Every builder puts its
 // standard parameters first, in the vocabulary's order, then the caller's extras; extras may not
 // repeat a standard name (the event is then logged as an error and not sent), and missing extras
-// count as empty. Nothing is sent without the player's consent (see ConsentAllowsSending). A
-// failing sink is logged and the other sinks still receive the event. Main thread only.
+// count as empty. A failing sink is logged and the other sinks still receive the event. Main
+// thread only.
+//
+// Consent first: the sinks start (the analytics service and the attribution SDK are created and
+// initialised) only once the consent question is settled (API::Consent). Until the record that
+// asks it has been read, events are kept here, in order (at most kHeldLimit), and sent when it
+// settles; while consent is asked for and not yet answered, events are dropped, so nothing of
+// that moment is ever recorded. A declined consent (the saved GDPR answer) keeps every sink
+// silent for good. The messaging token reaches the attribution SDK as its uninstall token under
+// the same rule.
 class TrackingManager : public GameTool::SingletonComponent<TrackingManager> {
 public:
     std::string afDevKey;
@@ -27,6 +36,8 @@ public:
     std::shared_ptr<const TollvarSettings> tollvarSettings;
     std::string currentScreen = "spl";
     int adsType = 0;  // 0 none, 1 app-open, 2 interstitial, 3 rewarded
+
+    static constexpr size_t kHeldLimit = 256;
 
     bool IsInited() const { return isInited_; }
 
@@ -63,20 +74,42 @@ public:
     void TrackSingularEvent(const std::string&) {}
     void ADDTracking() {}
 
-    // Events may be sent: the player has not declined data use (the saved GDPR answer), and, where
-    // the remote record asks for consent, the consent screen has been answered.
+    // The attribution SDK's uninstall-tracking token (the messaging token); passed on once the
+    // sinks run, the last one given wins.
+    void UpdateUninstallToken(const std::string& token);
+
+    // Events may be sent now: the consent question is settled and the player has not declined data
+    // use (the saved GDPR answer).
     static bool ConsentAllowsSending();
+    // Events kept until the consent question settles.
+    size_t HeldEvents() const { return held_.size(); }
 
 protected:
     void Start() override;
+    void Update() override;
     void OnApplicationFocus(bool focused) override;
 
 private:
+    struct HeldEvent {
+        bool limited;
+        std::string name;
+        std::optional<AnalyticMap> map;
+    };
+
+    // Follows the consent state: starts the sinks and sends the kept events once it is settled,
+    // drops them while it is pending. False while the events may not go out yet.
+    bool FollowConsent();
+    void StartSinks();
+    void Deliver(bool limited, const std::string& name, const AnalyticMap* map);
     engine::Routine CheckAdsBack();
     void SendBuilt(const std::string& name, AnalyticMap map, const AnalyticMap* extras);
     void SendTo(const std::vector<std::shared_ptr<IAnalytic>>& sinks, const std::string& name, const AnalyticMap* map);
 
     bool isInited_ = false;
+    std::vector<HeldEvent> held_;
+    bool heldOverflowLogged_ = false;
+    std::string uninstallToken_;
+    bool tokenPassed_ = true;
 };
 
 }  // namespace Tollvar::Analytics

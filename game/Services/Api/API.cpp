@@ -113,8 +113,15 @@ void API::Start() {
     });
 
     ActiveLoading(false, kLoading);
+    // Without a remote configuration the editor record is the last word; a configuration that
+    // already parsed its records before this start is read at once.
+    if (!FirebaseRemote::IsInstanceValid())
+        recordFinal_ = true;
+    else if (FirebaseRemote::Instance()->IsFirebaseGetDataCompleted())
+        InitFirebaseConfig();
     StartRoutine("CheckFinishSetData", CheckFinishSetData());
     InitAds();
+    StartServicesWhenSettled();
 
     if (!FirstOpen()) {
         SetFirstOpen(true);
@@ -137,6 +144,7 @@ void API::InitFirebaseConfig() {
     engine::MessagingService::SetTokenReceived([self](const std::string& token) {
         if (self == nullptr) return;
         API* api = self.Get();
+        if (TrackingManager::IsInstanceValid()) TrackingManager::Instance()->UpdateUninstallToken(token);
         api->FirebaseMessagingToken = token;
         if (api->EventOnTokenReceived) api->EventOnTokenReceived(token);
     });
@@ -153,6 +161,35 @@ void API::InitFirebaseConfig() {
         }
     }
     engine::Log::SetEnabled(GetApiInfor()->IsEnableDebug);
+    recordFinal_ = true;
+    StartServicesWhenSettled();
+}
+
+API::ConsentState API::Consent() {
+    if (!IsInstanceValid()) return ConsentState::Settled;
+    auto api = Instance();
+    if (!api->recordFinal_) return ConsentState::Unknown;
+    if (!api->GetApiInfor()->UseGDPR) return ConsentState::Settled;
+    bool answered = GameTool::GameData::IsInstanceValid() && GameTool::GameData::Instance()->GDPRShowed();
+    return answered ? ConsentState::Settled : ConsentState::Pending;
+}
+
+void API::Update() {
+    // The consent screen saves its answer and moves on; the services follow in this frame.
+    if (!servicesStarted_) StartServicesWhenSettled();
+}
+
+void API::LateUpdate() { cover_.Keep(); }
+
+void API::StartServicesWhenSettled() {
+    if (servicesStarted_ || IsDuplicate() || Consent() != ConsentState::Settled) return;
+    servicesStarted_ = true;
+    InitAds();
+    if (heldBanner_) {
+        HeldBanner banner = std::move(*heldBanner_);
+        heldBanner_.reset();
+        ShowBanner(banner.position, banner.place, &banner.extras);
+    }
 }
 
 engine::Routine API::CheckFinishSetData() {
@@ -167,9 +204,8 @@ engine::Routine API::CheckFinishSetData() {
 
 void API::InitAds() {
     if (finishSetData) return;
+    if (Consent() != ConsentState::Settled) return;
     auto info = GetApiInfor();
-    bool consentAnswered = GameTool::GameData::IsInstanceValid() && GameTool::GameData::Instance()->GDPRShowed();
-    if (info->UseGDPR && !consentAnswered) return;
     if (adsManager == nullptr) return;
     // Without the player's consent the networks serve non-personalised ads only.
     bool personalised = GameTool::GameData::IsInstanceValid() && GameTool::GameData::Instance()->GDPR();
@@ -195,6 +231,11 @@ void API::ShowBanner(BannerPosition position, LocationTracking place, const Anal
             return;
         }
     }
+    if (!ServicesMayStart()) {
+        // Made once the services start (a hide meanwhile drops it).
+        heldBanner_ = HeldBanner{position, place, extras ? *extras : AnalyticMap{}};
+        return;
+    }
     if (!info->IsUseBanner || HasTurnOffInternet() || adsManager == nullptr) return;
     adsManager->ShowAdsBanner(position, place, extras);
     IsBannerShowing = true;
@@ -202,6 +243,7 @@ void API::ShowBanner(BannerPosition position, LocationTracking place, const Anal
 }
 
 void API::HideBanner() {
+    heldBanner_.reset();
     if (IsEditor()) {
         engine::Log::Info("Hide Banner");
         CanvasDetechBanner::isShowBanner = false;
@@ -219,7 +261,7 @@ void API::ShowInterstitialThrough(const engine::Ref<AdsManager>& manager, AdCall
                                   const AnalyticMap* extras) {
     AdCallback once = Once(std::move(callback));
     bool allowed = GetApiInfor()->IsUseInterstitial && !HasTurnOffInternet() && !(IsEditor() && DisableAdsFake) &&
-                   manager != nullptr;
+                   manager != nullptr && ServicesMayStart();
     if (!allowed) {
         if (once) once(false);
         return;
@@ -236,7 +278,9 @@ void API::ShowFullAdmod(AdCallback callback, LocationTracking place, const Analy
 }
 
 void API::ShowReward(AdCallback callback, LocationTracking place, const AnalyticMap* extras) {
-    // One request is pending at a time: an older one still waiting is answered first.
+    // One request is pending at a time: an older one still waiting is answered first (with its
+    // outcome when its ad has closed, false otherwise).
+    if (onRewardSuccess && adsManager != nullptr) adsManager->DeliverClosedReward();
     if (onRewardSuccess) {
         AdCallback older = std::move(onRewardSuccess);
         onRewardSuccess = nullptr;
@@ -251,6 +295,12 @@ void API::ShowReward(AdCallback callback, LocationTracking place, const Analytic
         return;
     }
     if (adsManager == nullptr) {
+        CallbackRewardVideo(request, false);
+        return;
+    }
+    if (!ServicesMayStart()) {
+        if (GameTool::ToastMgr::IsInstanceValid())
+            GameTool::ToastMgr::Instance()->Show("Video Ads is unavailable at the moment");
         CallbackRewardVideo(request, false);
         return;
     }
@@ -277,7 +327,7 @@ void API::CallbackRewardVideo(uint64_t request, bool success) {
 bool API::IsRewardLoaded() {
     if (HasTurnOffInternet()) return false;
     if (IsEditor()) return true;
-    return adsManager != nullptr && adsManager->IsRewardAdReady();
+    return ServicesMayStart() && adsManager != nullptr && adsManager->IsRewardAdReady();
 }
 
 bool API::HasTurnOffInternet() { return !engine::Reachability::IsReachable(); }

@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameTool/SingletonComponent.h"
+#include "Services/Ads/AdCover.h"
 #include "Services/Ads/AdRequest.h"
 #include "Services/Ads/AdsManager.h"
 #include "Services/Ads/BannerPosition.h"
@@ -36,6 +38,20 @@ namespace Tollvar {
 // The remote "api_infor" record is read on the main thread in the frame after the configuration's
 // worker has parsed every record; readers on any thread see the old or the new record whole.
 //
+// Consent comes before every service. Whether the player must be asked is the remote record's
+// UseGDPR, so until that record has been read (or when there is no remote configuration, the
+// editor record is final) the consent state is unknown; while it is unknown, or while consent is
+// asked for and the consent screen not yet answered (profile GDPRShowed), nothing reaches an ad
+// network: the networks are not started, the app-open ads neither load nor show, a banner request
+// waits and is made once the services start, interstitial and rewarded requests answer false
+// at once. The analytics hub keeps the events of the unknown moments and drops those of the
+// pending ones. Once settled (not asked for, or answered either way) the services start at once,
+// wherever the game is, as they would have at launch; a declined consent starts the networks
+// non-personalised and keeps analytics off.
+//
+// Full-screen ads hold the game's clock still while they cover it (see AdCover): interstitial
+// and rewarded ads in every scene, app-open ads over the night.
+//
 // The desktop program is a device build (IsEditor() is false), so ads go to the stand-in
 // networks; the editor's fake mode is reached with the "editor" setting (tests).
 class API : public GameTool::SingletonComponent<API> {
@@ -58,6 +74,15 @@ public:
 
     // The live record (replaced as a whole by the remote value; safe to read on any thread).
     std::shared_ptr<const ApiInfor> GetApiInfor() const;
+
+    // Unknown: the record that says whether consent is needed has not been read yet; Pending:
+    // consent is needed and not yet answered; Settled: the services may run.
+    enum class ConsentState { Unknown, Pending, Settled };
+    // This run's consent state; Settled without a facade (nothing asks for consent then).
+    static ConsentState Consent();
+    static bool ServicesMayStart() { return Consent() == ConsentState::Settled; }
+    // The hold on the game's clock while full-screen ads cover it.
+    AdCover& Cover() { return cover_; }
 
     void ShowBanner(BannerPosition position, LocationTracking place, const AnalyticMap* extras = nullptr);
     void HideBanner();
@@ -102,6 +127,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -116,12 +143,24 @@ private:
     void ShowInterstitialThrough(const engine::Ref<AdsManager>& manager, AdCallback callback, LocationTracking place,
                                  const AnalyticMap* extras);
     void InitFirebaseConfig();
+    // Starts the services the first time the consent state is settled.
+    void StartServicesWhenSettled();
+
+    struct HeldBanner {
+        BannerPosition position;
+        LocationTracking place;
+        AnalyticMap extras;
+    };
 
     std::shared_ptr<Shared> shared_;
     AdCallback onRewardSuccess;
     uint64_t rewardRequest_ = 0;
     int defaultsHandler_ = -1;
     int completedHandler_ = -1;
+    bool recordFinal_ = false;      // the record in force decides the consent question
+    bool servicesStarted_ = false;  // the consent state has been settled in this run
+    std::optional<HeldBanner> heldBanner_;
+    AdCover cover_;
 };
 
 }  // namespace Tollvar

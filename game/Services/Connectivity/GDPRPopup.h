@@ -6,7 +6,8 @@
 namespace Tollvar {
 
 // The consent screen of the splash scene: either answer is saved and the home scene follows at
-// once (without the curtain).
+// once (without the curtain). The answer settles the consent question, so the ad networks and
+// the analytics sinks, held until now, start in the same frame (see API).
 class GDPRPopup : public engine::Behaviour {
 public:
     void ButtonGDPR(bool isAccept);

@@ -31,6 +31,15 @@ void MoreGameFullManager::ShowMoregame(const engine::DecodedImage& sprite, std::
     if (portraitContent != nullptr) portraitContent->SetActive(portrait);
     if (landscapeContent != nullptr) landscapeContent->SetActive(!portrait);
     if (nameText != nullptr) nameText->SetText(Infor.GameName);
+    bool drawn = sprite.width > 0 && sprite.height > 0;
+    if (drawn) MoregameManager::SetPicture(MoregameManager::kFullSprite, sprite);
+    if (auto image = portrait ? ImgPortrait : ImgLandscape; image != nullptr && drawn) {
+        image->SetSprite(MoregameManager::kFullSprite);
+        image->SetType(engine::Image::Type::Simple);
+        image->SetPreserveAspect(true);
+        image->SetColor(engine::Color::White());
+    }
+    if (nameText != nullptr) nameText->GetGameObject()->SetActive(!drawn);
 }
 
 void MoreGameFullManager::ButtonCloseClick() {

@@ -20,9 +20,8 @@ public:
     std::function<void(bool)> moreGameCallBack;
     engine::Ref<engine::GameObject> landscapeContent;
     engine::Ref<engine::GameObject> portraitContent;
-    engine::Ref<engine::Text> nameText;
-    // The size of the picture shown (the renderer draws named sprites only, so the picture's
-    // place shows the application's name over the panel).
+    engine::Ref<engine::Text> nameText;  // the application's name, shown while no picture is drawn
+    // The size of the picture drawn (MoregameManager::kFullSprite, fitted to its layout).
     int pictureWidth = 0, pictureHeight = 0;
 
     void ShowMoregame(const engine::DecodedImage& sprite, std::function<void(bool)> action, bool forceFirstTime,

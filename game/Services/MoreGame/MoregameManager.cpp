@@ -12,6 +12,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/net/UrlOpener.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/storage/Preferences.h"
 
 namespace Tollvar {
@@ -134,7 +136,13 @@ engine::Routine MoregameManager::DownloadIcon(MoregameInfor info) {
     if (!request->Succeeded()) co_return;
     auto image = engine::ImageDecoder::Decode(request->Body(), downloads.iconImage);
     std::string package = GetPackage(info.GameLink);
-    if (image && !package.empty() && !MoregameLoaded.count(package)) MoregameLoaded.emplace(package, std::move(*image));
+    if (!image || package.empty() || MoregameLoaded.count(package)) co_return;
+    SetPicture(IconSpriteName(package), *image);
+    MoregameLoaded.emplace(package, std::move(*image));
+}
+
+void MoregameManager::SetPicture(const std::string& name, const engine::DecodedImage& image) {
+    engine::SpriteLibrary::SetPicture(name, engine::Sprite::FromPixels(name, image.width, image.height, image.pixels));
 }
 
 engine::Routine MoregameManager::DownloadFull(std::string url) {

@@ -24,7 +24,9 @@ struct MoregameDownloadDef {
 
 // Promotes the publisher's other applications: the remote "moregameInfor" list (its defaults in
 // content/moregame_defaults.json) without the installed ones, their icons and the featured
-// application's full-screen picture, the once-per-run full screen at the end of the splash.
+// application's full-screen picture, the once-per-run full screen at the end of the splash. The
+// downloaded pictures are drawn: each icon is added to the sprite table as it arrives
+// (IconSpriteName), and the full screen draws its picture (kFullSprite).
 // One per process, under the persistent root.
 class MoregameManager : public engine::Behaviour {
 public:
@@ -33,6 +35,12 @@ public:
     static constexpr const char* kDefaultsFile = "moregame_defaults.json";
     static constexpr const char* StoreLinkPrefix = "https://play.google.com/store/apps/details?id=";
     static constexpr const char* kFullTemplate = "MoregameFull";
+    static constexpr const char* kFullSprite = "Moregame/Full";
+
+    // The name a downloaded icon is drawn under (a picture of the sprite table).
+    static std::string IconSpriteName(const std::string& package) { return "Moregame/Icon/" + package; }
+    // Makes a downloaded picture drawable under that name.
+    static void SetPicture(const std::string& name, const engine::DecodedImage& image);
 
     static inline engine::Ref<MoregameManager> Instance;
     static inline std::function<void()> OnMoregameLoaded;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/net/UrlOpener.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace Tollvar {
@@ -20,6 +21,14 @@ void MoregameScrollSlotController::Init(const MoregameInfor& value) {
 
 void MoregameScrollSlotController::UpdateUI() {
     if (nameText != nullptr) nameText->SetText(info.GameName);
+    auto* icon = MoregameManager::Instance != nullptr ? MoregameManager::Instance->GetTextureWithMoreGameInfor(info) : nullptr;
+    if (iconImage == nullptr || icon == nullptr) return;
+    std::string sprite = MoregameManager::IconSpriteName(MoregameManager::GetPackage(info.GameLink));
+    if (!engine::SpriteLibrary::Has(sprite)) MoregameManager::SetPicture(sprite, *icon);
+    iconImage->SetSprite(sprite);
+    iconImage->SetType(engine::Image::Type::Simple);
+    iconImage->SetPreserveAspect(true);
+    iconImage->SetColor(engine::Color::White());
 }
 
 std::string MoregameScrollSlotController::LinkToOpen() const {
@@ -39,10 +48,10 @@ void MoregameScrollSlotController::SlotButtonClick() {
 void MoregameScrollSlotController::RegisterTemplate() {
     engine::Templates::Register(kTemplate, [](engine::Transform* parent) {
         using engine::UiAnchors;
-        auto slot = engine::ui::MakeButton(parent, "MoregameSlot", "", "Panel").Size({240, 300});
-        auto icon = engine::ui::Panel(slot, "Icon", UiAnchors::Top(), {200, 200}, "Panel").At({0, -20}).RaycastTarget(false);
-        auto name = engine::ui::Label(engine::ui::Group(slot, "NameBox").Anchor(UiAnchors::Bottom()).Size({220, 70}).At({0, 45}),
-                                      "Name", "", 28, engine::Color::White());
+        auto slot = engine::ui::MakeButton(parent, "MoregameSlot", "", "Panel").Size({200, 250});
+        auto icon = engine::ui::Panel(slot, "Icon", UiAnchors::Top(), {160, 160}, "Panel").At({0, -15}).RaycastTarget(false);
+        auto name = engine::ui::Label(engine::ui::Group(slot, "NameBox").Anchor(UiAnchors::Bottom()).Size({180, 60}).At({0, 38}),
+                                      "Name", "", 24, engine::Color::White());
         auto controller = slot.Add<MoregameScrollSlotController>();
         controller->iconImage = icon.Get<engine::Image>();
         controller->slotButton = slot.Get<engine::Button>();

@@ -7,8 +7,8 @@
 
 namespace Tollvar {
 
-// One promoted application in the victory popup's icon list: a tap opens its store page (or its
-// attribution link when it has one).
+// One promoted application in the victory popup's icon list: its downloaded icon and name; a tap
+// opens its store page (or its attribution link when it has one).
 class MoregameScrollSlotController : public engine::Behaviour {
 public:
     static constexpr const char* kTemplate = "MoregameSlot";
@@ -16,7 +16,7 @@ public:
     MoregameInfor info;
     engine::Ref<engine::Image> iconImage;
     engine::Ref<engine::Button> slotButton;
-    engine::Ref<engine::Text> nameText;  // the name under the icon (icons are drawn as plates)
+    engine::Ref<engine::Text> nameText;  // the name under the icon
 
     void Init(const MoregameInfor& value);
     void UpdateUI();

@@ -7,7 +7,11 @@
 #include "Services/Connectivity/InternetChecker.h"
 #include "Services/Connectivity/NetworkManager.h"
 #include "GameTool/Screens/ToastMgr.h"
+#include "Services/FirebaseRemote.h"
 #include "StartUpFlowFixture.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/MessagingService.h"
+#include "engine/services/ads/AdNetwork.h"
 
 using namespace GameTool;
 
@@ -89,6 +93,71 @@ TEST_F(StartUpFlowFixture, ConsentRequiredStaysUntilAnsweredAndEitherAnswerIsSav
         EXPECT_EQ(Plain(eData::GDPRShowed), R"({"value":true})");
         EXPECT_EQ(Plain(eData::GDPR), accept ? R"({"value":true})" : R"({"value":false})");
     }
+}
+
+// Frames until the services record of the remote configuration has been read.
+static void UntilRemoteRead() {
+    for (int i = 0; i < 60 && Tollvar::API::Consent() == Tollvar::API::ConsentState::Unknown; ++i) {
+        if (Tollvar::FirebaseService::FirebaseRemote::IsInstanceValid())
+            Tollvar::FirebaseService::FirebaseRemote::Instance()->WaitForWorker();
+        engine::Application::Step(1);
+    }
+    ASSERT_NE(Tollvar::API::Consent(), Tollvar::API::ConsentState::Unknown);
+}
+
+// Everything asked of both stand-in ad networks so far.
+static int AdNetworkCalls() {
+    int calls = 0;
+    for (auto* network : {&engine::AdNetwork::Mobile(), &engine::AdNetwork::Mediation()})
+        calls += network->Initializations() + int(network->Loads().size()) + network->Shows();
+    return calls;
+}
+
+TEST_F(StartUpFlowFixture, WhileConsentIsAskedForNothingReachesAnAdNetworkOrAnAnalyticsSink) {
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        Restart();
+        RequireConsent();
+        Start();
+        UntilRemoteRead();
+        EXPECT_EQ(Tollvar::API::Consent(), Tollvar::API::ConsentState::Pending);
+        Seconds(3);
+        engine::MessagingService::DeliverToken("token-1");  // held: it is attribution data too
+        Seconds(7);
+        ASSERT_TRUE(Shown(Consent()));
+        EXPECT_EQ(AdNetworkCalls(), 0);
+        EXPECT_TRUE(engine::AnalyticsService::Recorded().empty());
+        EXPECT_FALSE(Has("analytics.jsonl"));
+        EXPECT_FALSE(Has("attribution.jsonl"));
+        EXPECT_FALSE(engine::AttributionService::IsStarted());
+        EXPECT_EQ(engine::AttributionService::UninstallToken(), "");
+
+        ASSERT_EQ(Click(accept ? "AcceptButton" : "DeclineButton"), "");
+        Seconds(3);
+        ASSERT_EQ(Active(), "HomeScene");
+        auto& mobile = engine::AdNetwork::Mobile();
+        EXPECT_GE(mobile.Initializations(), 1);  // declined: non-personalised ads all the same
+        EXPECT_FALSE(mobile.Loads().empty());
+        EXPECT_EQ(Recorded("game_screen"), accept);
+        EXPECT_EQ(Has("analytics.jsonl"), accept);
+        EXPECT_EQ(engine::AttributionService::IsStarted(), accept);
+        EXPECT_EQ(engine::AttributionService::UninstallToken(), accept ? "token-1" : "");
+    }
+}
+
+TEST_F(StartUpFlowFixture, WithoutConsentAskedForTheServicesStartFromTheRemoteRecord) {
+    Start();
+    Frames(1);
+    EXPECT_EQ(engine::AdNetwork::Mobile().Initializations(), 0);  // not on the editor record's word
+    EXPECT_TRUE(engine::AnalyticsService::Recorded().empty());
+    UntilRemoteRead();
+    Frames(2);
+    EXPECT_GE(engine::AdNetwork::Mobile().Initializations(), 1);
+    EXPECT_TRUE(engine::AttributionService::IsStarted());
+    engine::MessagingService::DeliverToken("token-2");
+    Frames(2);
+    EXPECT_EQ(engine::AttributionService::UninstallToken(), "token-2");
+    EXPECT_EQ(Tollvar::API::Instance()->FirebaseMessagingToken, "token-2");
 }
 
 TEST_F(StartUpFlowFixture, ARetryOnlineAsksForConsentFirstWhenItIsRequired) {

@@ -9,6 +9,7 @@
 #include "GameTool/Screens/CanvasPrefManager.h"
 #include "Home/Shop/NewSkinPopup.h"
 #include "NightPopupFixture.h"
+#include "Services/MoreGame/MoregameScrollController.h"
 
 using namespace Night;
 using GameTool::eUIName;
@@ -50,6 +51,12 @@ protected:
         Pump(2);
     }
 };
+
+TEST_F(VictoryPopupTest, ThePopupCarriesTheOtherGamesList) {
+    auto popup = Win();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetGameObject()->GetComponentInChildren<Tollvar::MoregameScrollController>(true), nullptr);
+}
 
 TEST_F(VictoryPopupTest, TheArrowSlotsAndTheirEdges) {
     std::vector<float> limits = {-400, -240, -80, 80, 240, 400};

@@ -114,12 +114,91 @@ TEST_F(AdsTest, AnInterstitialThatFailsToShowAnswersFalseAndUnfreezes) {
     failing.loadDelay = 0;
     failing.failToShow = true;
     settings.AdUnit(admob->interstitial->UnitId(), failing);
-    engine::Time::SetTimeScale(0);  // as if an impression had frozen the game
+    api->Cover().Begin(AdCover::Interstitial);  // as if an impression had frozen the game
     std::vector<bool> answers;
     api->ShowFull([&](bool f) { answers.push_back(f); }, LocationTracking::victory_popup);
     PumpSeconds(1.2);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+}
+
+// A request left waiting would keep its popup's click blocker up for good.
+TEST_F(AdsTest, EveryRequestGetsOneAnswerWhateverHappensToTheAdBehindTheOverlay) {
+    enum class Meanwhile { Reloaded, Dropped, Destroyed, NewerRequest };
+    struct Case {
+        AdFormat format;
+        Meanwhile meanwhile;
+        std::vector<bool> first;  // the first request's answers
+        bool shows;               // an ad is on screen when the overlay ends
+    };
+    for (const Case& c : {
+             Case{AdFormat::Interstitial, Meanwhile::Reloaded, {true}, true},
+             Case{AdFormat::Interstitial, Meanwhile::Dropped, {false}, false},
+             Case{AdFormat::Interstitial, Meanwhile::Destroyed, {false}, false},
+             Case{AdFormat::Interstitial, Meanwhile::NewerRequest, {false}, true},
+             Case{AdFormat::Rewarded, Meanwhile::Reloaded, {true}, true},
+             Case{AdFormat::Rewarded, Meanwhile::Dropped, {false}, false},
+             Case{AdFormat::Rewarded, Meanwhile::Destroyed, {false}, false},
+             Case{AdFormat::Rewarded, Meanwhile::NewerRequest, {false}, true},
+         }) {
+        bool inter = c.format == AdFormat::Interstitial;
+        SCOPED_TRACE(std::string(inter ? "interstitial " : "rewarded ") + std::to_string(int(c.meanwhile)));
+        StartAds();
+        admob->_lastTimeShowInterstitial = -1000;
+        std::vector<bool> first, second;
+        auto ask = [&](std::vector<bool>& into) {
+            auto callback = [&into](bool f) { into.push_back(f); };
+            if (inter)
+                api->ShowFull(callback, LocationTracking::victory_popup);
+            else
+                api->ShowReward(callback, LocationTracking::revive_popup);
+        };
+        ask(first);
+        PumpSeconds(0.5);  // behind the loading overlay
+        ASSERT_EQ(AdNetwork::Mobile().ShownAd(), nullptr);
+        auto& ad = inter ? admob->interstitial : admob->rewardedAd;
+        switch (c.meanwhile) {
+            case Meanwhile::Reloaded: inter ? admob->LoadInterstitial() : admob->LoadRewardAd(); break;
+            case Meanwhile::Dropped: ad.reset(); break;
+            case Meanwhile::Destroyed: ad->Destroy(); break;
+            case Meanwhile::NewerRequest: ask(second); break;
+        }
+        PumpSeconds(1);
+        EXPECT_EQ(AdNetwork::Mobile().ShownAd() != nullptr, c.shows);
+        if (c.shows) {
+            PumpSeconds(1.1);  // a rewarded ad's countdown
+            ASSERT_TRUE(AdNetwork::Mobile().CloseShownAd());
+        }
+        PumpSeconds(1);
+        EXPECT_EQ(first, c.first);
+        if (c.meanwhile == Meanwhile::NewerRequest) EXPECT_EQ(second, std::vector<bool>{true});
+        EXPECT_FALSE(api->loadingObj->ActiveSelf());
+        EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+
+        Restart();
+    }
+}
+
+// A new rewarded request within the half second after a close does not take the closed ad's
+// outcome, and the closed ad's request gets it at once.
+TEST_F(AdsTest, ARewardedRequestRightAfterACloseKeepsBothOutcomesApart) {
+    StartAds();
+    std::vector<bool> first, second;
+    api->ShowReward([&](bool f) { first.push_back(f); }, LocationTracking::revive_popup);
+    PumpSeconds(2.2);
+    ASSERT_TRUE(AdNetwork::Mobile().CloseShownAd());
+    Pump(2);
+    ASSERT_TRUE(first.empty());
+    engine::AdAnswer none;
+    none.fill = false;
+    engine::AdScript::SetDefault(none);
+    admob->rewardedAd.reset();
+    api->ShowReward([&](bool f) { second.push_back(f); }, LocationTracking::more_time_popup);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false});
+    PumpSeconds(1);
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(second, std::vector<bool>{false});
 }
 
 TEST_F(AdsTest, RewardedOutcomeArrivesHalfASecondOfRealTimeAfterTheClose) {
@@ -192,6 +271,18 @@ TEST_F(AdsTest, ABannerThatLoadsAfterTheHideIsNotShown) {
     PumpSeconds(2);
     EXPECT_EQ(AdNetwork::Mobile().BannersShowing(), 1);
     EXPECT_TRUE(admob->isShowingBanner);
+}
+
+TEST_F(AdsTest, TheBannersClickThroughIsLoggedAndItsCloseMarksTheBannerDown) {
+    StartAds();
+    admob->ShowAdsBanner(BannerPosition::Bottom, LocationTracking::main_menu, nullptr);
+    Pump(3);
+    ASSERT_TRUE(admob->isShowingBanner);
+    ASSERT_TRUE(AdNetwork::Mobile().ClickBanner(engine::AdBannerEdge::Bottom));
+    Pump(2);
+    EXPECT_TRUE(log.Contains("HandleAdOpened event received"));
+    EXPECT_TRUE(log.Contains("HandleAdClosed event received"));
+    EXPECT_FALSE(admob->isShowingBanner);
 }
 
 TEST_F(AdsTest, TheSplashAdShowsOnlyWhenItsLoadEndsInsideTheFirstSixSeconds) {

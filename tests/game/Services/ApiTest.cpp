@@ -180,14 +180,28 @@ TEST_F(ApiTest, RewardedWithoutAManagerOrInFakeModeAnswersAtOnce) {
     EXPECT_TRUE(api->IsRewardLoaded());
 }
 
-TEST_F(ApiTest, ConsentPendingKeepsAdsUninitialisedButTheFiveSecondBannerIsAskedFor) {
+TEST_F(ApiTest, ConsentPendingKeepsAdsUninitialisedAndTheFiveSecondBannerWaitsForTheAnswer) {
     EnterMenuScene();
     ApiInfor record = Allowing();
     record.UseGDPR = true;
+    API::IsBannerShowing = false;  // shared by every facade of the process
     StartApi(record);
     EXPECT_EQ(manager->inits, 0);
     Frames(5 * 60 + 2);
     EXPECT_EQ(manager->inits, 0);
+    EXPECT_TRUE(manager->banners.empty());  // asked for, but nothing reaches the network yet
+    EXPECT_FALSE(API::IsBannerShowing);
+    Answers inter, reward;
+    api->ShowFull(inter.Callback(), LocationTracking::victory_popup);
+    api->ShowReward(reward.Callback(), LocationTracking::revive_popup);
+    EXPECT_EQ(inter.got, std::vector<bool>{false});
+    EXPECT_EQ(reward.got, std::vector<bool>{false});
+    EXPECT_TRUE(manager->interCallbacks.empty());
+    EXPECT_TRUE(manager->rewardCallbacks.empty());
+
+    profile->SetGDPRShowed(true);  // the consent screen answered
+    Frames(1);
+    EXPECT_EQ(manager->inits, 1);
     ASSERT_EQ(manager->banners.size(), 1u);
     EXPECT_EQ(manager->banners[0].first, BannerPosition::Bottom);
     EXPECT_EQ(manager->banners[0].second, LocationTracking::main_menu);

@@ -9,6 +9,7 @@
 #include "ServicesFixture.h"
 #include "engine/net/UrlOpener.h"
 #include "engine/storage/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 
 using namespace Tollvar;
@@ -147,4 +148,38 @@ TEST_F(CrossPromotionTest, TheVictoryListHasSlotsOnlyForArrivedIconsAndASlotPref
     list->listMoregameScrollSlotControl[1]->SlotButtonClick();
     EXPECT_EQ(engine::UrlOpener::LastOpened(), prefix + "com.nc.tower");
     EXPECT_EQ(Count("Moregame_Icon_Click"), 2);
+}
+
+TEST_F(CrossPromotionTest, TheDownloadedPicturesAreWhatTheScreensDraw) {
+    MoregameScrollSlotController::RegisterTemplate();
+    auto manager = Manager(false);
+    // Two pixels of the featured picture, red then blue.
+    manager->featureImage = engine::DecodedImage{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    manager->ShowMoregameFull(nullptr, false);
+    auto full = Full();
+    ASSERT_TRUE(full != nullptr);
+    auto shown = full->portraitContent->ActiveSelf() ? full->ImgPortrait : full->ImgLandscape;
+    auto picture = shown->GetSprite();
+    ASSERT_TRUE(picture != nullptr);
+    EXPECT_FALSE(picture->IsPlaceholder());
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_EQ(picture->Pixels(), manager->featureImage->pixels);
+
+    const std::string prefix = MoregameManager::StoreLinkPrefix;
+    manager->_moregameCanUse = {MoregameInfor{.GameName = "Moon", .GameLink = prefix + "com.nc.moon"},
+                                MoregameInfor{.GameName = "Tower", .GameLink = prefix + "com.nc.tower"}};
+    manager->MoregameLoaded["com.nc.moon"] = engine::DecodedImage{1, 1, {0, 255, 0, 255}};
+    manager->MoregameLoaded["com.nc.tower"] = engine::DecodedImage{1, 1, {9, 9, 9, 255}};
+    auto list = MoregameScrollController::Build(engine::ui::MakeCanvas("Canvas"), {0, 0}, {960, 270});
+    list->Init();
+    ASSERT_EQ(list->listMoregameScrollSlotControl.size(), 2u);
+    std::vector<float> xs;
+    for (auto& slot : list->listMoregameScrollSlotControl) {
+        auto icon = slot->iconImage->GetSprite();
+        ASSERT_TRUE(icon != nullptr);
+        EXPECT_FALSE(icon->IsPlaceholder());
+        EXPECT_EQ(icon->Pixels(), manager->GetTextureWithMoreGameInfor(slot->info)->pixels) << slot->info.GameName;
+        xs.push_back(slot->GetGameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition().x);
+    }
+    EXPECT_LT(xs[0], xs[1]);  // side by side, not on top of each other
 }
