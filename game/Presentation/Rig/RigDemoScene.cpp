@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "GameTool/Content/TextData.h"
+#include "Data/Profile/DemoPurse.h"
 #include "Presentation/Effects/AddItemEffectManager.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Presentation/Rig/RigAnimationController.h"
@@ -125,6 +126,7 @@ void RigDemoScene::RegisterScene() {
         engine::ui::Label(caption, "Text", "Skins from parts, named animations", 44, Color::FromBytes(0xF6, 0xC4, 0x45));
 
         auto demo = GameObject::Create("RigDemoScene")->AddComponent<RigDemoScene>();
+        demo->GetGameObject()->AddComponent<DemoPurse>();
         demo->runner = runner;
     });
 }
