@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "Boot/GameScenes.h"
 #include "Data/Profile/GameData.h"
 #include "Data/Profile/Wallet.h"
 #include "ProfileFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/storage/FileIO.h"
 
 using namespace GameTool;
@@ -137,6 +139,42 @@ TEST_F(WalletTest, ADemoPurseChangesOnlyTheShownCounters) {
     profile->wallet.SetDemo(false);
     Restart();
     EXPECT_TRUE(Before());
+}
+
+}  // namespace
+
+namespace {
+
+class DemoScenesTest : public SaveFixture {
+protected:
+    void TearDown() override {
+        engine::FileIO::ClearWriteFault();
+        SaveFixture::TearDown();
+    }
+};
+
+// A demo scene shows rewards on its counters but never touches the saved purse, and the purse is
+// the real one again once the scene is gone.
+TEST_F(DemoScenesTest, DemoScenesNeverTouchTheRealPurse) {
+    GameTool::RegisterGameScenes();
+    for (const char* scene : {"RigDemoScene", "WheelDemoScene"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(engine::SceneManager::LoadScene(scene));
+        Frames(240);  // the rig demo's coins have flown
+        auto profile = GameData::Instance();
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(profile->Coin(), 0);
+        EXPECT_TRUE(Wallet::Make(Wallet::Decision("demo gift").Credit(ItemResourceType::Diamond, 5, Place::spin_popup)));
+        EXPECT_EQ(profile->Diamond(), 0);
+        profile->LoadAllData();
+        EXPECT_EQ(profile->Coin(), 0);
+        EXPECT_EQ(profile->Diamond(), 0);
+    }
+    engine::SceneManager::RegisterScene("PlainScene", [](engine::Scene&) {});
+    ASSERT_TRUE(engine::SceneManager::LoadScene("PlainScene"));
+    Frames(2);
+    ASSERT_TRUE(Wallet::Make(Wallet::Decision("gift").Credit(ItemResourceType::Diamond, 5, Place::spin_popup)));
+    EXPECT_EQ(GameData::Instance()->Diamond(), 5);
 }
 
 }  // namespace
