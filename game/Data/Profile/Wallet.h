@@ -23,8 +23,9 @@ struct GameDataSave;
 // already holds (a change flown to the counter leaves the shown counter to the flight).
 //
 // Durability. The profile stays one file per key. A decision that changes one key writes that
-// key's file alone (an atomic replace: old or new, never half). A decision that changes several
-// keys first writes an intent record, then the keys, then deletes the record:
+// key's file alone (an atomic replace: old or new, never half; when it fails the decision is not
+// made). A decision that changes several keys first writes an intent record, then the keys, then
+// deletes the record:
 //   - File: "Wallet.intent" in the data folder (beside the key files; never a ".dat" name, so
 //     no key is mistaken for it).
 //   - Format: the compact JSON text {"decision": name, "keys": [{"key": eData name, "record":
