@@ -62,6 +62,21 @@ void Remember(const std::string& path) {
     t.folders.insert(FolderOf(path));
 }
 
+// The write fault of the test seam: -1 is none, otherwise the writes still allowed.
+std::atomic<long> writesAllowed{-1};
+std::atomic<long> writeCount{0};
+
+// Whether the fault seam refuses this write (and counts it).
+bool WriteRefused() {
+    writeCount.fetch_add(1);
+    long allowed = writesAllowed.load();
+    while (allowed >= 0) {
+        if (allowed == 0) return true;
+        if (writesAllowed.compare_exchange_weak(allowed, allowed - 1)) return false;
+    }
+    return false;
+}
+
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned long> counter{0};
     char tail[64];
@@ -145,6 +160,7 @@ std::optional<std::string> FileIO::ReadAll(const std::string& path, std::string*
 }
 
 bool FileIO::WriteAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+    if (WriteRefused()) return Fail(error, "cannot write " + path + ": no space left on device (write fault)");
     std::string temp = TemporaryName(path);
     constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
     int fd = ::open(temp.c_str(), kFlags, 0644);
@@ -181,6 +197,12 @@ bool FileIO::SyncTouched(std::string* error) {
     for (const auto& folder : folders) ok = SyncOne(folder, O_RDONLY | O_DIRECTORY, reasons) && ok;
     return ok || Fail(error, reasons);
 }
+
+void FileIO::FailWritesAfter(long allowed) { writesAllowed.store(std::max(allowed, 0L)); }
+
+void FileIO::ClearWriteFault() { writesAllowed.store(-1); }
+
+long FileIO::WriteCount() { return writeCount.load(); }
 
 size_t FileIO::PendingSyncCount() {
     auto& t = T();

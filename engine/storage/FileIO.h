@@ -56,6 +56,14 @@ public:
     static std::optional<std::string> MoveAside(const std::string& path, std::string_view suffix,
                                                 std::string* error = nullptr);
 
+    // Test seam for storage failures: after `allowed` more WriteAtomic calls, every further one
+    // fails as a full disk would (nothing is replaced, the error says so) until ClearWriteFault.
+    // WriteCount() counts every WriteAtomic call (failed ones too), so a test can find how many
+    // writes an operation makes and fail it after each of them in turn.
+    static void FailWritesAfter(long allowed);
+    static void ClearWriteFault();
+    static long WriteCount();
+
     static constexpr std::string_view kTemporarySuffix = ".tmp";
     static constexpr size_t kNoLimit = static_cast<size_t>(-1);
 };

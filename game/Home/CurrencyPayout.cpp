@@ -1,22 +1,16 @@
 #include "Home/CurrencyPayout.h"
 
-#include "Data/Profile/GameData.h"
-#include "Presentation/Effects/AddItemEffectManager.h"
-#include "Services/Analytics/TrackingManager.h"
+#include "Presentation/Effects/RewardFlight.h"
 
 namespace GameTool::Home {
 
-void PayCurrency(ItemResourceType type, int amount, Tollvar::Analytics::AnalyticID::LocationTracking place,
-                 const Tollvar::Analytics::AnalyticMap* extras) {
-    if (amount <= 0) return;
-    if (AddItemEffectManager::IsInstanceValid())
-        AddItemEffectManager::Instance()->ShowItemsUI(type, amount);
-    else if (GameData::IsInstanceValid())
-        GameData::Instance()->AddCurrency(type, amount);
-    using namespace Tollvar::Analytics;
-    if (TrackingManager::IsInstanceValid())
-        TrackingManager::Instance()->TrackGameEconomy(engine::EnumName(type), amount, AnalyticID::GameEconomyState::earn,
-                                                      place, extras);
+bool PayCurrency(Wallet::Decision decision, ItemResourceType type, int amount,
+                 Tollvar::Analytics::AnalyticID::LocationTracking place, const Tollvar::Analytics::AnalyticMap* extras) {
+    if (amount > 0) decision.Credit(type, amount, place, Wallet::Shown::ByFlight, extras);
+    if (decision.Empty()) return true;
+    if (!Wallet::Make(decision)) return false;
+    RewardFlight::Gain(type, amount);
+    return true;
 }
 
 }  // namespace GameTool::Home

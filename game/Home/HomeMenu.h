@@ -53,6 +53,8 @@ public:
     void SetActiveBlockClick(bool value);
     // The one mode start of this screen: true the first time, false once a mode is starting.
     bool BeginModeStart();
+    // Gives the claim back (a start that could not be paid for).
+    void CancelModeStart() { modeStarting_ = false; }
     // A remote CheckVictoryUnlockMode of false turns the saved rule off for good.
     static void ApplyRemoteUnlockRule(bool remoteCheckVictoryUnlockMode);
 

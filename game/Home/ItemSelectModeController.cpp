@@ -1,6 +1,7 @@
 #include "Home/ItemSelectModeController.h"
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
@@ -9,7 +10,7 @@
 #include "Home/HomeStyle.h"
 #include "Home/ModeRouting.h"
 #include "Home/ModeRules.h"
-#include "Presentation/Effects/AddItemEffectManager.h"
+#include "Presentation/Effects/RewardFlight.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
@@ -52,15 +53,23 @@ void Sound(eSoundName sound) {
     if (AudioManager::IsInstanceValid()) AudioManager::Instance()->Shot(sound);
 }
 
-void TrackSpend(int price, const char* what, const std::string& modeText) {
-    if (!TrackingManager::IsInstanceValid()) return;
-    Tollvar::Analytics::AnalyticMap extras{{what, modeText}};
-    TrackingManager::Instance()->TrackGameEconomy("Diamond", price, AID::GameEconomyState::spend,
-                                                  AID::LocationTracking::main_menu, &extras);
-}
-
 const MapModeResourceData* Maps() {
     return GameData::IsInstanceValid() ? &GameData::Instance()->mapModeResourceData : nullptr;
+}
+
+// The price of the mode, tracked at the home menu with `what` (unlock or play) naming the mode.
+Wallet::Decision& Charge(Wallet::Decision& decision, int price, const char* what, ModeGameType mode, Wallet::Shown shown) {
+    const InfoMap* row = Maps() != nullptr ? Maps()->GetInfoMap(mode) : nullptr;
+    Tollvar::Analytics::AnalyticMap extras{{what, row != nullptr ? row->ModeText : std::string()}};
+    return decision.Spend(ItemResourceType::Diamond, price, AID::LocationTracking::main_menu, shown, &extras);
+}
+
+// The night's statistics record inside a decision's copy of the profile.
+LevelPlayInfoData* NightRecord(GameDataSave& d, int night) {
+    for (auto& record : d.ListLevelPlayInfoData)
+        if (record && record->levelId == night) return record.get();
+    d.ListLevelPlayInfoData.push_back(std::make_shared<LevelPlayInfoData>(false, night, 0, 0, 0, 0, 0, 0, 0));
+    return d.ListLevelPlayInfoData.back().get();
 }
 
 }  // namespace
@@ -260,15 +269,17 @@ void ItemSelectModeController::CheckPlayMode(LevelPlayInfoData& data, ModeGameTy
         if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
         return;
     }
-    profile->AddCurrency(ItemResourceType::Diamond, -price);
-    data.levelUnlocked = true;
-    profile->SetLevelPlayInfoData(data);
+    // The price and the unlock are one decision.
+    int night = GameData::IndexOfModeGameType(modeGameType);
+    Wallet::Decision decision("unlock night " + std::to_string(night));
+    Charge(decision, price, "mode_unlock", modeGameType, Wallet::Shown::AtOnce)
+        .Change({eData::ListLevelPlayInfoData}, [night](GameDataSave& d) { NightRecord(d, night)->levelUnlocked = true; });
+    if (!Wallet::Make(decision)) return;
+    (void)data;  // the profile's own record: the decision has set it
     CheckUnlockMode();
     PostEvent(this, EventID::UpdateData);
     Sound(eSoundName::UnlockAchievement);
     Toast("NEW MODE UNLOCKED!!!");
-    const InfoMap* row = Maps() != nullptr ? Maps()->GetInfoMap(modeGameType) : nullptr;
-    TrackSpend(price, "mode_unlock", row != nullptr ? row->ModeText : std::string());
 }
 
 void ItemSelectModeController::CheckPlayModeUseDiamond(ModeGameType modeGameType, LevelPlayInfoData& data) {
@@ -283,31 +294,35 @@ void ItemSelectModeController::CheckPlayModeUseDiamond(ModeGameType modeGameType
         return;
     }
     if (!BeginStart()) return;  // paid once: nothing more starts from the home screen
+    // The price, the night and its play are one decision, made now; the flight and the card's
+    // bounce only show it before the scene loads.
+    int night = GameData::IndexOfModeGameType(modeGameType);
+    int playsBefore = data.playCount;
+    Wallet::Decision decision("play night " + std::to_string(night));
+    Charge(decision, price, "mode_play", modeGameType, Wallet::Shown::ByFlight)
+        .Change({eData::CurrentNight, eData::ListLevelPlayInfoData}, [night](GameDataSave& d) {
+            d.CurrentNight = night;
+            NightRecord(d, night)->playCount += 1;
+        });
+    if (!Wallet::Make(decision)) {
+        starting_ = false;
+        if (HomeMenu::IsInstanceValid()) HomeMenu::Instance()->CancelModeStart();
+        return;
+    }
     if (HomeMenu::IsInstanceValid()) HomeMenu::Instance()->SetActiveBlockClick(true);
     engine::Ref<ItemSelectModeController> self(this);
-    int night = GameData::IndexOfModeGameType(modeGameType);
-    auto route = [self, modeGameType, night] {
-        if (self == nullptr || !GameData::IsInstanceValid()) return;
+    auto route = [self, modeGameType, playsBefore] {
+        if (self == nullptr) return;
         Sound(eSoundName::UnlockAchievement);
         engine::Tweens::DOScale(engine::Ref<engine::Transform>(self->GetTransform()), 0.8f, 0.25f)
             .SetEase(engine::Ease::InOutQuad)
             .SetLoops(2, engine::LoopType::Yoyo)
-            .OnComplete([self, modeGameType, night] {
-                if (self == nullptr || !GameData::IsInstanceValid()) return;
-                auto record = GameData::Instance()->GetLevelPlayInfoData(night);
-                ModeRouting::Start(modeGameType, *record, true);
+            .OnComplete([self, modeGameType, playsBefore] {
+                if (self != nullptr) ModeRouting::Load(modeGameType, playsBefore, true);
             });
     };
-    if (AddItemEffectManager::IsInstanceValid()) {
-        AddItemEffectManager::Instance()->ShowItemFromDefaultUIToEndUI(
-            ItemResourceType::Diamond, engine::Ref<engine::Transform>(iconDiamondSpendObj != nullptr ? iconDiamondSpendObj->GetTransform() : GetTransform()),
-            -price, ItemEffectDef::Spend(price), nullptr, nullptr, route, self);
-    } else {
-        profile->AddCurrency(ItemResourceType::Diamond, -price);
-        route();
-    }
-    const InfoMap* row = Maps() != nullptr ? Maps()->GetInfoMap(modeGameType) : nullptr;
-    TrackSpend(price, "mode_play", row != nullptr ? row->ModeText : std::string());
+    auto target = iconDiamondSpendObj != nullptr ? iconDiamondSpendObj->GetTransform() : GetTransform();
+    RewardFlight::Spend(ItemResourceType::Diamond, price, engine::Ref<engine::Transform>(target), route, self);
 }
 
 void ItemSelectModeController::CheckLoadSceneLevel(ModeGameType modeGameType, LevelPlayInfoData& data) {

@@ -48,11 +48,18 @@ void ModeRouting::Start(ModeGameType mode, LevelPlayInfoData& data, bool sendFir
     }
     auto profile = GameData::Instance();
     profile->SetCurrentNight(night);
-    std::string scene = SceneFor(mode, data.playCount);
-    if (scene == kNightScene && data.playCount <= 0 && TutorialFirst(mode))
+    Load(mode, data.playCount, sendFirstPlay);
+    data.playCount += 1;
+    profile->SetLevelPlayInfoData(data);
+}
+
+void ModeRouting::Load(ModeGameType mode, int playCountBefore, bool sendFirstPlay) {
+    int night = GameData::IndexOfModeGameType(mode);
+    std::string scene = SceneFor(mode, playCountBefore);
+    if (scene == kNightScene && playCountBefore <= 0 && TutorialFirst(mode))
         engine::Log::Info("ModeRouting: the tutorial scene is not built yet; night " + std::to_string(night) +
                           " starts in the night scene");
-    if (sendFirstPlay && data.playCount <= 0 && Tollvar::Analytics::TrackingManager::IsInstanceValid())
+    if (sendFirstPlay && playCountBefore <= 0 && Tollvar::Analytics::TrackingManager::IsInstanceValid())
         Tollvar::Analytics::TrackingManager::Instance()->TrackLevelFirstPlay(night);
     if (SceneLoadManager::IsInstanceValid()) {
         auto loader = SceneLoadManager::Instance();
@@ -67,8 +74,6 @@ void ModeRouting::Start(ModeGameType mode, LevelPlayInfoData& data, bool sendFir
     } else {
         engine::Log::Error("ModeRouting: no scene loader; " + scene + " does not load");
     }
-    data.playCount += 1;
-    profile->SetLevelPlayInfoData(data);
 }
 
 }  // namespace GameTool

@@ -21,6 +21,10 @@ public:
     // when `sendFirstPlay` and the night was never played, the scene load behind the curtain,
     // then the play count + 1 (saved before the new scene starts).
     static void Start(ModeGameType mode, LevelPlayInfoData& data, bool sendFirstPlay);
+    // The start's scene part alone, for a start whose night and play were already recorded (a paid
+    // start records them with its price): the first-play event when `playCountBefore` is 0 or
+    // less and `sendFirstPlay`, then the scene load.
+    static void Load(ModeGameType mode, int playCountBefore, bool sendFirstPlay);
 
     // A registered scene that is only a camera so far (its mode is not built yet).
     static bool IsShellScene(const std::string& name);

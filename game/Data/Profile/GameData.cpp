@@ -234,6 +234,7 @@ void GameData::LoadAsset() {
 void GameData::LoadAllData() {
     Data = GameDataSave();
     GameDataControl::LoadAllData();
+    wallet.Recover(*this);
     SetDataFake();
     OnAllDataLoaded();
 }
@@ -244,6 +245,7 @@ void GameData::SaveAllData() { GameDataControl::SaveAllData(Data); }
 
 void GameData::ClearData() {
     SaveGameManager::DeleteAllSave();
+    wallet.Forget();
     Data = GameDataSave();
     GameDataControl::SaveAllData(Data);
 }

@@ -10,6 +10,7 @@
 #include "Data/Tables/BossResourceData.h"
 #include "Data/Profile/CachedWait.h"
 #include "Data/Profile/GameDataSave.h"
+#include "Data/Profile/Wallet.h"
 #include "Data/Tables/ItemResourceData.h"
 #include "Data/Types/ItemResourceType.h"
 #include "Data/Tables/ItemsIngameData.h"
@@ -122,6 +123,8 @@ public:
 
     // ---- State ----
     GameDataSave Data;
+    // The purse's ledger: every payout and purchase is decided there (Wallet::Make).
+    Wallet wallet;
 
     // The content tables, loaded once when the profile is created. The skin, avatar and weapon
     // tables are the same skin table, as are the two skill tables; only the first of each is read.
@@ -172,6 +175,8 @@ public:
     void SetTrySkinSelectedID(int value);
 
     // ---- Currency ----
+    // The raw balance change under the ledger, for tools and tests: game code pays and charges
+    // through Wallet, which saves a whole decision as one and sends the economy event.
     // Credits (or, negative, spends) coins or diamonds: the saved balance and its shown counter
     // change together, then UpdateData is posted (also for other kinds, which change nothing).
     // Sums are taken in 64 bits and stop at the int limits; a balance may go below zero (callers
@@ -186,11 +191,13 @@ public:
     // Splits the remote bot-name list (DataConfig.ListNamePlayer) at every ";" into
     // ListNamePlayerRandom, empty names included.
     void LoadAsset();
-    // A fresh record, every key read from its file (a missing file gets the default), counters set.
+    // A fresh record, every key read from its file (a missing file gets the default), a decision
+    // the ledger left half-saved completed or dropped (Wallet::Recover), counters set.
     void LoadAllData();
     void OnAllDataLoaded();
     void SaveAllData();
-    // Deletes every key file and writes the defaults again; counters and listeners are untouched.
+    // Deletes every key file (and the ledger's intent record) and writes the defaults again;
+    // counters and listeners are untouched.
     void ClearData();
     static int IndexOfModeGameType(ModeGameType mode) { return static_cast<int>(mode); }
 

@@ -1,10 +1,11 @@
 #include "Home/Daily/DailyRewardPopup.h"
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "GameTool/Palette.h"
 #include "GameTool/Screens/ToastMgr.h"
-#include "Home/CurrencyPayout.h"
+#include "Presentation/Effects/RewardFlight.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
@@ -200,63 +201,72 @@ void DailyRewardPopup::ClickClaimButton() {
     if (claim != nullptr) claim->GetGameObject()->SetActive(false);
 }
 
-void DailyRewardPopup::Fly(ItemResourceType type, int amount, const AnalyticMap* map) {
-    Home::PayCurrency(type, amount, LocationTracking::daily_reward_popup, map);
-}
-
-void DailyRewardPopup::PaySkin(int id, const AnalyticMap* map) {
-    if (!GameData::IsInstanceValid()) return;
-    auto data = GameData::Instance();
-    data->UnlockSkin(id);
-    data->SetSkinSelectedID(id);
-    PostEvent(this, EventID::UpdateSkin);
-    if (TrackingManager::IsInstanceValid()) {
-        TrackingManager::Instance()->TrackGameSkin("Skin", id, GameSkinState::unlock, LocationTracking::daily_reward_popup, map);
-        TrackingManager::Instance()->TrackGameSkin("Skin", id, GameSkinState::select, LocationTracking::daily_reward_popup, map);
-    }
-}
-
 void DailyRewardPopup::ClaimReward(int m) {
     if (!GameData::IsInstanceValid()) return;
     auto data = GameData::Instance();
     auto config = Config();
     int i = data->IndexOfDayDaily();
+    if (i < 0 || i >= kDays) {
+        engine::Log::Error("DailyRewardPopup: no day " + std::to_string(i + 1) + " on the ladder");
+        return;
+    }
     AnalyticMap map = {{"daily_day", int32_t(i + 1)}};
-    auto skinDay = [&](int skin, int coins) {
-        if (!data->CheckSkinUnlock(skin)) {
-            EffReward(0, 0, skin);
-            PaySkin(skin, &map);
-        } else {
-            Fly(ItemResourceType::Coin, coins * m, &map);
-            EffReward(coins * m, 0, 0);
-        }
+    // The day's reward, the day and the ladder's index are one decision, made at the claim.
+    Wallet::Decision decision("daily reward day " + std::to_string(i + 1));
+    int coins = 0, diamonds = 0, skin = 0;
+    auto credit = [&](ItemResourceType type, int amount, const AnalyticMap* extras) {
+        if (amount <= 0) return;
+        decision.Credit(type, amount, LocationTracking::daily_reward_popup, Wallet::Shown::ByFlight, extras);
+        (type == ItemResourceType::Coin ? coins : diamonds) += amount;
+    };
+    auto skinDay = [&](int id, int fallbackCoins) {
+        if (!data->CheckSkinUnlock(id)) skin = id;
+        else credit(ItemResourceType::Coin, fallbackCoins * m, &map);
     };
     switch (i) {
-        case 0: Fly(ItemResourceType::Diamond, config.DailyGiftDay1 * m, &map); EffReward(0, config.DailyGiftDay1 * m, 0); break;
-        case 1: Fly(ItemResourceType::Coin, config.DailyGiftDay2 * m, &map); EffReward(config.DailyGiftDay2 * m, 0, 0); break;
+        case 0: credit(ItemResourceType::Diamond, config.DailyGiftDay1 * m, &map); break;
+        case 1: credit(ItemResourceType::Coin, config.DailyGiftDay2 * m, &map); break;
         case 2: skinDay(config.DailySkinDay3, config.DailyGiftDay3); break;
-        case 3: Fly(ItemResourceType::Coin, config.DailyGiftDay4 * m, &map); EffReward(config.DailyGiftDay4 * m, 0, 0); break;
+        case 3: credit(ItemResourceType::Coin, config.DailyGiftDay4 * m, &map); break;
         case 4: skinDay(config.DailySkinDay5, config.DailyGiftDay5); break;
-        case 5: Fly(ItemResourceType::Diamond, config.DailyGiftDay6 * m, &map); EffReward(0, config.DailyGiftDay6 * m, 0); break;
-        case 6:
+        case 5: credit(ItemResourceType::Diamond, config.DailyGiftDay6 * m, &map); break;
+        default:
             if (!data->CheckSkinUnlock(config.DailySkinDay7)) {
-                PaySkin(config.DailySkinDay7, &map);
-                Fly(ItemResourceType::Coin, config.DailyGiftDay7 * m, nullptr);
-                Fly(ItemResourceType::Diamond, config.DiamonDay7 * m, nullptr);
-                EffReward(config.DailyGiftDay7 * m, config.DiamonDay7 * m, config.DailySkinDay7);
+                skin = config.DailySkinDay7;
+                credit(ItemResourceType::Coin, config.DailyGiftDay7 * m, nullptr);
+                credit(ItemResourceType::Diamond, config.DiamonDay7 * m, nullptr);
             } else {
-                Fly(ItemResourceType::Coin, config.DailyGiftDay7HadSkin * m, &map);
-                Fly(ItemResourceType::Diamond, config.DiamonDay7HadSkin * m, &map);
-                EffReward(config.DailyGiftDay7HadSkin * m, config.DiamonDay7HadSkin * m, 0);
+                credit(ItemResourceType::Coin, config.DailyGiftDay7HadSkin * m, &map);
+                credit(ItemResourceType::Diamond, config.DiamonDay7HadSkin * m, &map);
             }
             break;
-        default: engine::Log::Error("DailyRewardPopup: no day " + std::to_string(i + 1) + " on the ladder"); return;
     }
+    if (skin != 0) decision.UnlockSkin(skin).SelectSkin(skin);
+    auto today = engine::LocalClock::Now();
+    decision.Change({eData::DayClamReward, eData::YearClamReward, eData::IndexOfDayDaily, eData::Day},
+                    [today](GameDataSave& d) {
+                        d.DayClamReward = today.dayOfYear;
+                        d.YearClamReward = today.year;
+                        d.IndexOfDayDaily += 1;
+                        d.Day += 1;
+                    });
+    if (!Wallet::Make(decision)) return;
+    claimedIndex_ = i;
+    if (skin != 0) {
+        PostEvent(this, EventID::UpdateSkin);
+        if (TrackingManager::IsInstanceValid()) {
+            TrackingManager::Instance()->TrackGameSkin("Skin", skin, GameSkinState::unlock, LocationTracking::daily_reward_popup, &map);
+            TrackingManager::Instance()->TrackGameSkin("Skin", skin, GameSkinState::select, LocationTracking::daily_reward_popup, &map);
+        }
+    }
+    RewardFlight::Gain(ItemResourceType::Coin, coins);
+    RewardFlight::Gain(ItemResourceType::Diamond, diamonds);
+    EffReward(coins, diamonds, skin);
     if (ToastMgr::IsInstanceValid()) ToastMgr::Instance()->Show("SUCCESS REWARD");
 }
 
-// The currencies have flown already (Fly, at the claim); this schedules what follows: the skin
-// panel, or the stamp. A claim with nothing to fly still records its day.
+// The claim is saved and its currencies are flying; this schedules what follows: the skin panel,
+// or the stamp.
 void DailyRewardPopup::EffReward(int coinRewardDay, int diamondRewardDay, int skinDay) {
     bool flew = coinRewardDay > 0 || diamondRewardDay > 0;
     if (skinDay != 0) {  // skin 0 is the one every player owns
@@ -283,8 +293,7 @@ void DailyRewardPopup::ClaimSkinRewardClick() {
 engine::Routine DailyRewardPopup::CheckClaimedDaily(float time) {
     co_await engine::Wait(time);
     if (!GameData::IsInstanceValid()) co_return;
-    auto data = GameData::Instance();
-    int i = std::clamp(data->IndexOfDayDaily(), 0, kDays - 1);
+    int i = std::clamp(claimedIndex_, 0, kDays - 1);
     Active(claimeds[i], true);
     if (blackImages[i] != nullptr) {
         blackImages[i]->SetColor(engine::Color(0, 0, 0, 0));
@@ -296,11 +305,6 @@ engine::Routine DailyRewardPopup::CheckClaimedDaily(float time) {
         iconChecks[i]->GetGameObject()->SetActive(true);
         engine::Tweens::DOScale(t, 1.f, 0.2f).SetEase(engine::Ease::Linear);
     }
-    auto today = engine::LocalClock::Now();
-    data->SetDayClamReward(today.dayOfYear);
-    data->SetYearClamReward(today.year);
-    data->SetIndexOfDayDaily(data->IndexOfDayDaily() + 1);
-    data->SetDay(data->Day() + 1);
     co_await engine::Wait(0.4);
     CloseButtonClick();
 }

@@ -64,8 +64,8 @@ protected:
 private:
     engine::Routine WaitToShowSkinRewardePopup(int idSkin, float timeDelay);
     engine::Routine CheckClaimedDaily(float time);
-    void PaySkin(int id, const Tollvar::Analytics::AnalyticMap* map);
-    void Fly(ItemResourceType type, int amount, const Tollvar::Analytics::AnalyticMap* map);
+
+    int claimedIndex_ = 0;  // the ladder's index the last claim paid
 };
 
 }  // namespace GameTool

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
 #include "Home/Shop/ShopRewards.h"
-#include "Presentation/Effects/AddItemEffectManager.h"
+#include "Presentation/Effects/RewardFlight.h"
 #include "Presentation/Rig/CharacterAnimState.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -208,13 +209,19 @@ void NewSkinPopup::GetAdsButtonClick() {
             popup->SetBlocked(false);
             return;
         }
-        ShopRewards::PayAdBonus(LocationTracking::bonus_get_new_skin);
+        // The bonus and the offer (the skin, or the diamonds) are one decision.
+        int gift = popup->valueItem;
+        Wallet::Decision decision(offer != -1 ? "new skin " + std::to_string(offer) : "new-skin diamonds");
+        decision.CreditAdBonus(LocationTracking::bonus_get_new_skin);
+        if (offer != -1) decision.UnlockSkin(offer).SelectSkin(offer);
+        else if (gift > 0) decision.Credit(ItemResourceType::Diamond, gift, LocationTracking::get_new_skin, Wallet::Shown::ByFlight);
+        if (!Wallet::Make(decision)) {
+            popup->SetBlocked(false);
+            return;
+        }
         popup->StopRoutine("DelayShowClose");
         ShowClose(popup->closeButton, false);
-        if (offer != -1 && GameData::IsInstanceValid()) {
-            auto data = GameData::Instance();
-            data->UnlockSkin(offer);
-            data->SetSkinSelectedID(offer);
+        if (offer != -1) {
             if (TrackingManager::IsInstanceValid()) {
                 TrackingManager::Instance()->TrackGameSkin("Skin", offer, GameSkinState::unlock, LocationTracking::new_skin_popup);
                 TrackingManager::Instance()->TrackGameSkin("Skin", offer, GameSkinState::select, LocationTracking::new_skin_popup);
@@ -223,18 +230,9 @@ void NewSkinPopup::GetAdsButtonClick() {
             popup->CloseButtonClick();
             return;
         }
-        int gift = popup->valueItem;
-        auto close = [self] {
+        RewardFlight::Gain(ItemResourceType::Diamond, gift, [self] {
             if (self != nullptr) self->CloseButtonClick();
-        };
-        if (AddItemEffectManager::IsInstanceValid() && gift > 0) {
-            AddItemEffectManager::Instance()->ShowItemsUI(ItemResourceType::Diamond, gift, {}, nullptr, close, self);
-        } else {
-            if (GameData::IsInstanceValid()) GameData::Instance()->AddCurrency(ItemResourceType::Diamond, gift);
-            close();
-        }
-        if (TrackingManager::IsInstanceValid() && gift > 0)
-            TrackingManager::Instance()->TrackGameEconomy("Diamond", gift, GameEconomyState::earn, LocationTracking::get_new_skin);
+        }, self);
     });
 }
 

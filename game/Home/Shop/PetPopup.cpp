@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
@@ -207,14 +208,12 @@ void PetPopup::UnlockWithDiamond() {
         if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
         return;
     }
-    data->AddCurrency(ItemResourceType::Diamond, -diamondUnlockPet);
-    if (TrackingManager::IsInstanceValid()) {
-        AnalyticMap extras = {{"pet", int32_t(selectedPet)}};
-        TrackingManager::Instance()->TrackGameEconomy("Diamond", diamondUnlockPet, GameEconomyState::spend,
-                                                      LocationTracking::pet_shop, &extras);
-    }
-    data->UnlockPet(selectedPet);
-    data->SetPetIdSelected(selectedPet);
+    AnalyticMap extras = {{"pet", int32_t(selectedPet)}};
+    Wallet::Decision decision("pet " + std::to_string(selectedPet) + " for diamonds");
+    decision.Spend(ItemResourceType::Diamond, diamondUnlockPet, LocationTracking::pet_shop, Wallet::Shown::AtOnce, &extras)
+        .UnlockPet(selectedPet)
+        .SelectPet(selectedPet);
+    if (!Wallet::Make(decision)) return;
     OnSkinclick(data->PetIdSelected());
     PostEvent(this, EventID::UpdateData);
     PostEvent(this, EventID::UpdateSkin);
@@ -232,19 +231,19 @@ void PetPopup::UnlockWithAds() {
         PetPopup* popup = self.Get();
         popup->SetAdBusy(false);
         if (!earned || !GameData::IsInstanceValid()) return;
-        ShopRewards::PayAdBonus(LocationTracking::bonus_pet_ads_pet_shop);
         auto data = GameData::Instance();
         int need = NeededAds(petId);
         auto record = data->GetPetAdsProgressData(petId);
-        SkinAdsProgress progress = record ? *record : SkinAdsProgress(petId, 0);
-        progress.currentProgress += 1;
-        data->SetPetAdsProgressData(progress);
-        if (progress.currentProgress < need) {
-            if (popup->selectedPet == petId) popup->progress.UpdateProgress(true, float(progress.currentProgress), float(need));
+        int watched = (record ? record->currentProgress : 0) + 1;
+        // The bonus, the progress and (at the last ad) the pet are one decision.
+        Wallet::Decision decision("pet " + std::to_string(petId) + " by ads");
+        decision.CreditAdBonus(LocationTracking::bonus_pet_ads_pet_shop).PetAdsProgress(petId, watched);
+        if (watched >= need) decision.UnlockPet(petId).SelectPet(petId);
+        if (!Wallet::Make(decision)) return;
+        if (watched < need) {
+            if (popup->selectedPet == petId) popup->progress.UpdateProgress(true, float(watched), float(need));
             return;
         }
-        data->UnlockPet(petId);
-        data->SetPetIdSelected(petId);
         Show(popup->adsGetButton, false);
         popup->OnSkinclick(petId);
         popup->CheckBtn(petId);
@@ -259,8 +258,7 @@ void PetPopup::CoinAdsClick() {
     engine::Ref<PetPopup> self(this);
     ShopRewards::ShowReward(LocationTracking::coin_ads_pet_shop, nullptr, [self](bool earned) {
         if (self == nullptr || !earned) return;
-        ShopRewards::PayAdBonus(LocationTracking::bonus_coin_ads_pet_shop);
-        ShopRewards::PayCoinReward(LocationTracking::pet_shop);
+        ShopRewards::PayCoinReward(LocationTracking::bonus_coin_ads_pet_shop, LocationTracking::pet_shop);
     });
 }
 

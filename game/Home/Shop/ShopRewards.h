@@ -14,12 +14,9 @@ public:
     // Shows a rewarded ad; `answer(earned)` runs once with the outcome (false at once without an
     // ad service).
     static void ShowReward(Place place, const Tollvar::Analytics::AnalyticMap* extras, std::function<void(bool)> answer);
-    // The remote bonus diamonds of an earned ad (GameRemote.BonusDiamondRewardAds, when above 0),
-    // tracked as earned at `place`.
-    static void PayAdBonus(Place place);
-    // The remote coins of a coins-by-ad button (GameRemote.CoinGetInReward), flown to the counter
-    // and tracked as earned at `place`.
-    static void PayCoinReward(Place place);
+    // The earned ad of a coins-by-ad button, as one decision: the bonus diamonds at `bonusPlace`
+    // and the remote coins (GameRemote.CoinGetInReward), flown to the counter and tracked at `place`.
+    static void PayCoinReward(Place bonusPlace, Place place);
     static int CoinGetInReward();
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
@@ -312,19 +313,19 @@ void SkinPopup::UnlockWithAds() {
         SkinPopup* popup = self.Get();
         popup->SetAdBusy(false);
         if (!earned || !GameData::IsInstanceValid()) return;
-        ShopRewards::PayAdBonus(LocationTracking::bonus_skin_ads_skin_popup);
         auto data = GameData::Instance();
         int need = NeededAds(skin);
         auto record = data->GetSkinAdsProgressData(skin);
-        SkinAdsProgress progress = record ? *record : SkinAdsProgress(skin, 0);
-        progress.currentProgress += 1;
-        data->SetSkinAdsProgressData(progress);
-        if (progress.currentProgress < need) {
-            if (popup->selectedSkin == skin) popup->progress.UpdateProgress(true, float(progress.currentProgress), float(need));
+        int watched = (record ? record->currentProgress : 0) + 1;
+        // The bonus, the progress and (at the last ad) the skin are one decision.
+        Wallet::Decision decision("skin " + std::to_string(skin) + " by ads");
+        decision.CreditAdBonus(LocationTracking::bonus_skin_ads_skin_popup).SkinAdsProgress(skin, watched);
+        if (watched >= need) decision.UnlockSkin(skin).SelectSkin(skin);
+        if (!Wallet::Make(decision)) return;
+        if (watched < need) {
+            if (popup->selectedSkin == skin) popup->progress.UpdateProgress(true, float(watched), float(need));
             return;
         }
-        data->UnlockSkin(skin);
-        data->SetSkinSelectedID(skin);
         popup->OnSkinclick(data->SkinSelectedID());
         popup->CheckBtn();
         PostEvent(popup, EventID::UpdateSkin);
@@ -341,8 +342,7 @@ void SkinPopup::CoinAdsClick() {
         if (self == nullptr) return;
         self->SetAdBusy(false);
         if (!earned) return;
-        ShopRewards::PayAdBonus(LocationTracking::bonus_coin_ads_skin_popup);
-        ShopRewards::PayCoinReward(LocationTracking::skin_popup);
+        ShopRewards::PayCoinReward(LocationTracking::bonus_coin_ads_skin_popup, LocationTracking::skin_popup);
     });
 }
 
@@ -354,9 +354,11 @@ void SkinPopup::UnlockWithDiamond() {
         if (CanvasManager::IsInstanceValid()) CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
         return;
     }
-    data->AddCurrency(ItemResourceType::Diamond, -price);
-    data->UnlockSkin(selectedSkin);
-    data->SetSkinSelectedID(selectedSkin);
+    Wallet::Decision decision("skin " + std::to_string(selectedSkin) + " for diamonds");
+    decision.Spend(ItemResourceType::Diamond, price, LocationTracking::unlock_by_diamond_skin_popup)
+        .UnlockSkin(selectedSkin)
+        .SelectSkin(selectedSkin);
+    if (!Wallet::Make(decision)) return;
     OnSkinclick(data->SkinSelectedID());
     PostEvent(this, EventID::UpdateData);
     PostEvent(this, EventID::UpdateSkin);
@@ -380,13 +382,17 @@ void SkinPopup::RandomDiamondClick() {
         CanvasManager::Instance()->Push(eUIName::NotEnoughCoinPopup, {false});
 }
 
-void SkinPopup::CommitRoll(int skinId, bool isDiamond) {
-    auto data = GameData::Instance();
-    data->UnlockSkin(skinId);
-    data->SetSkinSelectedID(skinId);
+bool SkinPopup::CommitRoll(int skinId, bool isDiamond, int price) {
+    // The price and the skin change hands together; the walk after it only shows the draw.
+    Wallet::Decision decision("random skin " + std::to_string(skinId));
+    if (price > 0)
+        decision.Spend(isDiamond ? ItemResourceType::Diamond : ItemResourceType::Coin, price,
+                       isDiamond ? LocationTracking::random_skin_diamond : LocationTracking::random_skin_coin);
+    if (!Wallet::Make(decision.UnlockSkin(skinId).SelectSkin(skinId))) return false;
     TrackSkin(skinId, GameSkinState::unlock,
               isDiamond ? LocationTracking::unlock_by_diamond_skin_popup : LocationTracking::unlock_by_coin_skin_popup);
     TrackSkin(skinId, GameSkinState::select, LocationTracking::skin_popup);
+    return true;
 }
 
 void SkinPopup::Pulse(const engine::Ref<ItemSkinShop>& cell) {
@@ -418,27 +424,18 @@ engine::Routine SkinPopup::RandomSkin(bool isDiamond) {
     }
     if (skinCanRandom.size() == 1) {
         Shot(eSoundName::NeatCollect);
-        CommitRoll(skinCanRandom[0]->idSkin, isDiamond);
+        CommitRoll(skinCanRandom[0]->idSkin, isDiamond, 0);
         co_await engine::NextFrame();
         RollEnd();
         co_return;
     }
     int count = int(skinCanRandom.size());
     int target = engine::Random::Range(0, count);
-    // The price and the skin change hands together; the walk below only shows the draw.
-    if (isDiamond) {
-        data->AddCurrency(ItemResourceType::Diamond, -diamondRandom);
-        if (TrackingManager::IsInstanceValid())
-            TrackingManager::Instance()->TrackGameEconomy("Diamond", diamondRandom, GameEconomyState::spend,
-                                                          LocationTracking::random_skin_diamond);
-    } else {
-        data->AddCurrency(ItemResourceType::Coin, -coinRandom);
-        if (TrackingManager::IsInstanceValid())
-            TrackingManager::Instance()->TrackGameEconomy("Coin", coinRandom, GameEconomyState::spend,
-                                                          LocationTracking::random_skin_coin);
-    }
     int won = skinCanRandom[size_t(target)]->idSkin;
-    CommitRoll(won, isDiamond);
+    if (!CommitRoll(won, isDiamond, isDiamond ? diamondRandom : coinRandom)) {
+        RollEnd();
+        co_return;
+    }
     int turn = 0;
     for (int i = 0; i < count;) {
         auto cell = skinCanRandom[size_t(i)];

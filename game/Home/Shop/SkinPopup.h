@@ -82,7 +82,8 @@ private:
     engine::Routine WaitShowScrollRect();
     std::vector<engine::Ref<ItemSkinShop>>& Page(int page);
     // Unlocks, wears and tracks a rolled skin.
-    void CommitRoll(int skinId, bool isDiamond);
+    // The roll's price (0: free) and the won skin, unlocked and worn, as one decision; false when refused.
+    bool CommitRoll(int skinId, bool isDiamond, int price);
     void Pulse(const engine::Ref<ItemSkinShop>& cell);
     void RollEnd();
     void OnPagerPage(int page);

@@ -1,9 +1,11 @@
 #include "Home/Wheel/SpinPopup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/AbbrevationUtility.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcherExtension.h"
@@ -263,7 +265,13 @@ void SpinPopup::CheckTimeSpin() {
     }
     auto elapsed = SecondsSince(last, engine::LocalClock::Now());
     if (!elapsed) engine::Log::Warning("SpinPopup: TimeSpin \"" + last + "\" is not a time; the free spin is ready");
-    timeRemaining = elapsed ? float(ResetSeconds() - *elapsed) : 0;
+    // A saved time in the future (the clock was moved back) waits one period from now, not more.
+    if (elapsed && *elapsed < 0) {
+        engine::Log::Warning("SpinPopup: TimeSpin \"" + last + "\" lies in the future; the free spin waits one period from now");
+        data->SetTimeSpin(FormatTime(engine::LocalClock::Now()));
+        elapsed = 0;
+    }
+    timeRemaining = elapsed ? float(std::min(ResetSeconds() - *elapsed, ResetSeconds())) : 0;
     if (timeRemaining > 1) {
         Show(spinButton, false);
         Show(spinAdsButton, true);
@@ -323,7 +331,7 @@ void SpinPopup::SpinButtonClick(bool isAds) {
             self->LockInput(false);
             return;
         }
-        self->PayAdBonus(LocationTracking::bonus_spin_ads);
+        Wallet::PayAdBonus(LocationTracking::bonus_spin_ads);
         self->BeginSpin(true);
     };
     if (API::IsInstanceValid())
@@ -380,7 +388,7 @@ engine::Routine SpinPopup::DelayShowNoThanks() {
 }
 
 void SpinPopup::RewardSpin(int index) {
-    x2Paid_ = false;
+    panelPaid_ = false;
     StopRoutine("DelayShowNoThanks");
     Show(noThanksButton, false);
     if (rewardPanel != nullptr) rewardPanel->SetActive(true);
@@ -414,10 +422,8 @@ void SpinPopup::RewardSpin(int index) {
         if (rewardItemValueText != nullptr) rewardItemValueText->SetText("SKIN");
         Show(getItRewardButton, true);
         Show(getX2RewardButton, false);
-        if (GameData::IsInstanceValid() && !GameData::Instance()->CheckSkinUnlock(v)) {
-            auto data = GameData::Instance();
-            data->UnlockSkin(v);
-            data->SetSkinSelectedID(v);
+        if (GameData::IsInstanceValid() && !GameData::Instance()->CheckSkinUnlock(v) &&
+            Wallet::Make(Wallet::Decision("wheel skin " + std::to_string(v)).UnlockSkin(v).SelectSkin(v))) {
             PostEvent(this, EventID::UpdateSkin);
             if (TrackingManager::IsInstanceValid()) {
                 TrackingManager::Instance()->TrackGameSkin("Skin", v, GameSkinState::unlock, LocationTracking::spin_popup);
@@ -429,16 +435,10 @@ void SpinPopup::RewardSpin(int index) {
     if (AudioManager::IsInstanceValid()) AudioManager::Instance()->Shot(eSoundName::SuccessReward);
 }
 
-void SpinPopup::PayItem(int amount, LocationTracking place) {
-    Home::PayCurrency(itemReward.itemResourceType, amount, place);
-}
-
-void SpinPopup::PayAdBonus(LocationTracking place) {
-    int bonus = FirebaseRemote::IsInstanceValid() ? FirebaseRemote::Instance()->GetGameRemote()->BonusDiamondRewardAds : 0;
-    if (bonus <= 0 || !GameData::IsInstanceValid()) return;
-    GameData::Instance()->AddCurrency(ItemResourceType::Diamond, bonus);
-    if (TrackingManager::IsInstanceValid())
-        TrackingManager::Instance()->TrackGameEconomy("Diamond", bonus, GameEconomyState::earn, place);
+bool SpinPopup::ClaimPanel() {
+    if (panelPaid_) return false;
+    panelPaid_ = true;
+    return true;
 }
 
 void SpinPopup::FinishPayout(const std::string& message) {
@@ -449,10 +449,12 @@ void SpinPopup::FinishPayout(const std::string& message) {
 }
 
 void SpinPopup::GetItRewardButtonClick() {
+    if (!ClaimPanel()) return;  // the panel paid already (its doubled payout came first)
     int v = itemReward.Value();
     std::string message;
     if (itemReward.rewardType == RewardType::Skin) {
-        if (GameData::IsInstanceValid()) GameData::Instance()->SetSkinSelectedID(v);
+        if (GameData::IsInstanceValid() && GameData::Instance()->SkinSelectedID() != v)
+            Wallet::Make(Wallet::Decision("wheel skin worn").SelectSkin(v));
         GetData();
         SetData();
         PostEvent(this, EventID::UpdateSkin);
@@ -461,15 +463,15 @@ void SpinPopup::GetItRewardButtonClick() {
     } else if (itemReward.rewardType == RewardType::Item &&
                (itemReward.itemResourceType == ItemResourceType::Coin ||
                 itemReward.itemResourceType == ItemResourceType::Diamond)) {
-        PayItem(v, LocationTracking::reward_spin);
+        Home::PayCurrency(Wallet::Decision("wheel piece"), itemReward.itemResourceType, v, LocationTracking::reward_spin);
         message = PayoutMessage(itemReward.itemResourceType, v);
     }
     FinishPayout(message);
 }
 
 void SpinPopup::GetX2RewardButtonClick() {
-    // One doubled payout per reward panel, and no second request while the ad runs.
-    if (x2Busy_ || x2Paid_) return;
+    // No second request while the ad runs; the panel pays once, whichever button comes first.
+    if (x2Busy_ || panelPaid_) return;
     x2Busy_ = true;
     if (getX2RewardButton != nullptr) getX2RewardButton->SetInteractable(false);
     engine::Ref<SpinPopup> self(this);
@@ -478,17 +480,21 @@ void SpinPopup::GetX2RewardButtonClick() {
         SpinPopup* popup = self.Get();
         popup->x2Busy_ = false;
         if (popup->getX2RewardButton != nullptr) popup->getX2RewardButton->SetInteractable(true);
-        if (!earned || popup->x2Paid_) return;
-        popup->x2Paid_ = true;
-        popup->PayAdBonus(LocationTracking::bonus_x2_reward_spin);
+        // Not earned, or the panel was taken single while the answer was on its way.
+        if (!earned || !popup->ClaimPanel()) return;
         popup->StopRoutine("DelayShowNoThanks");
         Show(popup->noThanksButton, true);
         int doubled = 2 * popup->itemReward.Value();
         std::string message;
+        // The ad's bonus and the doubled piece are one decision.
+        Wallet::Decision decision("wheel piece doubled");
+        decision.CreditAdBonus(LocationTracking::bonus_x2_reward_spin);
         if (popup->itemReward.itemResourceType == ItemResourceType::Coin ||
             popup->itemReward.itemResourceType == ItemResourceType::Diamond) {
-            popup->PayItem(doubled, LocationTracking::x2_reward_spin);
+            Home::PayCurrency(std::move(decision), popup->itemReward.itemResourceType, doubled, LocationTracking::x2_reward_spin);
             message = PayoutMessage(popup->itemReward.itemResourceType, doubled);
+        } else if (!decision.Empty()) {
+            Wallet::Make(decision);
         }
         popup->FinishPayout(message);
     };

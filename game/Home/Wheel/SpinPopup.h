@@ -92,17 +92,16 @@ private:
     void OnUpdateSkin();
     void SetReady(bool ready);
     void BeginSpin(bool isAds);
-    void PayItem(int amount, Tollvar::Analytics::AnalyticID::LocationTracking place);
-    // The remote bonus diamonds an earned ad of this popup pays on top.
-    void PayAdBonus(Tollvar::Analytics::AnalyticID::LocationTracking place);
+    // Takes the reward panel's one payout; false when it was taken already.
+    bool ClaimPanel();
     // After a payout: the piece refreshed, the toast, the panel out, UpdateData.
     void FinishPayout(const std::string& message);
     void FXShowRewardPanel();
     void FXCloseRewardPanel();
     void LockInput(bool locked);
 
-    bool x2Busy_ = false;  // the doubled payout's ad is running
-    bool x2Paid_ = false;  // this panel's doubled payout is made
+    bool x2Busy_ = false;     // the doubled payout's ad is running
+    bool panelPaid_ = false;  // this reward panel has paid (single or doubled)
 };
 
 }  // namespace GameTool

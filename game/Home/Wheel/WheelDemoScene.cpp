@@ -6,6 +6,7 @@
 #include "GameTool/Screens/CanvasPrefManager.h"
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/Wheel/PickerWheel.h"
+#include "Data/Profile/DemoPurse.h"
 #include "Presentation/Effects/AddItemEffectManager.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/Templates.h"
@@ -59,6 +60,7 @@ void WheelDemoScene::RegisterScene() {
             .Anchor(engine::UiAnchors::Top()).Size({1000, 160}).At({0, -200});
         auto wheel = PickerWheel::Build(canvas);
         auto demo = engine::GameObject::Create("WheelDemo")->AddComponent<WheelDemoScene>();
+        demo->GetGameObject()->AddComponent<DemoPurse>();  // the popups opened here pay on screen only
         demo->wheel = wheel;
         engine::Ref<PickerWheel> ref = wheel;
         ui::MakeButton(canvas, "Spin", "Spin", "ButtonGreen", [ref] {

@@ -1,6 +1,7 @@
 #include "Night/Popups/BoosterItemShopController.h"
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
@@ -85,7 +86,7 @@ void BoosterItemShopController::TryButtonClick() {
         cell->adPending = false;
         if (cell->tryButton != nullptr) cell->tryButton->SetInteractable(true);
         if (!earned) return;
-        ResultRewards::PayAdBonus(LocationTracking::bonus_try_skill);
+        GameTool::Wallet::PayAdBonus(LocationTracking::bonus_try_skill);
         if (cell->tryButton != nullptr) cell->tryButton->GetGameObject()->SetActive(false);
         if (GameController::IsInstanceValid()) GameController::Instance()->CheckSkillAdded(cell->itemInfo);
         if (Tollvar::Analytics::TrackingManager::IsInstanceValid()) {

@@ -71,8 +71,9 @@ engine::Routine MoreTimePopup::DelayShowNoThanks() {
 void MoreTimePopup::GetAdsButtonClick() {
     if (adPending_ || IsClosing()) return;
     engine::Ref<MoreTimePopup> self(this);
-    auto earned = [self] {
+    auto earned = [self](GameTool::Wallet::Decision bonus) {
         auto popup = self.Get();
+        if (!bonus.Empty()) GameTool::Wallet::Make(bonus);  // the ad's bonus diamonds alone
         ResultRewards::ShowCanvasScreenSpace();
         popup->isGetMoreTime = true;
         popup->CloseButtonClick();

@@ -1,9 +1,9 @@
 #include "Night/Popups/ResultRewards.h"
 
 #include "Data/Profile/GameData.h"
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "Night/GameController.h"
-#include "Presentation/Effects/AddItemEffectManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
@@ -14,32 +14,9 @@ namespace Night {
 
 using GameTool::GameData;
 using GameTool::ItemResourceType;
+using GameTool::Wallet;
 using Tollvar::Analytics::TrackingManager;
 namespace AnalyticID = Tollvar::Analytics::AnalyticID;
-
-void ResultRewards::Fly(ItemResourceType type, int amount, Done done, const engine::Ref<engine::Object>& owner) {
-    if (amount > 0 && GameTool::AddItemEffectManager::IsInstanceValid()) {
-        GameTool::AddItemEffectManager::Instance()->ShowItemsUI(type, amount, {}, nullptr, std::move(done), owner);
-        return;
-    }
-    if (amount > 0 && GameData::IsInstanceValid()) GameData::Instance()->AddCurrency(type, amount);
-    bool alive = owner.TokenPtr() == nullptr || owner != nullptr;
-    if (done && alive) done();
-}
-
-void ResultRewards::TrackEarn(ItemResourceType type, int amount, LocationTracking place) {
-    if (!TrackingManager::IsInstanceValid()) return;
-    TrackingManager::Instance()->TrackGameEconomy(std::string(engine::EnumName(type)), amount,
-                                                  AnalyticID::GameEconomyState::earn, place);
-}
-
-int ResultRewards::PayAdBonus(LocationTracking place) {
-    int bonus = Remote().BonusDiamondRewardAds;
-    if (bonus <= 0) return 0;
-    if (GameData::IsInstanceValid()) GameData::Instance()->AddCurrency(ItemResourceType::Diamond, bonus);
-    TrackEarn(ItemResourceType::Diamond, bonus, place);
-    return bonus;
-}
 
 int ResultRewards::Entry(const std::vector<int>& values, int index, int fallback, const char* what) {
     int value = fallback;
@@ -89,7 +66,7 @@ void ResultRewards::ShowReward(LocationTracking place, std::function<void(bool)>
 
 void ResultRewards::RewardBehindBlocker(const engine::Ref<engine::Object>& owner, bool& pending,
                                         const engine::Ref<engine::GameObject>& blocker, LocationTracking place,
-                                        LocationTracking bonusPlace, Done earned) {
+                                        LocationTracking bonusPlace, Earned earned) {
     pending = true;
     if (blocker != nullptr) blocker->SetActive(true);
     bool* flag = &pending;  // a field of owner: touched only while owner lives
@@ -100,8 +77,10 @@ void ResultRewards::RewardBehindBlocker(const engine::Ref<engine::Object>& owner
             if (blocker != nullptr) blocker->SetActive(false);
             return;
         }
-        PayAdBonus(bonusPlace);
-        if (earned) earned();
+        Wallet::Decision decision("rewarded ad");
+        decision.CreditAdBonus(bonusPlace);
+        if (earned) earned(std::move(decision));
+        else if (!decision.Empty()) Wallet::Make(decision);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Data/Profile/Wallet.h"
 #include "Data/Types/ItemResourceType.h"
 #include "Data/Profile/LevelPlayInfoData.h"
 #include "Services/Analytics/AnalyticID.h"
@@ -14,23 +15,16 @@
 
 namespace Night {
 
-// What the result popups of a night share: the reward flights, the bonus diamonds of an earned
-// ad, bounds-checked reads of the remote reward lists, the night's statistics record and the
-// analytics extras of the night.
+// What the result popups of a night share: the bonus diamonds of an earned ad, bounds-checked
+// reads of the remote reward lists, the night's statistics record and the analytics extras of
+// the night. The popups' payouts are ledger decisions (GameTool::Wallet), shown by RewardFlight.
 class ResultRewards {
 public:
     using Done = std::function<void()>;
     using LocationTracking = Tollvar::Analytics::AnalyticID::LocationTracking;
 
-    // A reward flight: up to 10 icons fly to the counter, the amount is credited as it starts.
-    // `done` runs at the flight's end while `owner` lives; a flight with nothing to fly (0 or
-    // less) runs `done` at once, so no popup waits behind its blocker for a flight that never ends.
-    static void Fly(GameTool::ItemResourceType type, int amount, Done done, const engine::Ref<engine::Object>& owner);
-    // A "game_economy" earn of that currency.
-    static void TrackEarn(GameTool::ItemResourceType type, int amount, LocationTracking place);
-    // The remote BonusDiamondRewardAds of an earned ad: credited at once and tracked at `place`
-    // when positive. Returns the amount paid.
-    static int PayAdBonus(LocationTracking place);
+    using Earned = std::function<void(GameTool::Wallet::Decision)>;
+
 
     // values[index]; past the end the last entry, for an empty list `fallback`; never below 0.
     // A short list is logged once per read with `what`.
@@ -52,11 +46,12 @@ public:
     static void ShowReward(LocationTracking place, std::function<void(bool)> answer);
     // A rewarded ad asked for behind a popup's click blocker: `pending` (a field of `owner`) is
     // true and the blocker shown until the answer; not earned, the blocker hides again; earned,
-    // the remote bonus diamonds are paid at `bonusPlace` and `earned` runs (the blocker stays:
-    // the popup is closing). Nothing runs once `owner` is gone.
+    // `earned` runs (the blocker stays: the popup is closing). It gets the ledger decision holding the ad's bonus diamonds
+    // (credited at `bonusPlace`): it adds what the ad pays and makes it. Nothing runs once
+    // `owner` is gone.
     static void RewardBehindBlocker(const engine::Ref<engine::Object>& owner, bool& pending,
                                     const engine::Ref<engine::GameObject>& blocker, LocationTracking place,
-                                    LocationTracking bonusPlace, Done earned);
+                                    LocationTracking bonusPlace, Earned earned);
     // An interstitial at `place`; `then` runs when the attempt ends, whatever its outcome (at once
     // without the facade).
     static void ShowInterstitial(LocationTracking place, Done then);

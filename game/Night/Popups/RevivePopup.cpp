@@ -1,5 +1,6 @@
 #include "Night/Popups/RevivePopup.h"
 
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
@@ -98,7 +99,7 @@ void RevivePopup::ReviveClick() {
             popup->StartRoutine("SetTimeWaitRevive", popup->SetTimeWaitRevive());
             return;
         }
-        ResultRewards::PayAdBonus(LocationTracking::bonus_revive_popup);
+        GameTool::Wallet::PayAdBonus(LocationTracking::bonus_revive_popup);
         ResultRewards::ShowCanvasScreenSpace();
         popup->isRevive = true;
         popup->CloseButtonClick();

@@ -8,6 +8,7 @@
 #include "Night/Popups/RankVictoryController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"
+#include "Presentation/Effects/RewardFlight.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
@@ -187,28 +188,33 @@ engine::Routine WinModeRunTopDownPopup::DelayShowNoThanks() {
 void WinModeRunTopDownPopup::NoThanksButtonClick() {
     if (adPending_ || collected_) return;
     if (blockClickObj != nullptr) blockClickObj->SetActive(true);
-    Pay(1, LocationTracking::victory_popup);
+    Pay(1, LocationTracking::victory_popup, GameTool::Wallet::Decision("race victory"));
 }
 
 void WinModeRunTopDownPopup::RewardCoinButtonClick() {
     if (adPending_ || collected_) return;
     engine::Ref<WinModeRunTopDownPopup> self(this);
-    auto earned = [self] {
+    auto earned = [self](GameTool::Wallet::Decision decision) {
         auto popup = self.Get();
         popup->isReward = true;
         popup->StopRoutine("DelayShowNoThanks");
         if (popup->x2RewardButton != nullptr) popup->x2RewardButton->GetGameObject()->SetActive(false);
         if (popup->noThanksButton != nullptr) popup->noThanksButton->GetGameObject()->SetActive(false);
-        popup->Pay(2, LocationTracking::bonus_x2_reward_victory);
+        popup->Pay(2, LocationTracking::bonus_x2_reward_victory, std::move(decision));
     };
     ResultRewards::RewardBehindBlocker(self, adPending_, blockClickObj, LocationTracking::x2_reward_victory,
                                        LocationTracking::bonus_x2_reward_victory, earned);
 }
 
-void WinModeRunTopDownPopup::Pay(int multiplier, LocationTracking place) {
+void WinModeRunTopDownPopup::Pay(int multiplier, LocationTracking place, GameTool::Wallet::Decision decision) {
     collected_ = true;
     int coins = Coins() * multiplier;
     int diamonds = Diamonds() * multiplier;
+    // Both amounts (and the ad's bonus, if any) are one decision; the flights show it.
+    using GameTool::Wallet;
+    decision.Credit(ItemResourceType::Coin, coins, place, Wallet::Shown::ByFlight)
+        .Credit(ItemResourceType::Diamond, diamonds, place, Wallet::Shown::ByFlight);
+    Wallet::Make(decision);
     // Exactly one flight closes the popup: the coins when the place pays coins or coins were
     // picked up, the diamonds otherwise.
     bool coinsClose = typeReward == 0 || valueBonus != 0;
@@ -216,10 +222,8 @@ void WinModeRunTopDownPopup::Pay(int multiplier, LocationTracking place) {
     auto close = [self] {
         if (self != nullptr) self->Close();
     };
-    ResultRewards::Fly(ItemResourceType::Coin, coins, coinsClose ? ResultRewards::Done(close) : nullptr, self);
-    ResultRewards::TrackEarn(ItemResourceType::Coin, coins, place);
-    ResultRewards::Fly(ItemResourceType::Diamond, diamonds, coinsClose ? nullptr : ResultRewards::Done(close), self);
-    ResultRewards::TrackEarn(ItemResourceType::Diamond, diamonds, place);
+    GameTool::RewardFlight::Gain(ItemResourceType::Coin, coins, coinsClose ? ResultRewards::Done(close) : nullptr, self);
+    GameTool::RewardFlight::Gain(ItemResourceType::Diamond, diamonds, coinsClose ? nullptr : ResultRewards::Done(close), self);
 }
 
 void WinModeRunTopDownPopup::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Screens/BasePopup.h"
 #include "Services/Analytics/AnalyticID.h"
 #include "engine/core/Ref.h"
@@ -57,7 +58,7 @@ protected:
 
 private:
     engine::Routine DelayShowNoThanks();
-    void Pay(int multiplier, Tollvar::Analytics::AnalyticID::LocationTracking place);
+    void Pay(int multiplier, Tollvar::Analytics::AnalyticID::LocationTracking place, GameTool::Wallet::Decision decision);
 
     bool adPending_ = false;
     bool collected_ = false;

@@ -9,6 +9,7 @@
 #include "Home/Shop/NewSkinPopup.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
+#include "Presentation/Effects/RewardFlight.h"
 #include "Night/Popups/ResultWidgets.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -391,20 +392,22 @@ void WinPopupController::RewardAd(bool withDiamond) {
             popup->MoveArrowSliderVFX();
             return;
         }
+        // The ad's bonus, the multiplied coins and the diamonds are one decision.
+        GameTool::Wallet::Decision decision("victory x" + std::to_string(popup->valueXCoin));
+        int flownBonus = 0;
         if (!withDiamond) {
-            ResultRewards::PayAdBonus(LocationTracking::bonus_x2_reward_victory);
-        } else {
-            int bonus = ResultRewards::Remote().DiamondGetInReward;
-            if (bonus > 0) {
-                ResultRewards::Fly(ItemResourceType::Diamond, bonus, nullptr, self);
-                ResultRewards::TrackEarn(ItemResourceType::Diamond, bonus, LocationTracking::bonus_x2_reward_victory);
-            }
+            decision.CreditAdBonus(LocationTracking::bonus_x2_reward_victory);
+        } else if (int bonus = ResultRewards::Remote().DiamondGetInReward; bonus > 0) {
+            decision.Credit(ItemResourceType::Diamond, bonus, LocationTracking::bonus_x2_reward_victory,
+                            GameTool::Wallet::Shown::ByFlight);
+            flownBonus = bonus;
         }
         popup->isReward = true;
         popup->StopRoutine("DelayShowNoThanks");
         Show(popup->noThanksButton, false);
         Show(withDiamond ? popup->rewardCoinButtonWithDiamond : popup->rewardCoinButton, false);
-        popup->Collect(popup->valueCoin * popup->valueXCoin, LocationTracking::x2_reward_victory);
+        popup->Collect(popup->valueCoin * popup->valueXCoin, LocationTracking::x2_reward_victory, std::move(decision),
+                       flownBonus);
     };
     ResultRewards::ShowReward(LocationTracking::x2_reward_victory, answer);
 }
@@ -412,20 +415,23 @@ void WinPopupController::RewardAd(bool withDiamond) {
 void WinPopupController::NoThanksButtonClick() {
     if (adPending_ || collected_) return;
     Show(blockClickObj, true);
-    Collect(valueCoin, LocationTracking::victory_popup);
+    Collect(valueCoin, LocationTracking::victory_popup, GameTool::Wallet::Decision("victory"), 0);
 }
 
-void WinPopupController::Collect(int coins, LocationTracking place) {
+void WinPopupController::Collect(int coins, LocationTracking place, GameTool::Wallet::Decision decision, int flownBonus) {
+    using GameTool::Wallet;
     collected_ = true;
+    decision.Credit(ItemResourceType::Coin, coins, place, Wallet::Shown::ByFlight)
+        .Credit(ItemResourceType::Diamond, valueDiamond, place, Wallet::Shown::ByFlight);
+    Wallet::Make(decision);
     engine::Ref<WinPopupController> self(this);
-    ResultRewards::Fly(ItemResourceType::Coin, coins, [self] {
+    GameTool::RewardFlight::Gain(ItemResourceType::Diamond, flownBonus, nullptr, self);
+    GameTool::RewardFlight::Gain(ItemResourceType::Coin, coins, [self] {
         if (self != nullptr) self->Invoke("CloseButtonClick", 0.5f, [self] {
             if (self != nullptr) self->CloseButtonClick();
         });
     }, self);
-    ResultRewards::TrackEarn(ItemResourceType::Coin, coins, place);
-    ResultRewards::Fly(ItemResourceType::Diamond, valueDiamond, nullptr, self);
-    ResultRewards::TrackEarn(ItemResourceType::Diamond, valueDiamond, place);
+    GameTool::RewardFlight::Gain(ItemResourceType::Diamond, valueDiamond, nullptr, self);
 }
 
 void WinPopupController::CloseButtonClick() {

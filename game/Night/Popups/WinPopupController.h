@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "Data/Profile/Wallet.h"
 #include "GameTool/Screens/BasePopup.h"
 #include "GameTool/Singleton.h"
 #include "Services/Analytics/AnalyticID.h"
@@ -85,7 +86,10 @@ private:
     void RevealButton(const engine::Ref<engine::Button>& button);
     void RewardAd(bool withDiamond);
     void WriteMultiplied();
-    void Collect(int coins, Tollvar::Analytics::AnalyticID::LocationTracking place);
+    // Pays the coins and the night's diamonds at `place` inside `decision` (which may hold an ad's
+    // bonus; `flownBonus` diamonds of it fly first), then flies them; the coins' flight closes.
+    void Collect(int coins, Tollvar::Analytics::AnalyticID::LocationTracking place, GameTool::Wallet::Decision decision,
+                 int flownBonus);
 
     bool adPending_ = false;
     bool collected_ = false;

@@ -133,14 +133,6 @@ Vector3 AddItemEffectManager::GetEndPosTrans(ItemResourceType type) const {
     return target != nullptr ? target->Position() : Vector3{};
 }
 
-void AddItemEffectManager::SetData(ItemResourceType itemType, int amount) {
-    if (!GameData::IsInstanceValid()) return;
-    auto data = GameData::Instance();
-    if (itemType == ItemResourceType::Diamond) data->SetDiamond(data->Diamond() + amount);
-    if (itemType == ItemResourceType::Coin) data->SetCoin(data->Coin() + amount);
-    PostEvent(this, EventID::UpdateData);
-}
-
 void AddItemEffectManager::ChangeShown(ItemResourceType type, int amount) {
     if (!GameData::IsInstanceValid()) return;
     auto data = GameData::Instance();
@@ -294,7 +286,6 @@ void AddItemEffectManager::ShowItemFromDefaultUIToEndUI(ItemResourceType itemTyp
 
 void AddItemEffectManager::Begin(const std::shared_ptr<Flight>& f) {
     countShowUI += 1;
-    if (f->def.canSetData) SetData(f->type, f->value);
     f->n = f->spend && f->value < 0 ? f->def.amountItem : std::min(f->def.amountItem, f->value);
     if (f->n >= 1) {
         f->share = f->value / f->n;

@@ -16,8 +16,10 @@ class ItemShowUIController;
 
 // The reward fly-to-counter effects: a badge with the amount pops up, up to `amountItem` icons
 // fly to the coin or diamond counter and the shown counter (GameData::CoinFake / DiamondFake)
-// rises by one share per arriving icon, with a sound and a haptic tick each time; the saved
-// amount is credited in full at the start. UI effects run in real time (on while paused).
+// rises by one share per arriving icon, with a sound and a haptic tick each time. A flight only
+// animates: the saved amount was credited (or spent) by the ledger (Wallet) before it starts, so
+// the shown counter lags the saved balance until the last share lands. UI effects run in real
+// time (on while paused).
 // Lives under the persistent root and builds its own overlay canvas and anchors unless given.
 //
 // World units of the flight offsets are canvas units x kCanvasUnitsPerWorldUnit (the night
@@ -75,7 +77,6 @@ public:
     int RunningEffects() const;
 
     // Manager helpers, named as the screens know them.
-    void SetData(ItemResourceType itemType, int amount);
     std::string SpriteItem(ItemResourceType type) const;
     engine::Vector3 GetEndPosTrans(ItemResourceType type) const;
 

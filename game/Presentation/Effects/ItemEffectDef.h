@@ -15,7 +15,6 @@ struct ItemEffectDef {
     engine::Ease easeMove = engine::Ease::InOutQuad;  // the Type1 path's ease
     TypeEffect typeEffect = TypeEffect::Type2;
     bool effectItemDone = true;  // an arriving icon grows and fades (else vanishes)
-    bool canSetData = true;      // the saved amount is credited at the start
 
     // The one spending screen's values (a mode card paid with diamonds).
     static ItemEffectDef Spend(int amount) {

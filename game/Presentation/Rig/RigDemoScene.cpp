@@ -4,6 +4,7 @@
 #include "GameTool/Palette.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "GameTool/Content/TextData.h"
+#include "Data/Profile/DemoPurse.h"
 #include "Presentation/Effects/AddItemEffectManager.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Presentation/Rig/RigAnimationController.h"
@@ -123,6 +124,7 @@ void RigDemoScene::RegisterScene() {
         engine::ui::Label(caption, "Text", "Skins from parts, named animations", 44, Palette::Gold);
 
         auto demo = GameObject::Create("RigDemoScene")->AddComponent<RigDemoScene>();
+        demo->GetGameObject()->AddComponent<DemoPurse>();
         demo->runner = runner;
     });
 }

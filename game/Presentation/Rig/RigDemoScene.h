@@ -8,7 +8,8 @@ namespace GameTool {
 
 // The skeleton example ("RigDemoScene"): three crew figures in different skins (one dancing,
 // one standing, one running back and forth while carrying a key part), a pet and a monster, a
-// currency bar, and a coin reward flying to the coin counter shortly after the start.
+// currency bar, and a coin reward flying to the coin counter shortly after the start (shown
+// only: a demo scene never touches the saved purse).
 class RigDemoScene : public engine::Behaviour {
 public:
     engine::Ref<engine::SkeletonAnimation> runner;

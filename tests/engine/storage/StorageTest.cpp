@@ -90,6 +90,23 @@ TEST_F(StorageTest, FailedWriteKeepsTheOldContentAndReportsWhy) {
     EXPECT_NE(error.find("cannot create the folder"), std::string::npos);
 }
 
+TEST_F(StorageTest, TheWriteFaultSeamFailsEveryWriteAfterTheAllowedOnesUntilCleared) {
+    std::string path = folder.File("k.bin");
+    ASSERT_TRUE(FileIO::WriteAtomic(path, "old"));
+    long start = FileIO::WriteCount();
+    FileIO::FailWritesAfter(1);
+    EXPECT_TRUE(FileIO::WriteAtomic(path, "one"));
+    std::string error;
+    EXPECT_FALSE(FileIO::WriteAtomic(path, "two", &error));
+    EXPECT_FALSE(FileIO::WriteAtomic(path, "three"));
+    EXPECT_NE(error.find("no space left"), std::string::npos) << error;
+    EXPECT_EQ(FileIO::ReadAll(path).value(), "one");
+    EXPECT_EQ(FileIO::WriteCount() - start, 3);
+    FileIO::ClearWriteFault();
+    EXPECT_TRUE(FileIO::WriteAtomic(path, "four"));
+    EXPECT_EQ(FileIO::ListFiles(folder.Path()), std::vector<std::string>{"k.bin"});
+}
+
 TEST_F(StorageTest, ListingAndDeletingFiles) {
     folder.Write("b.dat", "1");
     folder.Write("a.txt", "2");

@@ -83,6 +83,28 @@ TEST_F(DailyRewardTest, AnOwnedSkinDayPaysItsCoinsAndStampsWithoutThePanel) {
     EXPECT_EQ(profile->IndexOfDayDaily(), 3);
 }
 
+TEST_F(DailyRewardTest, AQuitRightAfterTheClaimKeepsTheDayClaimed) {
+    auto config = *Tollvar::FirebaseService::FirebaseRemote::Instance()->GetDailyRewardConfig();
+    for (int index : {1, 2}) {  // a coin day, and a skin day whose panel waits for GET IT
+        SCOPED_TRACE(index);
+        profile->SetIndexOfDayDaily(index);
+        profile->SetDayClamReward(0);
+        int coins = profile->Coin();
+        engine::LocalClock::SetOverride(Day(2026, 50 + index));
+        auto popup = Show<DailyRewardPopup>(eUIName::DailyRewardPopup);
+        Frames(30);
+        popup->ClickClaimButton();
+        Frames(10);              // well inside the wait before the stamp or the skin panel
+        profile->LoadAllData();  // the game stops here; the next start reads the profile
+        EXPECT_EQ(profile->IndexOfDayDaily(), index + 1);
+        EXPECT_TRUE(DailyRewardPopup::ClaimedToday(profile->DayClamReward(), profile->YearClamReward(), Day(2026, 50 + index)));
+        if (index == 1) EXPECT_EQ(profile->Coin() - coins, config.DailyGiftDay2);
+        else EXPECT_TRUE(profile->CheckSkinUnlock(config.DailySkinDay3));
+        popup->Pop();
+        Frames(2);
+    }
+}
+
 TEST(DailyRewardClaims, OneClaimPerCalendarDayYearIncluded) {
     struct Case {
         int day, year;

@@ -189,7 +189,7 @@ TEST_F(ModeCardTest, APaidStartChargesOnceBlocksTheScreenAndStartsAfterTheEffect
     card->SelectModeButtonClick(ModeGameType::Night4);  // a double tap during the effect
     other->SelectModeButtonClick(ModeGameType::Night3);
     EXPECT_EQ(profile->Diamond(), 7);
-    EXPECT_EQ(Night(3)->playCount, 0);
+    EXPECT_EQ(Night(3)->playCount, 1);  // recorded with the charge
     Frames(150);  // three icons 0.1 s apart, 1 s, then the card's bounce
     EXPECT_EQ(Night(3)->playCount, 1);
     EXPECT_EQ(Night(2)->playCount, 0);
@@ -197,6 +197,17 @@ TEST_F(ModeCardTest, APaidStartChargesOnceBlocksTheScreenAndStartsAfterTheEffect
     EXPECT_EQ(profile->Diamond(), 7);
     Frames(200);
     EXPECT_EQ(Scene(), "GamePlayMenu");
+    EXPECT_EQ(Night(3)->playCount, 1);
+}
+
+TEST_F(ModeCardTest, AQuitDuringAPaidStartsEffectKeepsThePlayThePriceBought) {
+    profile->SetCurrency(ItemResourceType::Diamond, 10);
+    auto card = Card(3, Config(true));
+    card->SelectModeButtonClick(ModeGameType::Night4);
+    Frames(30);              // the diamonds are still leaving the counter
+    profile->LoadAllData();  // the game stops here; the next start reads the profile
+    EXPECT_EQ(profile->Diamond(), 7);
+    EXPECT_EQ(profile->CurrentNight(), 3);
     EXPECT_EQ(Night(3)->playCount, 1);
 }
 

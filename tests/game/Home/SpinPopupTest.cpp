@@ -134,6 +134,43 @@ TEST_F(SpinPopupTest, TheDoubledPayoutNeedsAnEarnedAd) {
     EXPECT_EQ(profile->Diamond(), before + 6);
 }
 
+TEST_F(SpinPopupTest, APanelPaysOnceWhenNoThanksComesBeforeTheDoubledAnswer) {
+    auto popup = Open();
+    popup->itemSpinDataInfo[0] = [] {
+        RewardConfig row;
+        row.rewardType = RewardType::Item;
+        row.itemResourceType = ItemResourceType::Coin;
+        row.listRewardValue = {500};
+        return row;
+    }();
+    popup->RewardSpin(0);
+    int before = profile->Coin();
+    engine::AdScript::SetMode("fill");  // the ad is earned once its countdown ends
+    engine::AdScript::SetRewardedCountdown(0.1f);
+    popup->GetX2RewardButtonClick();
+    for (int i = 0; i < 120 && engine::AdNetwork::Mobile().ShownAd() == nullptr; ++i) {
+        Frames(1);
+        engine::AdNetwork::Mobile().WaitIdle();
+    }
+    Frames(20);  // the countdown ends: the reward is earned
+    ASSERT_TRUE(engine::AdNetwork::Mobile().CloseShownAd());
+    Frames(5);  // the answer comes 0.5 s after the close
+    popup->GetItRewardButtonClick();  // No thanks, before it
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        engine::AdNetwork::Mobile().WaitIdle();
+    }
+    EXPECT_EQ(profile->Coin(), before + 500);
+}
+
+TEST_F(SpinPopupTest, ASavedSpinTimeInTheFutureWaitsOnePeriodAtMost) {
+    profile->SetTimeSpin("2027-06-01 12:00:00");  // the clock was moved back
+    auto popup = Open();
+    EXPECT_FALSE(popup->isFreeSpin);
+    EXPECT_LE(popup->timeRemaining, 24 * 3600.f);
+    EXPECT_GT(popup->timeRemaining, 24 * 3600.f - 5);
+}
+
 TEST(SpinPopupTexts, PayoutMessagesAndTheClocksText) {
     EXPECT_EQ(SpinPopup::PayoutMessage(ItemResourceType::Coin, 1), "You got 1 coin");
     EXPECT_EQ(SpinPopup::PayoutMessage(ItemResourceType::Coin, 2), "You got 2 coins");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Night/Popups/ResultRewards.h"
+#include "Presentation/Effects/RewardFlight.h"
 #include "Night/Popups/WinPopupController.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -78,7 +79,7 @@ TEST(ResultRewardsTest, RemoteListsAreReadWithinBoundsAndNeverBelowZero) {
                           {{100}, -1, 7, 100},     {{-5}, 0, 7, 0},        {{}, 3, -2, 0}};
     for (const Case& c : cases) EXPECT_EQ(ResultRewards::Entry(c.values, c.index, c.fallback, "test"), c.expected);
     int done = 0;
-    ResultRewards::Fly(GameTool::ItemResourceType::Coin, 0, [&] { ++done; }, {});
+    GameTool::RewardFlight::Gain(GameTool::ItemResourceType::Coin, 0, [&] { ++done; }, {});
     EXPECT_EQ(done, 1);  // nothing to fly: the completion at once
 }
 

@@ -49,18 +49,19 @@ protected:
 };
 }  // namespace
 
-TEST_F(AddItemEffectManagerTest, AGainOfThreeCoinsCreditsAtOnceAndCountsUpWithTheEndCallbackBeforeTheLastLanding) {
+TEST_F(AddItemEffectManagerTest, AGainOfThreeCoinsOnlyCountsUpTheShownCounterWithTheEndCallbackBeforeTheLastLanding) {
     double ended = -1;
     int arrivals = 0;
     start = Time::UnscaledNow();
     effects->ShowItemsUI(ItemResourceType::Coin, 3, {}, [&] { ++arrivals; }, [&] { ended = Time::UnscaledNow() - start; });
-    EXPECT_EQ(profile->Coin(), 103);
+    EXPECT_EQ(profile->Coin(), 100);  // the ledger credits; a flight only shows the coins landing
     EXPECT_EQ(profile->CoinFake, 100);
     EXPECT_EQ(effects->countShowUI, 1);
     auto changes = Run(3);
     ASSERT_EQ(changes.size(), 3u);
     for (size_t i = 0; i < changes.size(); ++i) EXPECT_EQ(changes[i].shown, 101 + int(i));
-    EXPECT_EQ(profile->CoinFake, profile->Coin());
+    EXPECT_EQ(profile->CoinFake, 103);
+    EXPECT_EQ(profile->Coin(), 100);
     EXPECT_EQ(arrivals, 3);
     // Badge 0.2 s; launches 0.1 s apart; an icon lands 1.5 s after its launch; the end comes
     // 0.1 + 1 s after the last launch and 0.2 s of shrinking, before the last icon lands.
@@ -121,7 +122,7 @@ TEST_F(AddItemEffectManagerTest, EndingEveryEffectAtAResetStopsCounterChangesAnd
     EXPECT_EQ(effects->countShowUI, 0);
     auto changes = Run(3);
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(profile->CoinFake, 120);
+    EXPECT_EQ(profile->CoinFake, 100);  // the saved balance: a flight never credits
     EXPECT_EQ(liveEnds, 1);
 }
 
@@ -132,7 +133,7 @@ TEST_F(AddItemEffectManagerTest, ASpendLowersTheShownCounterAtEachDeparture) {
     start = Time::UnscaledNow();
     effects->ShowItemFromDefaultUIToEndUI(ItemResourceType::Diamond, Ref<Transform>(target->GetTransform()), -5,
                                           ItemEffectDef::Spend(5), [&] { ++departures; }, nullptr, [&] { ended = true; });
-    EXPECT_EQ(profile->Diamond(), 5);
+    EXPECT_EQ(profile->Diamond(), 10);   // the ledger charges; the flight only shows it
     EXPECT_EQ(profile->DiamondFake, 9);  // no badge: the first icon leaves inside the call
     auto changes = Run(3, ItemResourceType::Diamond);
     ASSERT_EQ(changes.size(), 4u);
