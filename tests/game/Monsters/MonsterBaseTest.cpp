@@ -96,7 +96,9 @@ TEST_F(MonsterBaseTest, ThePlayersReviveFreesOnlyTheCarriedPlayer) {
         GameTool::EventDispatcher::PostEvent(GameTool::EventID::PlayerRevive, nullptr, 0);
         EXPECT_EQ(monster->isCarry, id != 0);
         EXPECT_EQ(victim->GetTransform()->Parent() == level->character_point.Get(), id == 0);
-        if (id == 0) EXPECT_EQ(monster->state_machine, STATEBOSS_MACHINE::IDLE);
+        if (id == 0) {
+            EXPECT_EQ(monster->state_machine, STATEBOSS_MACHINE::IDLE);
+        }
         TearDown();
     }
 }

@@ -82,7 +82,9 @@ TEST_F(AdCoverTest, AnAppOpenAdOverTheNightStopsItsClockAndGivesBackWhatTheGameS
         double clock = Time::Now();
         PumpSeconds(2);
         EXPECT_EQ(Time::TimeScale(), c.during);
-        if (c.during == 0) EXPECT_EQ(Time::Now(), clock);  // the night stood still under the ad
+        if (c.during == 0) {
+            EXPECT_EQ(Time::Now(), clock);  // the night stood still under the ad
+        }
         ASSERT_TRUE(AdNetwork::Mobile().CloseShownAd());   // the ad's own countdown ran on real time
         Pump(3);
         EXPECT_EQ(Time::TimeScale(), c.after);
