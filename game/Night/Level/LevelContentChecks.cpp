@@ -24,6 +24,23 @@ int StrictKeyCells(const LevelData& level, const LevelGeometry& geometry, engine
     (void)level;
     return int(chosen.size());
 }
+// Coins lying in a night level are the race rooms' and are paid only there; a diamond pickup
+// credits nothing in the night at all. Either elsewhere would fly its value and pay nothing.
+void CheckPickups(const LevelData& level, const std::vector<const GameTool::NightRules*>& nights,
+                  GameTool::ContentReport& report) {
+    bool race = std::any_of(nights.begin(), nights.end(),
+                            [](const GameTool::NightRules* n) { return n->kind == GameTool::NightKind::Race; });
+    for (size_t i = 0; i < level.markers.size(); ++i) {
+        const LevelMarker& m = level.markers[i];
+        if (m.kind != "pickup") continue;
+        if (!race)
+            report.Add(level.file, Where(m, i),
+                       "a " + m.item + " pickup in level " + std::to_string(level.number) +
+                           ", which no race night draws; night pickups belong to the race rooms");
+        else if (m.item == "diamond")
+            report.Add(level.file, Where(m, i), "a diamond pickup credits nothing in the night");
+    }
+}
 }  // namespace
 
 void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& report) {
@@ -51,6 +68,7 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
     for (GameTool::NightKind kind : GameTool::NightRules::KindsPlaying(level.number))
         nights.push_back(&GameTool::NightRules::For(kind));
     if (nights.empty()) report.Add(file, "number", "no night draws level " + std::to_string(level.number));
+    CheckPickups(level, nights, report);
     int target = 0;
     size_t spawnPoints = 1;
     for (const GameTool::NightRules* night : nights) {

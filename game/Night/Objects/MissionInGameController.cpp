@@ -143,25 +143,13 @@ void MissionInGameController::Update() {
     missionSprite->GetTransform()->SetLocalScale({s, s, 1});
 }
 
+// The station only tells a figure where it stands; whether the player is offered the task (the
+// station neither done nor busy) is the player's figure's call (CharacterControl).
 void MissionInGameController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!live || completed || other.GetGameObject()->Tag() != "Player") return;
     auto figure = other.GetGameObject()->GetComponent<CharacterManager>();
     if (figure == nullptr || figure->isDead) return;
     figure->mission = engine::Ref<MissionInGameController>(this);
-    // The player's figure offers the task through the HUD's mission button.
-    if (figure->IsPlayer() && GameController::IsInstanceValid() && GamePlayMenu::IsInstanceValid()) {
-        GamePlayMenu::Instance()->SetActiveMissionButton(true);
-        GameController::Instance()->activeMission = missionIngameName;
-    }
-}
-
-void MissionInGameController::OnTriggerExit2D(engine::Collider2D& other) {
-    if (other.GetGameObject()->Tag() != "Player") return;
-    auto figure = other.GetGameObject()->GetComponent<CharacterManager>();
-    if (figure == nullptr || !figure->IsPlayer()) return;
-    if (GameController::IsInstanceValid() && GameController::Instance()->activeMission == missionIngameName &&
-        GamePlayMenu::IsInstanceValid())
-        GamePlayMenu::Instance()->SetActiveMissionButton(false);
 }
 
 void MissionInGameController::OnBecameInvisible() {

@@ -43,7 +43,6 @@ public:
                                                        GameTool::MissionIngameName task, bool random);
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
-    void OnTriggerExit2D(engine::Collider2D& other) override;
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
 

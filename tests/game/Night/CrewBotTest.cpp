@@ -215,6 +215,51 @@ TEST_F(CrewTest, ThePlayersStationIsItsOwnUntilItLeavesOrDies) {
     EXPECT_FALSE(other->waiting);
 }
 
+// The player walking into a station a crew-mate is working is offered nothing; once the crew-mate
+// walks off the station offers its task again, and once it is finished never.
+TEST_F(CrewTest, OnlyAStationNeitherBusyNorDoneOffersThePlayerItsTask) {
+    Start(1);
+    engine::Vector3 spot = QuietCell();
+    auto station = Station(spot);
+    auto player = Player();
+    auto bot = Bot(1);
+    auto button = Hud()->missionButton->GetGameObject();
+    auto walk = [&](engine::Vector3 to) {
+        player->GetTransform()->SetPosition(to);
+        Frames(3);
+    };
+    engine::Vector3 away = spot + engine::Vector3{6, 0, 0};
+    Hold(bot, spot);
+    Frames(2);
+    ASSERT_EQ(MissionOccupant::Of(station), bot);
+    walk(spot);
+    EXPECT_FALSE(button->ActiveSelf());
+    EXPECT_EQ(Game()->activeMission, MissionIngameName::None);
+    EXPECT_EQ(player->currentMissionTrigger, MissionIngameName::None);
+    EXPECT_EQ(MissionOccupant::Of(station), bot);
+    walk(away);
+    // The crew-mate walks off: the next visit is offered the task.
+    bot->GetTransform()->SetPosition(Level()->startPoint);
+    Frames(2);
+    ASSERT_FALSE(station->waiting);
+    walk(spot);
+    EXPECT_TRUE(button->ActiveSelf());
+    EXPECT_EQ(Game()->activeMission, station->missionIngameName);
+    walk(away);
+    EXPECT_FALSE(button->ActiveSelf());
+    // The crew-mate finishes it, the player watching from inside: no button then or later.
+    Hold(bot, spot);
+    Frames(2);
+    walk(spot);
+    EXPECT_FALSE(button->ActiveSelf());
+    Seconds(2.7f);
+    ASSERT_TRUE(station->completed);
+    EXPECT_FALSE(button->ActiveSelf());
+    walk(away);
+    walk(spot);
+    EXPECT_FALSE(button->ActiveSelf());
+}
+
 // A crew-mate carrying a key never hides; one carrying blood may.
 TEST_F(CrewTest, CrewMatesHideInFreeCabinetsUnlessCarryingAKey) {
     Start(0);

@@ -33,6 +33,40 @@ TEST_F(LevelContentTest, AMarkerMovedIntoAWallIsNamedWithItsLevel) {
               "levels/Level_1.json: markers[" + std::to_string(index) + "] (station): stands in a wall at [0, 5]");
 }
 
+// A pickup placed beside the start point: only a race level may hold one, and only a coin.
+TEST_F(LevelContentTest, PickupsAreRefusedOutsideTheRaceLevelsAndDiamondsEverywhere) {
+    struct Case {
+        int level;
+        const char* item;
+        const char* problem;  // empty: accepted
+    };
+    const Case cases[] = {
+        {1, "coin", "a coin pickup in level 1, which no race night draws; night pickups belong to the race rooms"},
+        {5, "diamond", "a diamond pickup in level 5, which no race night draws; night pickups belong to the race rooms"},
+        {8, "coin", ""},
+        {9, "diamond", "a diamond pickup credits nothing in the night"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.item);
+        auto level = LevelData::Load(c.level);
+        ASSERT_TRUE(level.has_value());
+        LevelMarker pickup = *level->First("start");
+        pickup.kind = "pickup";
+        pickup.item = c.item;
+        level->markers.push_back(pickup);
+        GameTool::ContentReport report;
+        LevelContentChecks::Check(*level, report);
+        std::string where = "levels/Level_" + std::to_string(c.level) + ".json: markers[" +
+                            std::to_string(level->markers.size() - 1) + "] (pickup): ";
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(report.Problems().empty());
+            continue;
+        }
+        ASSERT_EQ(report.Problems().size(), 1u);
+        EXPECT_EQ(report.Problems()[0].Line(), where + c.problem);
+    }
+}
+
 TEST_F(LevelContentTest, SealedRoomsAndMissingRaceRoomsAreReported) {
     const char* text = R"({"number": 8, "kind": "race",
       "rows": ["##########", "#....#...#", "#....#...#", "##########"],
