@@ -15,8 +15,11 @@ public:
 
     // The physics layers the night's level, its crew and its monsters share.
     static constexpr int ObstacleLayer = 8;   // walls
-    static constexpr int CharacterLayer = 9;  // crew figures and straw dolls on the level
-    static constexpr int PlayerLayer = 10;    // crew figures
+    static constexpr int CharacterLayer = 9;  // figures placed on the level's own character layer
+    static constexpr int PlayerLayer = 10;    // the night's crew figures and straw dolls
+    // What a monster searches and strikes: both figure layers. A hidden, dead or just revived
+    // figure moves to "Default" and so drops out of it.
+    static constexpr uint32_t FigureMask = engine::LayerMask::Bit(CharacterLayer) | engine::LayerMask::Bit(PlayerLayer);
 
     // Names the level's layers (once).
     static void NameLevelLayers() {

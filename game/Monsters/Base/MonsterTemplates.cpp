@@ -160,9 +160,8 @@ Ref<GameObject> MonsterTemplates::Build(const std::string& poolKey, Transform* p
     boss->posOriginRaycast = Point("posOriginRaycast", go->GetTransform(), {0, 0.5f, 0});
     boss->radiusAttack = row->attackBox;
     boss->currentSpeed = row->speed;
-    // Crew figures and straw dolls stand on "Player"; a hidden, dead or just revived figure is
-    // moved to "Default", out of the search (which also keeps only live figures and standing dolls).
-    boss->targetLayer = LayerMask::Bit(GameTool::LayerName::CharacterLayer) | LayerMask::Bit(GameTool::LayerName::PlayerLayer);
+    // The search also keeps only live figures and standing dolls.
+    boss->targetLayer = GameTool::LayerName::FigureMask;
     boss->layerWall = LayerMask::Bit(GameTool::LayerName::ObstacleLayer);
 
     auto trigger = go->AddComponent<CircleCollider2D>();

@@ -203,7 +203,7 @@ void DummyController::RegisterTemplates() {
         agent->Apply(def);
         auto dummy = root->AddComponent<DummyController>();
         dummy->pathAgent = agent;
-        dummy->characterLayer = engine::LayerMask::Bit(GameTool::LayerName::CharacterLayer);
+        dummy->characterLayer = GameTool::LayerName::FigureMask;  // what the hunters search
         dummy->wallLayerMask = engine::LayerMask::Bit(GameTool::LayerName::ObstacleLayer);
         dummy->animationControl = figure.rig;
         dummy->audioControl = MonsterLook::Audio(*root);

@@ -5,6 +5,7 @@
 #include "Monsters/Base/MonsterTemplates.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Crew/CharacterStraw.h"
+#include "Night/Crew/CrewLevel.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/DoorObject.h"
@@ -82,6 +83,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Night::LevelBuilder::NameLayers();
+        Night::CrewLevel::SetUpLayers();
         root = engine::GameObject::Create("TestLevel");
         engine::GridGraphDef def;
         def.width = 24;
@@ -117,7 +119,7 @@ protected:
         auto go = Body(name.empty() ? "Crew" + std::to_string(id) : name, level->character_point.Get(), at,
                        engine::RigidbodyType2D::Kinematic);
         go->SetTag("Player");
-        go->SetLayer(Night::LevelBuilder::kCharacterLayer);
+        go->SetLayer(Night::CrewLevel::kPlayerLayer);
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         auto crew = go->AddComponent<TestCrew>();
         crew->id_Player = id;
@@ -127,7 +129,7 @@ protected:
 
     engine::Ref<TestStraw> Straw(engine::Vector2 at) {
         auto go = Body("Straw", level->character_point.Get(), at, engine::RigidbodyType2D::Kinematic);
-        go->SetLayer(Night::LevelBuilder::kCharacterLayer);
+        go->SetLayer(Night::CrewLevel::kPlayerLayer);
         go->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
         return go->AddComponent<TestStraw>();
     }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "Boot/GameScenes.h"
+#include "GameTool/Pooling/PoolingManager.h"
+#include "Monsters/Level/DummyController.h"
 #include "Monsters/Hunters/BossHunter.h"
 #include "Night/GameController.h"
 #include "Night/Level/LevelController.h"
@@ -111,6 +113,38 @@ TEST_F(MonsterNightTest, EachNightSpawnsItsMonsters) {
             EXPECT_EQ(monsters[i]->nightKind, GameTool::NightKind(night));
         }
         EXPECT_LE(run.longestStop, 5.f);
+        TearDown();
+    }
+}
+
+// The strikers' attack clip calls the dummy up at the blow: it shows up, armed once, where the
+// monster strikes. Nothing in code summons it, so a dummy in the night came from the clip.
+TEST_F(MonsterNightTest, AStrikerSummonsTheDummyAtItsBlow) {
+    using GameTool::ePrefabPool;
+    using GameTool::PoolingManager;
+    for (int night : {0, 1}) {
+        SCOPED_TRACE(night);
+        SetUp();
+        Start(night, 3);
+        engine::Ref<Monsters::DummyController> dummy;
+        engine::Ref<Monsters::BossManager> monster;
+        for (int frame = 0; frame < 50 * 60 && dummy == nullptr; ++frame) {
+            Frames(1);
+            if (!PoolingManager::IsInstanceValid() || !LevelController::IsInstanceValid()) continue;
+            for (auto& item : PoolingManager::Instance()->ListObj[ePrefabPool::DummyBoss])
+                if (item != nullptr && item->GetGameObject()->ActiveSelf())
+                    dummy = item->GetGameObject()->GetComponent<Monsters::DummyController>();
+            if (!LevelController::Instance()->listMonster.empty())
+                monster = LevelController::Instance()->listMonster.front();
+        }
+        ASSERT_TRUE(dummy != nullptr);
+        ASSERT_TRUE(monster != nullptr);
+        EXPECT_EQ(monster->stateAnim, Monsters::STATE_ANIM_BOSS::ATTACKEXACTLY);
+        EXPECT_EQ(dummy->appearCount, 1);
+        EXPECT_EQ(dummy->currentState, Monsters::DummyState::Idle);
+        engine::Vector3 at = dummy->GetTransform()->Position(), feet = monster->GetTransform()->Position();
+        EXPECT_NEAR(at.x, feet.x, 0.01f);
+        EXPECT_NEAR(at.y, feet.y, 0.01f);
         TearDown();
     }
 }

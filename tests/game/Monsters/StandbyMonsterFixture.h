@@ -9,6 +9,7 @@
 #include "Monsters/Level/LevelMonsters.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/Crew/CharacterStraw.h"
+#include "Night/Crew/CrewLevel.h"
 #include "Night/Level/LevelBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/GridGraph.h"
@@ -20,7 +21,7 @@
 #include "support/EngineTest.h"
 
 // A crew figure as the crew code will be, as far as these monsters rely on it: tag "Player" on the
-// character layer, a dynamic body, the blood pick-up on touching a captain and the blood given back
+// "Player" layer, a dynamic body, the blood pick-up on touching a captain and the blood given back
 // to the first gone captain when it dies.
 class CrewDouble : public Night::CharacterManager {
 public:
@@ -63,12 +64,13 @@ public:
 };
 
 // A bare night floor for the monsters: no gravity, the pool and these monsters' templates, walls on
-// the night's wall layer and crew figures on its character layer.
+// the night's wall layer and crew figures and dolls on the crew's layer.
 class StandbyMonsterFixture : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         Night::LevelBuilder::NameLayers();
+        Night::CrewLevel::SetUpLayers();
         engine::Physics2D::SetGravity({0, 0});
         Monsters::LevelMonsters::RegisterTemplates();
         engine::GameObject::Create("PoolingManager")->AddComponent<GameTool::PoolingManager>();
@@ -79,7 +81,7 @@ protected:
     static engine::Ref<CrewDouble> Crew(engine::Vector2 at, const char* name = "Crew") {
         auto go = engine::GameObject::Create(name);
         go->SetTag(GameTool::TagName::Player);
-        go->SetLayer(Night::LevelBuilder::kCharacterLayer);
+        go->SetLayer(Night::CrewLevel::kPlayerLayer);
         go->GetTransform()->SetPosition({at.x, at.y, 0});
         engine::Rigidbody2DDef def;
         def.gravityScale = 0;
@@ -92,7 +94,7 @@ protected:
     static engine::Ref<Night::CharacterStraw> Straw(engine::Vector2 at) {
         auto go = engine::GameObject::Create("Straw");
         go->SetTag(GameTool::TagName::Player);
-        go->SetLayer(Night::LevelBuilder::kCharacterLayer);
+        go->SetLayer(Night::CrewLevel::kPlayerLayer);
         go->GetTransform()->SetPosition({at.x, at.y, 0});
         engine::Rigidbody2DDef def;
         def.bodyType = engine::RigidbodyType2D::Kinematic;
