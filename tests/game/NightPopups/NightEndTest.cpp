@@ -213,7 +213,8 @@ TEST_F(NightEndTest, ANightWithoutInputEndsInAnOfferAndDecliningEverythingGoesHo
         Seconds(0.6);
     }
     ASSERT_TRUE(Showing(eUIName::LosePopup));
-    Seconds(0.5);  // the open animation
+    // The open animation, and the killer's fear shot when the bird struck the player down.
+    ASSERT_TRUE(Until([] { return engine::UiAutomation::FindClickable("LosePopup/Content/Continue") != nullptr; }, 5));
     ASSERT_EQ(Click("LosePopup/Content/Continue"), "");
     EXPECT_TRUE(FinishAd());  // the interstitial
     ASSERT_TRUE(Until([] { return Scene() == "HomeScene"; }, 8)) << Scene();
