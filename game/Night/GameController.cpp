@@ -45,11 +45,9 @@ Tollvar::Analytics::AnalyticMap GameController::ModeParameter() {
 }
 
 GameTool::BossType GameController::PlayerKiller() const {
-    if (deadByBossType != GameTool::BossType::None) return deadByBossType;
-    if (_charControl == nullptr || !_charControl->isDead || !LevelController::IsInstanceValid()) return GameTool::BossType::None;
-    for (auto& m : LevelController::Instance()->listMonster)
-        if (m != nullptr && m->characterCaught.Get() == _charControl->GetGameObject()) return m->typeBoss;
-    return GameTool::BossType::None;
+    if (_charControl == nullptr || !_charControl->isDead) return GameTool::BossType::None;
+    auto figure = _charControl.As<CharacterControl>();
+    return figure != nullptr ? figure->deadByBossType : GameTool::BossType::None;
 }
 
 const GameTool::NightRules& GameController::Rules() {
@@ -162,7 +160,6 @@ void GameController::LoseMonsters() {
 void GameController::CheckLose(bool isEndTime) {
     if (isWin || isLose) return;
     isLose = true;
-    if (isEndTime) deadByBossType = GameTool::BossType::None;
     GameTool::EventDispatcher::PostEvent(EventID::Lose, this);
     if (isEndTime && LevelController::IsInstanceValid()) {
         for (auto& c : LevelController::Instance()->listCharacter)
@@ -183,7 +180,6 @@ void GameController::TrackPlaying(int state) {
 
 void GameController::CheckCharRevive() {
     isLose = false;
-    deadByBossType = GameTool::BossType::None;
     if (!isWin && currentCollectObject >= NightTarget()) {
         isWin = true;
         WinCharacters();
@@ -203,10 +199,16 @@ void GameController::MoveCameraToKeyPosWin() {
         engine::Ref<GameController> self(this);
         camera->SmoothMoveCameraToPos({target.x, target.y, camera->GetTransform()->Position().z}, 10,
                                       engine::Ease::InOutQuad, [self] {
-                                          if (self != nullptr) self->RestartRoutine("DelayShowWin", self->DelayShowWin());
+                                          if (self != nullptr) self->WinCameraArrived();
                                       });
         return;
     }
+    RestartRoutine("DelayShowWin", DelayShowWin());
+}
+
+void GameController::WinCameraArrived() {
+    if (LevelController::IsInstanceValid())
+        if (auto point = LevelController::Instance()->targetKey) point->WinVFXStartPoint();
     RestartRoutine("DelayShowWin", DelayShowWin());
 }
 

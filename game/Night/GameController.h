@@ -44,10 +44,6 @@ public:
     int maxDiamondCollectInLevel = 2;
     float percentHaveDiamondCollect = 0.2f;
     bool isCheckShowMoreTime = false;
-    // The kind that killed the player, for the defeat popup's fear figure. The player's figure
-    // records it (CharacterControl::deadByBossType); until it does, whoever knows sets it here,
-    // and PlayerKiller falls back to the monster carrying the dead player.
-    GameTool::BossType deadByBossType = GameTool::BossType::None;
     int levelNumber = 0;                                 // the template instantiated
     GameTool::eUIName resultPopup = GameTool::eUIName::None;  // the last result popup pushed
 
@@ -74,7 +70,8 @@ public:
     // A bonus diamond for a key pickup or a task the player finished.
     void TryBonusDiamond();
     void Replay();
-    // The monster kind that defeated the player; None at time-up or when no monster is known.
+    // The monster kind that defeated the player, as the player's dead figure recorded it when the
+    // monster's blow reached it; None while the player is alive (time-up, after a revival).
     GameTool::BossType PlayerKiller() const;
     // The night's mode text under "challenge_mode", or "mode" inside a challenge chain: the
     // extra parameter of every analytics call of the night scene.
@@ -104,6 +101,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The win camera reached the delivery point: its win effect plays, then the victory follows.
+    void WinCameraArrived();
     engine::Routine DelayShowWin();
     engine::Routine DelayShowLose();
     void WinCharacters();

@@ -2,6 +2,7 @@
 
 #include "GameTool/Events/EventDispatcher.h"
 #include "Boot/SplashSceneManager.h"
+#include "Monsters/Base/MonsterNight.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Popups/LosePopup.h"
 #include "Night/Popups/MoreTimePopup.h"
@@ -138,8 +139,14 @@ TEST_F(NightEndTest, TheDefeatPlaysTheKillersFearFirstAndThePlainPathWithoutOne)
         if (c.fault == 2)
             for (auto& r : rows)
                 if (r.bossType == c.killer) r.fearSkeletonDataAsset = "Monsters/NoSuchFear";
-        Game()->deadByBossType = c.killer;
-        auto popup = GameTool::CanvasManager::Instance()->Push(eUIName::LosePopup).As<LosePopup>();
+        if (c.killer != GameTool::BossType::None) {
+            Game()->isRevive = true;  // the night's offer already spent: the night pushes the defeat
+            Monsters::MonsterNight::Prey().Kill(*Game()->_charControl->GetGameObject(), c.killer, nullptr);
+            ASSERT_TRUE(Until([] { return Showing(eUIName::LosePopup); }, 2));
+        } else {
+            GameTool::CanvasManager::Instance()->Push(eUIName::LosePopup);
+        }
+        auto popup = Screen<LosePopup>(eUIName::LosePopup);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->contentObj->ActiveSelf(), !c.fear);
         if (c.fear) {
@@ -154,6 +161,36 @@ TEST_F(NightEndTest, TheDefeatPlaysTheKillersFearFirstAndThePlainPathWithoutOne)
         Seconds(0.5);
         if (!c.fear) Shot("LosePopup");
     }
+}
+
+// Night 0 as played: the bird strikes the player down where it stands, and the defeat, once the
+// revive is declined, opens with the bird's own fear shot.
+TEST_F(NightEndTest, TheMonsterThatKillsThePlayerOpensTheDefeatWithItsFear) {
+    monstersAway = false;
+    Start(0);
+    Seconds(1.6);  // the countdown runs
+    auto level = LevelController::Instance();
+    ASSERT_EQ(level->listMonster.size(), 1u);
+    auto bird = level->listMonster.front();
+    ASSERT_EQ(bird->typeBoss, GameTool::BossType::QuilloBird);
+    auto player = Game()->_charControl;
+    engine::Vector3 at = player->GetTransform()->Position();
+    bird->GetTransform()->SetPosition({at.x + 1, at.y, bird->GetTransform()->Position().z});
+    ASSERT_TRUE(Until([&] { return player->isDead; }, 10));
+    EXPECT_TRUE(bird->characterCaught == nullptr);  // a kill in place lets go at once
+    EXPECT_EQ(Game()->PlayerKiller(), GameTool::BossType::QuilloBird);
+    ASSERT_TRUE(Until([] { return engine::UiAutomation::FindClickable("RevivePopup/Content/NoThanks") != nullptr; }, 5));
+    ASSERT_EQ(Click("RevivePopup/Content/NoThanks"), "");
+    ASSERT_TRUE(Until([] { return Showing(eUIName::LosePopup); }, 2));
+    auto popup = Screen<LosePopup>(eUIName::LosePopup);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->fearKind, GameTool::BossType::QuilloBird);
+    ASSERT_TRUE(Until([&] { return popup->fearBossSkeleton->GetGameObject()->ActiveSelf(); }, 1));
+    EXPECT_FALSE(popup->contentObj->ActiveSelf());
+    Seconds(0.3);
+    Shot("defeat_fearshot");
+    ASSERT_TRUE(Until([&] { return popup->contentObj->ActiveSelf(); }, 3));
+    EXPECT_EQ(Game()->PlayerKiller(), GameTool::BossType::QuilloBird);
 }
 
 // No input on night 0: the night ends in a result popup within 70 s; declining every offer leads
@@ -176,7 +213,8 @@ TEST_F(NightEndTest, ANightWithoutInputEndsInAnOfferAndDecliningEverythingGoesHo
         Seconds(0.6);
     }
     ASSERT_TRUE(Showing(eUIName::LosePopup));
-    Seconds(0.5);  // the open animation
+    // The open animation, and the killer's fear shot when the bird struck the player down.
+    ASSERT_TRUE(Until([] { return engine::UiAutomation::FindClickable("LosePopup/Content/Continue") != nullptr; }, 5));
     ASSERT_EQ(Click("LosePopup/Content/Continue"), "");
     EXPECT_TRUE(FinishAd());  // the interstitial
     ASSERT_TRUE(Until([] { return Scene() == "HomeScene"; }, 8)) << Scene();

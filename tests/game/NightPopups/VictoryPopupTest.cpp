@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Night/Popups/ResultRewards.h"
+#include "Presentation/World/CameraController.h"
 #include "Presentation/Effects/RewardFlight.h"
 #include "Night/Popups/WinPopupController.h"
 #include "engine/core/Templates.h"
@@ -52,6 +53,31 @@ protected:
         Pump(2);
     }
 };
+
+// The key night won: the camera leaves the player for the delivery point, whose win effect plays
+// once, when the camera gets there, and the victory follows.
+TEST_F(VictoryPopupTest, TheWonKeyNightPlaysTheDeliveryPointsWinEffectOnceTheCameraArrives) {
+    Start(0);
+    Seconds(1);
+    auto point = LevelController::Instance()->targetKey;
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(point->vfx_winstartpoint, nullptr);
+    auto camera = GameTool::CameraController::Instance();
+    camera->ClearAllFollow();
+    engine::Vector3 home = LevelController::Instance()->startPoint;
+    camera->GetTransform()->SetPosition({home.x + 3, home.y + 3, camera->GetTransform()->Position().z});
+    EXPECT_FALSE(point->vfx_winstartpoint->ActiveSelf());
+    Game()->CheckWin(1, GameController::NightTarget());
+    Pump(10);
+    EXPECT_FALSE(point->vfx_winstartpoint->ActiveSelf());  // still on the way
+    ASSERT_TRUE(Until([&] { return point->vfx_winstartpoint->ActiveSelf(); }, 3));
+    engine::Vector3 at = camera->GetTransform()->Position();
+    EXPECT_NEAR(at.x, home.x, 0.05);
+    EXPECT_NEAR(at.y, home.y, 0.05);
+    point->vfx_winstartpoint->SetActive(false);
+    ASSERT_TRUE(Until([] { return Showing(eUIName::VictoryPopup); }, 3));
+    EXPECT_FALSE(point->vfx_winstartpoint->ActiveSelf());  // played once
+}
 
 TEST_F(VictoryPopupTest, ThePopupCarriesTheOtherGamesList) {
     auto popup = Win();
