@@ -122,7 +122,9 @@ TEST_F(SmallServicesTest, StorePagesOpenOnlyForPackageNamesAndSafeSchemes) {
 
 TEST(AnalyticsFilesTest, AFreshStartWritesTheLaunchEventsAsJsonLines) {
     TempFolder dir;
-    auto run = RunApp("--headless --frames 30 --data-dir " + dir / "data");
+    // The sinks open once the remote services record has settled the consent question, which
+    // comes from a worker thread: enough frames for it even on a loaded machine.
+    auto run = RunApp("--headless --frames 300 --data-dir " + dir / "data");
     ASSERT_EQ(run.status, 0) << run.output;
     std::ifstream in(dir / "data/analytics.jsonl");
     std::string line;
