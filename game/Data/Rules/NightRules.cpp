@@ -91,9 +91,14 @@ const NightRules& NightRules::For(NightKind kind) {
     return Table()[0];
 }
 
-NightKind NightRules::KindFromSaved(int saved) {
+std::optional<NightKind> NightRules::NamedKind(int saved) {
     for (const NightRules& r : Table())
         if (r.ModeIndex() == saved) return r.kind;
+    return std::nullopt;
+}
+
+NightKind NightRules::KindFromSaved(int saved) {
+    if (std::optional<NightKind> kind = NamedKind(saved)) return *kind;
     engine::Log::Error("NightRules: saved CurrentNight " + std::to_string(saved) +
                        " is not a night of this scene; playing the key night");
     return NightKind::Keys;

@@ -95,6 +95,8 @@ struct NightRules {
     // The kind a saved CurrentNight names; a value outside the four nights is logged and plays
     // the key night (the saved value itself is left alone).
     static NightKind KindFromSaved(int saved);
+    // The kind a saved CurrentNight names, if any; silent.
+    static std::optional<NightKind> NamedKind(int saved);
     // The rules of the profile's CurrentNight (the key night without a profile).
     static const NightRules& FromProfile();
     // The night kind a mode card plays in the night scene; none for the other modes.

@@ -24,9 +24,7 @@ GameTool::NightKind MonsterNight::NightView::Kind() const { return GameTool::Nig
 
 std::optional<GameTool::NightKind> MonsterNight::NightView::NamedKind() const {
     int saved = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->CurrentNight() : 0;
-    for (const auto& [kind, name] : engine::EnumEntries<GameTool::NightKind>())
-        if (int(kind) == saved) return kind;
-    return std::nullopt;
+    return GameTool::NightRules::NamedKind(saved);
 }
 
 const MonsterNight::PreyView& MonsterNight::Prey() { return Current<PreyView>(); }
