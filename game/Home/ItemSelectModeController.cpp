@@ -105,6 +105,8 @@ void ItemSelectModeController::SetupData() {
         infoMap = InfoMap{};
     } else {
         infoMap = *row;
+        // A mode whose scene is still a shell shows as coming soon: it neither starts nor sells.
+        if (ModeRouting::IsShellScene(ModeRouting::SceneFor(infoMap.modeGameType, 1))) infoMap.isCommingSoon = true;
     }
     // Named by its night, for automation ("ModeNight1" is the key night's card wherever it sits).
     if (row != nullptr) GetGameObject()->SetName("Mode" + engine::EnumName(infoMap.modeGameType));

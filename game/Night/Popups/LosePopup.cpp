@@ -47,8 +47,8 @@ void LosePopup::BuildContent(engine::UiNode content) {
     contentObj = content.Handle();
     loseTitle = ResultWidgets::Title(content, "DEFEAT", -100).Get<engine::Text>();
     loseTitle->SetColor(GameTool::Palette::Red);
-    ui::Label(content, "Message", "The monsters got you this time.", 40, ResultWidgets::kBody)
-        .Anchor(UiAnchors::Top()).Size({780, 80}).At({0, -210});
+    messageText = ui::Label(content, "Message", MessageFor(BossType::Dorvo), 40, ResultWidgets::kBody)
+                      .Anchor(UiAnchors::Top()).Size({780, 80}).At({0, -210}).Get<engine::Text>();
     auto figure = ui::Group(content, "Character").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -40});
     characterSkeleton = figure.Add<engine::SkeletonGraphic>("Crew/Character");
     characterSkeleton->SetUnitScale(300);
@@ -69,6 +69,10 @@ void LosePopup::BuildContent(engine::UiNode content) {
 BossType LosePopup::KillerKind() {
     if (GameController::IsInstanceValid()) return GameController::Instance()->PlayerKiller();
     return BossType::Dorvo;
+}
+
+const char* LosePopup::MessageFor(BossType killer) {
+    return killer == BossType::None ? "The time ran out." : "The monsters got you this time.";
 }
 
 void LosePopup::Init(const Args& args) {
@@ -105,6 +109,7 @@ void LosePopup::SetupEnable() {
 void LosePopup::ShowBossFear() {
     fearKind = BossType::None;
     BossType killer = KillerKind();
+    if (messageText != nullptr) messageText->SetText(MessageFor(killer));
     const GameTool::BossResourceInfo* row = nullptr;
     if (killer != BossType::None && GameData::IsInstanceValid())
         row = GameData::Instance()->bossResourceData.GetBossResourceInfo(killer);

@@ -20,6 +20,8 @@ class LosePopup : public GameTool::BasePopup {
 public:
     engine::Ref<engine::Button> continueButton;
     engine::Ref<engine::Text> loseTitle;
+    // Why the night was lost: a monster's catch, or the clock running out.
+    engine::Ref<engine::Text> messageText;
     engine::Ref<engine::Image> bgImage;
     engine::Ref<engine::GameObject> contentObj;
     engine::Ref<engine::GameObject> currencyObj;
@@ -37,6 +39,8 @@ public:
 
     // The kind that defeated the player in this scene: the night's player killer, else None.
     static GameTool::BossType KillerKind();
+    // The line under the title for a defeat by `killer` (None: the time ran out).
+    static const char* MessageFor(GameTool::BossType killer);
 
     static void RegisterTemplate();
 

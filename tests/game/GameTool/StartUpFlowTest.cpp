@@ -9,6 +9,7 @@
 #include "GameTool/Screens/ToastMgr.h"
 #include "Services/FirebaseRemote.h"
 #include "StartUpFlowFixture.h"
+#include "support/RemoteRead.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/MessagingService.h"
 #include "engine/services/ads/AdNetwork.h"
@@ -93,16 +94,6 @@ TEST_F(StartUpFlowFixture, ConsentRequiredStaysUntilAnsweredAndEitherAnswerIsSav
         EXPECT_EQ(Plain(eData::GDPRShowed), R"({"value":true})");
         EXPECT_EQ(Plain(eData::GDPR), accept ? R"({"value":true})" : R"({"value":false})");
     }
-}
-
-// Frames until the services record of the remote configuration has been read.
-static void UntilRemoteRead() {
-    for (int i = 0; i < 60 && Tollvar::API::Consent() == Tollvar::API::ConsentState::Unknown; ++i) {
-        if (Tollvar::FirebaseService::FirebaseRemote::IsInstanceValid())
-            Tollvar::FirebaseService::FirebaseRemote::Instance()->WaitForWorker();
-        engine::Application::Step(1);
-    }
-    ASSERT_NE(Tollvar::API::Consent(), Tollvar::API::ConsentState::Unknown);
 }
 
 // Everything asked of both stand-in ad networks so far.

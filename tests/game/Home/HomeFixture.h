@@ -2,6 +2,7 @@
 #include "Data/Profile/GameData.h"
 #include "Boot/GameScenes.h"
 #include "Home/HomeScreens.h"
+#include "support/RemoteRead.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
 
@@ -27,6 +28,7 @@ protected:
         GameTool::Home::RegisterScreens();
         MakeScreens(std::move(rows));
         Frames(3);
+        UntilRemoteRead();
         profile = GameTool::GameData::Instance();
     }
 

@@ -160,6 +160,27 @@ TEST_F(ModeCardTest, TheUnlockPurchaseSpendsOnceAndASecondClickStartsTheMode) {
     EXPECT_EQ(Night(1)->playCount, 1);
 }
 
+TEST_F(ModeCardTest, AModeWhoseSceneIsAShellIsComingSoonAndSellsNothing) {
+    int shells = 0;
+    for (ModeGameType mode : {ModeGameType::Night5, ModeGameType::Night6}) {
+        int row = GameData::IndexOfModeGameType(mode);
+        if (!ModeRouting::IsShellScene(ModeRouting::SceneFor(mode, 1))) continue;
+        ++shells;
+        SCOPED_TRACE(row);
+        profile->ClearData();
+        profile->SetCurrency(ItemResourceType::Diamond, 500);
+        Won(row - 1);
+        auto card = Card(row, Config(false));
+        EXPECT_EQ(card->infoLockText->GetText(), "COMING SOON!!!");
+        card->SelectModeButtonClick(mode);
+        EXPECT_TRUE(Toasted("COMING SOON!!!"));
+        EXPECT_EQ(profile->Diamond(), 500);
+        EXPECT_FALSE(Night(row)->levelUnlocked);
+        EXPECT_EQ(Night(row)->playCount, 0);
+    }
+    if (shells == 0) GTEST_SKIP() << "every mode's scene is built";
+}
+
 TEST_F(ModeCardTest, ClicksThatStartNothing) {
     profile->SetCurrency(ItemResourceType::Diamond, 5);
     Card(1, Config(false))->SelectModeButtonClick(ModeGameType::Night2);

@@ -119,6 +119,8 @@ TEST_F(NightEndTest, DecliningMoreTimeLeavesTheNightLost) {
     Seconds(0.5);
     EXPECT_TRUE(Showing(eUIName::LosePopup));
     EXPECT_TRUE(Game()->isLose);
+    // The clock, not a monster, ended this night, and the defeat says so.
+    EXPECT_EQ(Screen<LosePopup>(eUIName::LosePopup)->messageText->GetText(), "The time ran out.");
     Game()->CheckWin(1, 6);  // a late delivery cannot win behind the defeat
     EXPECT_FALSE(Game()->isWin);
 }
@@ -158,6 +160,9 @@ TEST_F(NightEndTest, TheDefeatPlaysTheKillersFearFirstAndThePlainPathWithoutOne)
             EXPECT_FALSE(popup->fearBossSkeleton->GetGameObject()->ActiveSelf());
         }
         EXPECT_NEAR(popup->bgImage->GetColor().a, 200 / 255.f, 1e-3);
+        EXPECT_EQ(popup->messageText->GetText(), c.killer == GameTool::BossType::None
+                                                     ? "The time ran out."
+                                                     : "The monsters got you this time.");
         Seconds(0.5);
         if (!c.fear) Shot("LosePopup");
     }
