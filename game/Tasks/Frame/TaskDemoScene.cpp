@@ -22,14 +22,23 @@ using GameTool::eUIName;
 
 namespace {
 
-constexpr eUIName kTasks[] = {
-    eUIName::RebootWifiPopup,     eUIName::CharcoalDisc,      eUIName::UploadFilePopup,
-    eUIName::ReplaceWaterJug,     eUIName::ChangeTemperaturePopup, eUIName::MonitorTreePopup,
-    eUIName::CameraTivi,          eUIName::FindBear,          eUIName::WashingMachinePopup,
-    eUIName::BeverageTaskPopup,   eUIName::PutBox,            eUIName::CloseBox,
-    eUIName::WiringTask,          eUIName::MemoButtonPopup,   eUIName::MemoButtonPopup2,
-    eUIName::PianoMemory,         eUIName::CameraTaskPopup,   eUIName::EmptyGarbageTaskPopup,
-    eUIName::ConveyorBeltTaskPopup};
+// Each task with the name its button shows (the button's object keeps the screen's own name,
+// "Open<screen>", for scripts).
+struct DemoTask {
+    eUIName screen;
+    const char* label;
+};
+constexpr DemoTask kTasks[] = {
+    {eUIName::RebootWifiPopup, "Reboot Wi-Fi"},     {eUIName::CharcoalDisc, "Charcoal Disc"},
+    {eUIName::UploadFilePopup, "Upload File"},      {eUIName::ReplaceWaterJug, "Water Jug"},
+    {eUIName::ChangeTemperaturePopup, "Thermostat"}, {eUIName::MonitorTreePopup, "Monitor Tree"},
+    {eUIName::CameraTivi, "TV Screen"},             {eUIName::FindBear, "Find Bear"},
+    {eUIName::WashingMachinePopup, "Washer"},       {eUIName::BeverageTaskPopup, "Drinks"},
+    {eUIName::PutBox, "Put Box"},                   {eUIName::CloseBox, "Close Box"},
+    {eUIName::WiringTask, "Wiring"},                {eUIName::MemoButtonPopup, "Memory"},
+    {eUIName::MemoButtonPopup2, "Memory 2"},        {eUIName::PianoMemory, "Piano"},
+    {eUIName::CameraTaskPopup, "Camera"},           {eUIName::EmptyGarbageTaskPopup, "Garbage"},
+    {eUIName::ConveyorBeltTaskPopup, "Conveyor"}};
 static_assert(std::size(kTasks) == 19, "a button per task");
 
 }  // namespace
@@ -60,16 +69,17 @@ void TaskDemoScene::OnDestroy() { TaskNight::SetLostQuery(nullptr); }
 
 void TaskDemoScene::Build() {
     auto menu = ui::Group(GetTransform(), "Menu");
-    ui::Label(menu, "Title", "TASKS", 88, Art::Gold).Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -110});
+    ui::Label(menu, "Title", "TASKS", 88, Art::Gold).Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -105});
     Ref<TaskDemoScene> self(this);
     int row = 0;
-    for (eUIName name : kTasks) {
-        std::string label = EnumName(name);
-        float x = -345.f + 345.f * (row % 3);
-        float y = 700 - 150.f * (row / 3);
-        ui::MakeButton(menu, "Open" + label, label, "ButtonGreen", [name] {
+    // Three columns inside the safe margin, under the title.
+    for (const DemoTask& task : kTasks) {
+        eUIName name = task.screen;
+        float x = -335.f + 335.f * (row % 3);
+        float y = 630 - 145.f * (row / 3);
+        ui::MakeButton(menu, "Open" + EnumName(name), task.label, "ButtonGreen", [name] {
             if (auto screens = GameTool::CanvasManager::Instance()) screens->Push(name);
-        }, Ref<Object>(self)).Size({330, 130}).At({x, y});
+        }, Ref<Object>(self)).Size({310, 125}).At({x, y});
         ++row;
     }
     ui::MakeButton(menu, "LoseNight", "LOSE NIGHT", "ButtonRed", [self] {
@@ -77,12 +87,12 @@ void TaskDemoScene::Build() {
         self->nightLost = true;
         Log::Info("TaskDemo: the night is lost");
         GameTool::PostEvent(self.Get(), GameTool::EventID::Lose);
-    }, Ref<Object>(self)).Size({480, 130}).At({-255, -420});
+    }, Ref<Object>(self)).Size({480, 130}).At({-255, -450});
     ui::MakeButton(menu, "Revive", "REVIVE", "Button", [self] {
         if (self == nullptr) return;
         self->nightLost = false;
         Log::Info("TaskDemo: the night goes on");
-    }, Ref<Object>(self)).Size({480, 130}).At({255, -420});
+    }, Ref<Object>(self)).Size({480, 130}).At({255, -450});
     status = ui::Label(menu, "Status", "Tasks done: 0", 44, Art::White)
                  .Anchor(UiAnchors::Bottom()).Size({900, 100}).At({0, 200}).Get<Text>();
 }
