@@ -44,7 +44,7 @@ void Label(Transform* parent, const std::string& text, Vector2 at) {
         auto mesh = go->AddComponent<TextMesh>();
         mesh->SetText(text);
         mesh->SetFontStyle(FontStyle::Bold);
-        mesh->SetCharacterSize(0.3f);
+        mesh->SetCharacterSize(0.4f);
         mesh->SetColor(pass ? Color::White() : GameTool::Palette::Outline);
         mesh->SetSortingLayerName("UI");
     }

@@ -103,7 +103,7 @@ void Figure(const Ref<GameObject>& go, CharacterManager& figure, RigidbodyType2D
                         ->GetGameObject();
     figure.skeleton = Skeleton(go->GetTransform(), CrewLevel::kCrewSkeleton, "Character");
     figure.animationControl = Rig(figure.skeleton);
-    figure.nameDisplay = NameLabel(go->GetTransform(), kNameHeight, 0.3f);
+    figure.nameDisplay = NameLabel(go->GetTransform(), kNameHeight, 0.4f);
 }
 
 Ref<GameObject> BuildPlayer(Transform* parent) {
@@ -186,7 +186,7 @@ Ref<GameObject> BuildStraw(Transform* parent) {
     box->SetOffset({0, 0.25f});
     straw->myBox = box;
     straw->ske_animation = Skeleton(go->GetTransform(), "Crew/Straw", "Character");
-    straw->txtName = NameLabel(go->GetTransform(), kNameHeight, 0.3f)[1];
+    straw->txtName = NameLabel(go->GetTransform(), kNameHeight, 0.4f)[1];
     return go;
 }
 

@@ -36,7 +36,7 @@ engine::Ref<MissionInGameController> MissionInGameController::Create(engine::Tra
     ObjectLook::Label(check->GetTransform(), "v", {0, -0.25f}, 0.5f, ObjectLook::Delivery(), 5);
     check->SetActive(false);
     station->checkMark = check;
-    station->nameLabel = ObjectLook::Label(t, "", {0, 1.05f}, 0.32f, Color::White(), 6);
+    station->nameLabel = ObjectLook::Label(t, "", {0, 1.05f}, 0.4f, Color::White(), 6);
     auto self = go->AddComponent<SpriteRenderer>();
     self->SetSprite("Circle");
     self->SetColor(Color(0, 0, 0, 0));

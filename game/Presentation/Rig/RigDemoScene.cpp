@@ -44,7 +44,7 @@ void NameTag(engine::Transform* parent, const std::string& text, float height) {
         auto label = go->AddComponent<engine::TextMesh>();
         label->SetText(text);
         label->SetFontStyle(engine::FontStyle::Bold);
-        label->SetCharacterSize(0.3f);
+        label->SetCharacterSize(0.4f);
         label->SetColor(pass ? Color::White() : Palette::Outline);
         label->SetSortingOrder(20 + pass);
     }

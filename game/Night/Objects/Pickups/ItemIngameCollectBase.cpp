@@ -21,7 +21,7 @@ void ItemIngameCollectBase::BuildLook(engine::GameObject& go, ItemIngameCollectB
         item.spriteRender->GetTransform()->SetLocalRotation(45);
         t->Find("Outline")->SetLocalRotation(45);
     }
-    item.valueText = ObjectLook::Label(t, "", {0, 0.45f}, 0.35f, color, 3);
+    item.valueText = ObjectLook::Label(t, "", {0, 0.45f}, 0.4f, color, 3);
     auto trigger = go.AddComponent<CircleCollider2D>();
     trigger->SetRadius(0.35f);
     trigger->SetIsTrigger(true);

@@ -31,7 +31,7 @@ void KeyLevel::RegisterTemplate() {
         ObjectLook::Shape(t, "Hole", "Circle", {0, 0.12f}, {0.2f, 0.2f}, ObjectLook::Outline(), "Object", 3);
         ObjectLook::Shape(t, "Blade", "Square", {0, -0.25f}, {0.16f, 0.5f}, ObjectLook::Key(), "Object", 2);
         ObjectLook::Shape(t, "Bit", "Square", {0.1f, -0.4f}, {0.2f, 0.1f}, ObjectLook::Key(), "Object", 2);
-        key->keyTextValue = ObjectLook::Label(t, "", {0.42f, 0.42f}, 0.3f, engine::Color::White(), 4);
+        key->keyTextValue = ObjectLook::Label(t, "", {0.42f, 0.42f}, 0.4f, engine::Color::White(), 4);
         // The renderer on the root reports the key entering and leaving the screen.
         auto self = go->AddComponent<SpriteRenderer>();
         self->SetSprite("Circle");

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "NightPopupFixture.h"
+#include "support/TextAudit.h"
+
+using GameTool::eUIName;
+
+namespace {
+
+// Every text a player meets, at the smallest size the look allows: each night's HUD and world
+// (crew names, the alive panel's counts), every screen of the table shown over a night, and the
+// home screen with its cards' lock captions.
+class ReadableTextTest : public NightPopupFixture {
+protected:
+    void Audit(const std::string& where, bool world = true) {
+        auto small = TextAudit::Small(world);
+        if (!small.empty()) report += where + ":\n" + TextAudit::Describe(small);
+    }
+    static std::vector<std::pair<eUIName, std::string>> Popups() {
+        std::ifstream in(std::string(std::getenv(TestSettings::kContentDirEnv)) + "/screens.json");
+        nlohmann::json table = nlohmann::json::parse(in);
+        std::vector<std::pair<eUIName, std::string>> popups;
+        for (auto& row : table["Serializers"]) {
+            auto name = engine::EnumParse<eUIName>(row.value("key", ""));
+            if (name && row.value("uiType", "") == "Popup") popups.push_back({*name, row.value("key", "")});
+        }
+        return popups;
+    }
+    std::string report;
+};
+
+TEST_F(ReadableTextTest, NoTextOfANightAScreenOrHomeIsBelowTheSmallestSize) {
+    for (int night = 0; night < 4; ++night) {
+        Start(night);
+        Seconds(3);
+        Audit("night " + std::to_string(night));
+    }
+    Start(0);
+    Seconds(2);
+    auto popups = Popups();
+    ASSERT_GT(popups.size(), 20u);
+    for (auto& [name, key] : popups) {
+        GameTool::CanvasManager::Instance()->Push(name);
+        Seconds(0.7);
+        EXPECT_TRUE(Showing(name)) << key;
+        Audit(key, false);  // the night behind it was seen already
+        GameTool::CanvasManager::Instance()->Pop(name);
+        Seconds(0.4);
+    }
+    ASSERT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
+    Seconds(3);
+    Audit("home");
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+}  // namespace
