@@ -143,7 +143,7 @@ engine::Ref<engine::Button> Counter(UiNode bar, const char* name, float left, fl
                                     Color color, TextType type) {
     auto panel = ui::MakeButton(bar, name, "", "Panel").Anchor(UiAnchors::TopLeft()).Size({width, 120}).At({left, -70});
     ui::Panel(panel, "Icon", UiAnchors::Left(), {96, 96}, icon).At({32, 0}).RaycastTarget(false);
-    auto value = Bold(ui::Label(panel, "Value", "0", 56, color, TextAnchor::MiddleLeft)).Offsets({140, 0}, {-50, 0});
+    auto value = Bold(ui::Label(panel, "Value", "0", 56, color, TextAnchor::MiddleLeft)).Offsets({140, 0}, {-84, 0});  // clear of the plus
     value.Add<TextData>()->textType = type;
     auto plus = ui::Panel(panel, "Plus", UiAnchors::Right(), {52, 52}, "ButtonGreen").At({-12, 0}).RaycastTarget(false);
     Bold(ui::Label(plus, "Text", "+", 44, Color::White()));
@@ -171,7 +171,7 @@ void HomeMenu::RegisterTemplate() {
         auto bar = ui::Group(root, "CurrencyBar");
         auto currency = bar.Add<CurrencyManager>();
         currency->coinButton = Counter(bar, "CoinCounter", 40, 420, "Icons/Coin", HomeStyle::Coin(), TextType::Coin);
-        currency->diamondButton = Counter(bar, "DiamondCounter", 608, 300, "Icons/Diamond", HomeStyle::Diamond(), TextType::Diamond);
+        currency->diamondButton = Counter(bar, "DiamondCounter", 480, 420, "Icons/Diamond", HomeStyle::Diamond(), TextType::Diamond);
         auto setting = ui::MakeButton(bar, "SettingButton", "", "ButtonGrey").Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-40, -70});
         ui::Panel(setting, "Gear", UiAnchors::Center(), {72, 72}, "Gear").RaycastTarget(false);
         ui::Panel(setting, "Hub", UiAnchors::Center(), {26, 26}, "Circle", Palette::Night).RaycastTarget(false);

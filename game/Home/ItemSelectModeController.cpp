@@ -387,7 +387,7 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
 
     // The lower band: a dark scrim under the lock or price marks.
     controller->dimObj =
-        ui::Panel(card, "Dim", UiAnchors::StretchBottom(), {0, 120}, "CardScrim", Color(0, 0, 0, 0.55f)).At({0, 0}).RaycastTarget(false).Handle();
+        ui::Panel(card, "Dim", UiAnchors::StretchBottom(), {0, 136}, "CardScrim", Color(0, 0, 0, 0.55f)).At({0, 0}).RaycastTarget(false).Handle();
 
     auto lockGroup = ui::Group(card, "LockGroup");
     controller->lockGroupObject = lockGroup.Handle();
@@ -395,25 +395,28 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
     ui::Panel(lock, "Shackle", UiAnchors::Top(), {44, 44}, "LockShackle").At({0, 0}).RaycastTarget(false);
     ui::Panel(lock, "Body", UiAnchors::Bottom(), {64, 50}, "LockBody").At({0, 0}).RaycastTarget(false);
     controller->lockObject = lock.Handle();
+    // Above the progress bar, beside the lock; a long caption wraps to a second line.
     controller->infoLockText = bold(ui::Label(lockGroup, "Info", "", 34, Color::White(), TextAnchor::MiddleLeft))
                                    .Anchor(UiAnchors::StretchBottom())
-                                   .Size({-120, 56})
-                                   .At({44, 62})
+                                   .Size({-120, 72})
+                                   .At({44, 56})
                                    .Get<engine::Text>();
+    controller->infoLockText->SetWrapText(true);
     controller->comingsoonDetails = ui::Label(lockGroup, "ComingSoonDetails", "", 28, Color::White()).Active(false).Get<engine::Text>();
     auto unlocked = ui::Panel(lockGroup, "Unlocked", UiAnchors::BottomRight(), {170, 76}, "ButtonGreen").At({-18, 20}).RaycastTarget(false);
     bold(ui::Label(unlocked, "Text", "PLAY", 40, Color::White()));
     controller->unlockedObject = unlocked.Handle();
-    // Progress toward the price: a 130-unit bar drawn at twice its size, and the balance.
+    // Progress toward the price: a 130-unit bar drawn at 1.7 times its size, and the balance
+    // (room for four digits of it).
     auto progress = ui::Group(lockGroup, "Progress");
-    auto bar = ui::Group(progress, "Bar").Anchor(UiAnchors::BottomLeft()).Size({130, 14}).At({104, 22}).Scale(2);
+    auto bar = ui::Group(progress, "Bar").Anchor(UiAnchors::BottomLeft()).Size({130, 14}).At({104, 22}).Scale(1.7f);
     ui::Panel(bar, "Back", UiAnchors::Left(), {130, 14}, "ProgressBack").RaycastTarget(false);
     controller->fillProgressImage =
         ui::Panel(bar, "Fill", UiAnchors::Left(), {0, 14}, "ProgressFill", kDiamond).RaycastTarget(false).Get<engine::Image>();
     controller->progressValueText = bold(ui::Label(progress, "ProgressValue", "0/0", 30, kDiamond, TextAnchor::MiddleLeft))
                                         .Anchor(UiAnchors::BottomLeft())
-                                        .Size({110, 44})
-                                        .At({376, 7})
+                                        .Size({145, 44})
+                                        .At({335, 7})
                                         .Get<engine::Text>();
     controller->progressObj = progress.Handle();
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 
 // Walks every text on screen, UI and world alike, and lists those smaller than the smallest size
-// the look allows: 28 px at the 1080 x 1920 reference (14 px at 540 x 960). UI sizes are the
+// the look allows, and UI texts whose block overflows its rectangle: 28 px at the 1080 x 1920 reference (14 px at 540 x 960). UI sizes are the
 // fitted size after best fit, times the text's scale under its canvas; world sizes are the em
 // height on screen through the main camera.
 class TextAudit {
@@ -23,6 +23,7 @@ public:
         std::string where;  // the object's path
         std::string text;
         float size;  // at reference
+        bool overflows = false;  // the block does not fit its rectangle
     };
 
     static std::vector<Problem> Small(bool world = true) {
@@ -30,7 +31,9 @@ public:
         for (auto& text : engine::Object::FindObjectsOfType<engine::Text>(false)) {
             if (!Visible(*text->GetGameObject()) || text->GetText().empty() || text->GetColor().a <= 0.01f) continue;
             float size = text->DrawnFontSize() * ScaleUnderRoot(*text->GetGameObject()->GetTransform());
-            if (size + 0.5f < kMinimumAtReference) found.push_back({Path(*text->GetGameObject()), text->GetText(), size});
+            bool overflows = text->Overflows();
+            if (size + 0.5f < kMinimumAtReference || overflows)
+                found.push_back({Path(*text->GetGameObject()), text->GetText(), size, overflows});
         }
         const engine::Camera* camera = engine::Camera::Main();
         if (camera == nullptr || !world) return found;
@@ -49,7 +52,8 @@ public:
     static std::string Describe(const std::vector<Problem>& problems) {
         std::string out;
         for (auto& p : problems)
-            out += "  " + p.where + " \"" + p.text + "\": " + std::to_string(int(std::lround(p.size))) + " px\n";
+            out += "  " + p.where + " \"" + p.text + "\": " + std::to_string(int(std::lround(p.size))) + " px" +
+                   (p.overflows ? ", overflows its box" : "") + "\n";
         return out;
     }
 

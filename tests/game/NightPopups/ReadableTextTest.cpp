@@ -2,8 +2,10 @@
 
 #include <fstream>
 
+#include "Home/HomeMenu.h"
 #include "NightPopupFixture.h"
 #include "support/TextAudit.h"
+#include "support/UiRects.h"
 
 using GameTool::eUIName;
 
@@ -52,6 +54,21 @@ TEST_F(ReadableTextTest, NoTextOfANightAScreenOrHomeIsBelowTheSmallestSize) {
     ASSERT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
     Seconds(3);
     Audit("home");
+    // Four-digit counters fit the currency bar.
+    Profile()->SetCurrency(GameTool::ItemResourceType::Coin, 9999);
+    Profile()->SetCurrency(GameTool::ItemResourceType::Diamond, 9999);
+    Seconds(1);
+    Audit("home with a four-digit purse");
+    auto* menu = engine::Object::FindObjectOfType<GameTool::HomeMenu>()->GetTransform();
+    for (const char* counter : {"CurrencyBar/CoinCounter", "CurrencyBar/DiamondCounter"}) {
+        auto* value = menu->Find(std::string(counter) + "/Value");
+        auto* plus = menu->Find(std::string(counter) + "/Plus");
+        ASSERT_TRUE(value && plus) << counter;
+        EXPECT_FALSE(UiRect::Of(*value->GetGameObject()->GetRectTransform())
+                         .Overlaps(UiRect::Of(*plus->GetGameObject()->GetRectTransform())))
+            << counter << ": the figures run under the plus";
+    }
+    Shot("HomeFourDigitPurse");
     EXPECT_TRUE(report.empty()) << report;
 }
 
