@@ -10,7 +10,7 @@
 namespace GameTool {
 namespace {
 constexpr float kPanelWidth = 900, kPanelHeight = 150;
-constexpr float kTopGap = 100;  // from the top of the screen to the band's top edge
+constexpr float kBottomGap = 190;  // from the bottom of the screen to the band's bottom edge, above the banner
 }  // namespace
 
 ToastMgr::ToastMgr() { RegisterMethod("EndShow", [this] { EndShow(); }); }
@@ -33,12 +33,13 @@ void ToastMgr::EndShow() {
 void ToastMgr::RegisterTemplate() {
     engine::Templates::Register("Toast", [](engine::Transform* parent) {
         auto canvas = engine::ui::MakeCanvas("ToastCanvas", 100, parent);
-        // A band near the top of the screen, inside the safe margin and clear of the buttons in
-        // the middle that toasts report on; the show animation slides the panel within it.
+        // A band low on the screen, just above the banner: the titles and close buttons of every
+        // screen sit in the top third, where a toast would hide what a player reads or taps
+        // first. The show animation slides the panel within the band.
         auto root = engine::ui::Group(canvas, "Toast")
-                        .Anchor(engine::UiAnchors::StretchTop())
+                        .Anchor(engine::UiAnchors::StretchBottom())
                         .Size({0, kPanelHeight})
-                        .At({0, -kTopGap});
+                        .At({0, kBottomGap});
         root.Add<engine::CanvasGroup>()->SetBlocksRaycasts(false);  // the toast never takes touches
         auto panel = engine::ui::Panel(root, "Panel", engine::UiAnchors::Center(), {kPanelWidth, kPanelHeight}, "Panel")
                          .RaycastTarget(false);

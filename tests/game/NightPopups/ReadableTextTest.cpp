@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "GameTool/Screens/ToastMgr.h"
 #include "Home/HomeMenu.h"
 #include "NightPopupFixture.h"
 #include "support/TextAudit.h"
@@ -30,10 +31,28 @@ protected:
         }
         return popups;
     }
+    // A toast shown now would keep clear of the screen's titles and close buttons.
+    void ToastClear(const std::string& where) {
+        auto toast = engine::Object::FindObjectOfType<GameTool::ToastMgr>(true);
+        ASSERT_NE(toast, nullptr);
+        // The band the toast slides within.
+        UiRect band = UiRect::Of(*toast->GetGameObject()->GetRectTransform());
+        for (auto& rt : engine::Object::FindObjectsOfType<engine::RectTransform>(false)) {
+            const std::string& n = rt->GetGameObject()->Name();
+            bool marks = n == "Title" || n.find("Close") != std::string::npos;
+            if (!marks || !rt->GetGameObject()->ActiveInHierarchy() || rt->IsChildOf(toast->GetTransform())) continue;
+            if (n == where) continue;  // a screen named after its task ("CloseBox")
+            UiRect r = UiRect::Of(*rt);
+            if (r.Overlaps(band))
+                report += where + ": a toast would cover " + n + " (" + std::to_string(int(r.y0)) + ".." +
+                          std::to_string(int(r.y1)) + " under the band's " + std::to_string(int(band.y0)) + ".." +
+                          std::to_string(int(band.y1)) + ")\n";
+        }
+    }
     std::string report;
 };
 
-TEST_F(ReadableTextTest, NoTextOfANightAScreenOrHomeIsBelowTheSmallestSize) {
+TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeAndAToastHidesNoTitle) {
     for (int night = 0; night < 4; ++night) {
         Start(night);
         Seconds(3);
@@ -48,6 +67,7 @@ TEST_F(ReadableTextTest, NoTextOfANightAScreenOrHomeIsBelowTheSmallestSize) {
         Seconds(0.7);
         EXPECT_TRUE(Showing(name)) << key;
         Audit(key, false);  // the night behind it was seen already
+        ToastClear(key);
         GameTool::CanvasManager::Instance()->Pop(name);
         Seconds(0.4);
     }
