@@ -142,7 +142,8 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     // The reward panel, over the wheel.
     auto panel = ui::Group(content, "RewardPanel");
     ui::Blocker(panel, "RewardDim", Color(0, 0, 0, 0.6f));
-    auto body = ui::Panel(panel, "RewardBody", UiAnchors::Center(), {760, 640}, "Panel").At({0, 120});
+    // Body, buttons and "No, thanks" stacked over the wheel, all above the spin button.
+    auto body = ui::Panel(panel, "RewardBody", UiAnchors::Center(), {760, 640}, "Panel").At({0, 150});
     ui::Label(body, "RewardTitle", "YOU WON", 72, Palette::Gold).Anchor(UiAnchors::Top()).Size({700, 120}).At({0, -80});
     auto item = ui::Group(body, "RewardItem");
     rewardItemIconImage = ui::Panel(item, "Icon", UiAnchors::Center(), {180, 180}, "Icons/Coin").At({0, 30}).Get<engine::Image>();
@@ -151,7 +152,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     rewardSkinSkeleton = skinNode.Add<engine::SkeletonGraphic>("Crew/Character");
     rewardSkinSkeleton->SetUnitScale(200);
     rewardItemValueText = ui::Label(body, "Value", "", 64).Anchor(UiAnchors::Bottom()).Size({600, 100}).At({0, 90}).Get<engine::Text>();
-    auto buttons = ui::Group(panel, "RewardButtons").Anchor(UiAnchors::Center()).Size({900, 200}).At({0, -330});
+    auto buttons = ui::Group(panel, "RewardButtons").Anchor(UiAnchors::Center()).Size({900, 140}).At({0, -260});
     getItRewardButton = ui::MakeButton(buttons, "GetIt", "GET IT", "ButtonGreen", [self] {
         if (self != nullptr) self->GetItRewardButtonClick();
     }, self).Size({420, 140}).Get<engine::Button>();
@@ -160,11 +161,11 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     }, self).Size({420, 140}).Get<engine::Button>();
     auto noThanks = ui::MakeButton(panel, "NoThanks", "", "ButtonGrey", [self] {
         if (self != nullptr) self->GetItRewardButtonClick();
-    }, self).Anchor(UiAnchors::Center()).Size({420, 120}).At({0, -500});
+    }, self).Anchor(UiAnchors::Center()).Size({560, 120}).At({0, -420});
     noThanksButton = noThanks.Get<engine::Button>();
-    ui::Label(noThanks, "NoThanksText", "No, thanks", 40).Anchor(UiAnchors::Left()).Size({240, 100}).At({140, 0});
-    iconRewardNoThanks = ui::Panel(noThanks, "NoThanksIcon", UiAnchors::Right(), {56, 56}, "Icons/Coin").At({-150, 0}).Get<engine::Image>();
-    noThanksValueText = ui::Label(noThanks, "NoThanksValue", "", 40).Anchor(UiAnchors::Right()).Size({110, 100}).At({-70, 0}).Get<engine::Text>();
+    ui::Label(noThanks, "NoThanksText", "No, thanks", 40).Anchor(UiAnchors::Left()).Size({270, 100}).At({30, 0});
+    iconRewardNoThanks = ui::Panel(noThanks, "NoThanksIcon", UiAnchors::Right(), {56, 56}, "Icons/Coin").At({-130, 0}).Get<engine::Image>();
+    noThanksValueText = ui::Label(noThanks, "NoThanksValue", "", 40).Anchor(UiAnchors::Right()).Size({110, 100}).At({-16, 0}).Get<engine::Text>();
     rewardPanel = panel.Handle();
     rewardPanelChild = engine::Ref<engine::Transform>(body.GetRectTransform());
     listBtnRewardPanelChild = engine::Ref<engine::Transform>(buttons.GetRectTransform());

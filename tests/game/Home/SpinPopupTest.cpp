@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "HomeFixture.h"
+#include "support/UiRects.h"
 
 using namespace GameTool;
 
@@ -186,3 +187,39 @@ TEST(SpinPopupTexts, PayoutMessagesAndTheClocksText) {
 }
 
 }  // namespace
+
+// The result panel over the wheel: its body, its buttons and the spin button under them never
+// overlap, nor the parts of the "No, thanks" button.
+TEST_F(SpinPopupTest, TheResultPanelsPartsAndTheSpinButtonDoNotOverlap) {
+    auto popup = Open();
+    RewardConfig row;
+    row.rewardType = RewardType::Item;
+    row.itemResourceType = ItemResourceType::Coin;
+    row.listRewardValue = {100};
+    popup->itemSpinDataInfo[0] = row;
+    popup->RewardSpin(0);
+    Frames(4 * 60);  // the "No, thanks" button comes late
+    auto* content = popup->GetTransform();
+    auto rects = [&](std::initializer_list<const char*> names) {
+        std::vector<std::pair<std::string, UiRect>> found;
+        for (const char* name : names) {
+            std::vector<engine::Transform*> all;
+            for (auto& rt : engine::Object::FindObjectsOfType<engine::RectTransform>(false))
+                if (rt->GetGameObject()->Name() == name && rt->GetGameObject()->ActiveInHierarchy() &&
+                    rt->IsChildOf(content))
+                    found.push_back({name, UiRect::Of(*rt)});
+        }
+        return found;
+    };
+    auto expectApart = [](const std::vector<std::pair<std::string, UiRect>>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(list[i].second.Overlaps(list[j].second)) << list[i].first << " over " << list[j].first;
+    };
+    auto panel = rects({"RewardBody", "GetIt", "GetX2", "NoThanks", "SpinFree", "SpinAds"});
+    EXPECT_GE(panel.size(), 4u);
+    expectApart(panel);
+    auto noThanks = rects({"NoThanksText", "NoThanksIcon", "NoThanksValue"});
+    EXPECT_EQ(noThanks.size(), 3u);
+    expectApart(noThanks);
+}
