@@ -27,6 +27,7 @@ engine::Ref<ItemPetPopup> ItemPetPopup::Build(engine::UiNode parent, int petTab,
     def.iconSprite = "Shop/NoPet";
     def.iconSize = 150;
     def.iconAt = {0, 20};
+    def.figureScale = 250;
     def.nameWidth = 214;
     def.nameAt = {0, 36};
     def.fontSize = 28;
@@ -74,6 +75,7 @@ void ItemPetPopup::InitPet() {
             icon->SetSprite(iconNull);
             icon->GetRectTransform()->SetSizeDelta({150, 150});
         }
+        ShowFigure("", "");
         if (nameText != nullptr) nameText->SetText("NO PET");
         return;
     }
@@ -90,6 +92,7 @@ void ItemPetPopup::InitPet() {
         icon->SetSprite(row->icon);
         icon->GetRectTransform()->SetSizeDelta({150, 150});
     }
+    ShowFigure(row->mainSkeletonDataAsset, "default");
     if (nameText != nullptr) nameText->SetText(row->name);
 }
 

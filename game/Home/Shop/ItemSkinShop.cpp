@@ -78,6 +78,7 @@ void ItemSkinShop::InitSkin() {
         return;
     }
     if (icon != nullptr) icon->SetSprite(row->icon);
+    ShowFigure("Crew/Character", "Char/B" + std::to_string(idSkin));
     if (nameText != nullptr) nameText->SetText(row->name);
 }
 

@@ -1,7 +1,10 @@
 #include "Home/Shop/ShopCell.h"
 
 #include "GameTool/Palette.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/rig/SkeletonDataLoader.h"
+#include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,6 +18,15 @@ void ShopCell::Active(const engine::Ref<engine::GameObject>& object, bool active
 
 void ShopCell::Active(const engine::Ref<engine::Image>& image, bool active) {
     if (image != nullptr) image->GetGameObject()->SetActive(active);
+}
+
+bool ShopCell::ShowFigure(const std::string& asset, const std::string& skin) {
+    bool loaded = !asset.empty() && figure != nullptr && MixSkinManager::IsInstanceValid() &&
+                  engine::SkeletonDataLoader::Load(asset) != nullptr;
+    if (loaded) MixSkinManager::Instance()->SetSkeletonDataAsset(figure, asset, {skin});
+    if (figure != nullptr) figure->GetGameObject()->SetActive(loaded);
+    Active(icon, !loaded);
+    return loaded;
 }
 
 engine::UiNode ShopCell::MakeButton(engine::UiNode parent, const ShopCellDef& def, engine::Vector2 at) {
@@ -43,6 +55,12 @@ void ShopCell::BuildParts(engine::UiNode cell, const ShopCellDef& def) {
                        .Get<engine::Image>();
     icon = part(ui::Panel(cell, "Icon", UiAnchors::Center(), {def.iconSize, def.iconSize}, def.iconSprite).At(def.iconAt))
                .Get<engine::Image>();
+    auto figureNode = ui::Group(cell, "Figure").Anchor(UiAnchors::Center()).Size({10, 10})
+                          .At(def.iconAt - engine::Vector2{0, def.iconSize / 2 - 6});
+    figure = figureNode.Add<engine::SkeletonGraphic>("Crew/Character");
+    figure->SetUnitScale(def.figureScale);
+    figure->SetRaycastTarget(false);
+    figureNode.Active(false);
     auto nameBox = ui::Group(cell, "NameBox").Anchor(UiAnchors::Bottom()).Size({def.nameWidth, 56}).At(def.nameAt);
     nameText = ui::Label(nameBox, "Name", "", def.fontSize, GameTool::Palette::Visor).Get<engine::Text>();
     auto ad = part(ui::Panel(cell, "AdMark", UiAnchors::TopLeft(), def.adSize, "Shop/AdTag").At(def.adAt));

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class SkeletonGraphic;
 class Text;
 }  // namespace engine
 
@@ -32,6 +33,9 @@ struct ShopCellDef {
     std::string iconSprite = "Icons/Skin_B0";
     float iconSize = 140;
     engine::Vector2 iconAt{0, 24};
+    // The item's own figure over the icon's place, standing on the icon box's lower edge; pixels
+    // per world unit of its skeleton (a crew figure is about 1.1 units tall, a pet 0.5).
+    float figureScale = 125;
     // The name box along the bottom edge (56 high); its font size is also the ad mark's.
     float nameWidth = 260;
     engine::Vector2 nameAt{0, 26};
@@ -69,6 +73,9 @@ public:
     engine::Ref<engine::GameObject> selected;
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::GameObject> adMark;
+    // The thumbnail: the item's figure as its preview shows it; the icon stands in when the
+    // figure's skeleton cannot be loaded.
+    engine::Ref<engine::SkeletonGraphic> figure;
 
     virtual void SellectClick() = 0;
     // The cell shows an item of its table (false: hidden, left out of every roll).
@@ -85,6 +92,9 @@ protected:
     }
     static void Active(const engine::Ref<engine::GameObject>& object, bool active);
     static void Active(const engine::Ref<engine::Image>& image, bool active);
+    // Shows the figure from that skeleton in that skin instead of the icon; false (the icon
+    // shown) when the skeleton cannot be loaded. An empty asset shows the icon.
+    bool ShowFigure(const std::string& asset, const std::string& skin);
 
     bool valid_ = true;
 

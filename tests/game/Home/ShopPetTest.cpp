@@ -4,6 +4,8 @@
 #include "GameTool/Events/EventDispatcher.h"
 #include "Home/Shop/ItemPetPopup.h"
 #include "Home/Shop/PetPopup.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ShopFixture.h"
 
@@ -41,6 +43,18 @@ TEST_F(ShopPetTest, WithNoPetChosenThePreviewIsEmptyAndNoButtonShows) {
     auto none = Cell(popup, -1);
     EXPECT_TRUE(Shown(none->selected));
     EXPECT_FALSE(Shown(none->iconLock));
+    // The "no pet" cell keeps its icon; every pet's thumbnail is its own figure.
+    EXPECT_TRUE(Shown(none->icon->GetGameObject()));
+    EXPECT_FALSE(Shown(none->figure->GetGameObject()));
+    for (auto& cell : popup->itemPets) {
+        if (cell->idPet < 0) continue;
+        SCOPED_TRACE(cell->idPet);
+        EXPECT_TRUE(Shown(cell->figure->GetGameObject()));
+        EXPECT_FALSE(Shown(cell->icon->GetGameObject()));
+        ASSERT_NE(cell->figure->Instance().DataAsset(), nullptr);
+        EXPECT_EQ(cell->figure->Instance().DataAsset()->name,
+                  profile->petResourceData.GetPetResourceInfo(cell->idPet)->mainSkeletonDataAsset);
+    }
 }
 
 TEST_F(ShopPetTest, TheDiamondLadderClimbsWithTheDiamondPetsOwned) {

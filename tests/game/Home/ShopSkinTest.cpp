@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/rig/Skeleton.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/rig/Skin.h"
+
 #include <algorithm>
 
 #include "Data/Profile/GameData.h"
@@ -103,6 +107,12 @@ TEST_F(ShopSkinTest, CellsShowLockedOwnedWornAndPreviewedStates) {
         EXPECT_EQ(Shown(cell->selet), c.cursor);
         EXPECT_EQ(Shown(cell->frame->GetGameObject()), c.frame);
         EXPECT_EQ(cell->bgIcon->SpriteName(), c.background);
+        // The thumbnail is the figure the preview shows, in that skin.
+        EXPECT_TRUE(Shown(cell->figure->GetGameObject()));
+        EXPECT_FALSE(Shown(cell->icon->GetGameObject()));
+        ASSERT_NE(cell->figure->GetSkeleton(), nullptr);
+        ASSERT_NE(cell->figure->GetSkeleton()->GetSkin(), nullptr);
+        EXPECT_EQ(cell->figure->GetSkeleton()->GetSkin()->Name(), "Char/B" + std::to_string(c.skin));
     }
     EXPECT_TRUE(Shown(popup->randomButton));
     EXPECT_EQ(popup->txtrandom->GetText(), "1500");
