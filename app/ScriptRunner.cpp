@@ -1,9 +1,9 @@
 #include "ScriptRunner.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "NumberText.h"
+#include "engine/storage/FileIO.h"
 
 namespace app {
 namespace {
@@ -52,14 +52,15 @@ bool ScriptRunner::Load(const std::string& text, std::string& error) {
 }
 
 bool ScriptRunner::LoadFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the script " + path;
+    // A regular file of a sane size only: a folder, a FIFO, a device or a huge file is refused
+    // without waiting on it or reading it to the end.
+    std::string why;
+    auto text = engine::FileIO::ReadAll(path, &why, kMaxScriptBytes);
+    if (!text) {
+        error = "cannot read the script " + path + ": " + why;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Load(ss.str(), error);
+    return Load(*text, error);
 }
 
 void ScriptRunner::SetHandler(const std::string& command, Handler handler, Gate gate) {

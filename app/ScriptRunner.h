@@ -25,6 +25,7 @@ public:
 
     // Parses a script; false with `error` naming the line when it is malformed.
     bool Load(const std::string& text, std::string& error);
+    static constexpr size_t kMaxScriptBytes = 1 << 20;
     bool LoadFile(const std::string& path, std::string& error);
     void SetHandler(const std::string& command, Handler handler, Gate gate = {});
     bool HasHandler(const std::string& command) const { return handlers_.count(command) != 0; }

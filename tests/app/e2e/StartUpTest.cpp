@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,8 @@ TEST(StartUp, AnOffscreenDriverRunsTheWindowOnlyWhenAskedForAndPacesItsFrames) {
 TEST(StartUp, UnusableOutputsAndDataFoldersAreRefusedAtOnceInOneLine) {
     TempFolder dir;
     std::ofstream(dir / "file") << "x";
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);  // no writer: reading it must not wait
+    std::ofstream(dir / "huge.txt") << std::string((1 << 20) + 1, '#');
     struct Case {
         std::string args, fragment;
     };
@@ -72,6 +75,10 @@ TEST(StartUp, UnusableOutputsAndDataFoldersAreRefusedAtOnceInOneLine) {
         {"--dump-state " + (dir / "missing/state.json"), "does not exist"},
         {"--scene NoSuchScene", "the scenes are ControlsDemoScene, DemoScene"},
         {"--script " + (dir / "absent.txt"), "cannot read the script"},
+        {"--script " + dir.Path(), "is a folder"},
+        {"--script /dev/zero", "not a regular file"},
+        {"--script " + (dir / "fifo"), "not a regular file"},
+        {"--script " + (dir / "huge.txt"), "larger than 1048576 bytes"},
     };
     for (auto& c : cases) {
         auto run = RunApp("--headless --frames 1 --data-dir " + (dir / "data") + " " + c.args);
