@@ -5,6 +5,7 @@
 #include "Data/Profile/GameData.h"
 #include "Data/Profile/GameDataSave.h"
 #include "GameTool/Save/SaveUtility.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileIO.h"
 
@@ -25,6 +26,30 @@ void GameDataControl::LoadAllData(GameDataSave& data) {
     GameDataSave::ForEachKey(data, [](eData key, auto& field) {
         SaveUtility<std::remove_cvref_t<decltype(field)>>().LoadData(key, field);
     });
+    NoNegativeCounts(data);
+}
+
+void GameDataControl::NoNegativeCounts(GameDataSave& data) {
+    // The keys that count something: a damaged or edited file can hold a negative number, which
+    // would let a purse below zero buy or a counter never reach its goal.
+    const std::pair<eData, int*> counts[] = {
+        {eData::Coin, &data.Coin},
+        {eData::Diamond, &data.Diamond},
+        {eData::VictoryCount, &data.VictoryCount},
+        {eData::LoseCount, &data.LoseCount},
+        {eData::CountGoBackHome, &data.CountGoBackHome},
+        {eData::CountWinShowMoreDiamond, &data.CountWinShowMoreDiamond},
+        {eData::CountGamePlay, &data.CountGamePlay},
+        {eData::CurrentWinCount, &data.CurrentWinCount},
+        {eData::CountRewardLottery, &data.CountRewardLottery},
+        {eData::ProgressSkinVictoryCurrentCount, &data.ProgressSkinVictoryCurrentCount},
+    };
+    for (auto [key, value] : counts) {
+        if (*value >= 0) continue;
+        engine::Log::Warning("GameData: the saved " + engine::EnumName(key) + " is " + std::to_string(*value) +
+                             ", below 0; it is read as 0");
+        *value = 0;
+    }
 }
 
 void GameDataControl::SaveAllData(const GameDataSave& data) {

@@ -14,6 +14,10 @@ public:
     // The same on a given record.
     static void LoadAllData(GameDataSave& data);
     static void SaveAllData(const GameDataSave& data);
+
+private:
+    // A saved count below 0 is logged and read as 0.
+    static void NoNegativeCounts(GameDataSave& data);
 };
 
 }  // namespace GameTool

@@ -12,6 +12,7 @@
 #include "GameTool/Save/SaveUtility.h"
 #include "SaveFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Log.h"
 
 using namespace GameTool;
 
@@ -99,6 +100,20 @@ TEST_F(SaveStoreTest, ADeletedFileResetsOnlyItsKey) {
     EXPECT_EQ(Plain(eData::Coin), R"({"value":0})");
     loaded.Coin = 250;
     EXPECT_EQ(AllKeys(loaded), AllKeys(ChangedProfile()));
+}
+
+TEST_F(SaveStoreTest, ANegativeSavedCountIsLoggedAndReadAsZero) {
+    WritePlain(eData::Coin, R"({"value":-500})");
+    WritePlain(eData::Diamond, R"({"value":-2})");
+    WritePlain(eData::PetIdSelected, R"({"value":-1})");  // "no pet": not a count
+    engine::LogCapture log;
+    GameDataSave loaded;
+    GameDataControl::LoadAllData(loaded);
+    EXPECT_EQ(loaded.Coin, 0);
+    EXPECT_EQ(loaded.Diamond, 0);
+    EXPECT_EQ(loaded.PetIdSelected, -1);
+    EXPECT_TRUE(log.Contains("the saved Coin is -500, below 0; it is read as 0"));
+    EXPECT_TRUE(log.Contains("the saved Diamond is -2"));
 }
 
 TEST_F(SaveStoreTest, ADamagedFileIsMovedAsideAndTheKeyKeepsItsDefault) {
