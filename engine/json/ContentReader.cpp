@@ -1,3 +1,4 @@
+#include "engine/json/BoundedJson.h"
 #include "engine/json/ContentReader.h"
 
 #include <cmath>
@@ -47,7 +48,7 @@ bool ContentReader::Parse(std::string_view text, bool wantObject) {
     loaded_ = false;
     root_ = Json();
     try {
-        root_ = Json::parse(MarkOverflowingNumbers(text));
+        root_ = BoundedJson::Parse(MarkOverflowingNumbers(text));
     } catch (const Json::exception& e) {
         root_ = Json();
         Problem("", std::string("not valid JSON: ") + e.what());

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/BoundedJson.h"
+
 namespace engine {
 
 // One member of a plain record as the JSON serializer sees it.
@@ -199,7 +201,7 @@ template <class T>
 T JsonCodec::Parse(std::string_view text) {
     Json json;
     try {
-        json = Json::parse(text);
+        json = BoundedJson::Parse(text);
     } catch (const nlohmann::json::exception& e) {
         throw Error("", std::string("malformed JSON: ") + e.what());
     }

@@ -49,7 +49,11 @@ bool RemoteConfigService::ReadSource(std::map<std::string, std::string>& values,
         return false;
     }
     try {
-        auto json = JsonCodec::Json::parse(*text);
+        std::vector<std::string> refused;
+        auto json = BoundedJson::ParseMembers(*text, refused);
+        for (const std::string& key : refused)
+            Log::Warning("Remote config: " + key + " is nested deeper than " + std::to_string(BoundedJson::kMaxDepth) +
+                         " levels; it is refused and its live value stays");
         if (!json.is_object()) {
             error = source_ + " is not a JSON object";
             return false;

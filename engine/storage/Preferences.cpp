@@ -1,3 +1,4 @@
+#include "engine/json/BoundedJson.h"
 #include "engine/storage/Preferences.h"
 
 #include <cstdint>
@@ -37,7 +38,7 @@ Json& Values() {
     s.values = Json::object();
     if (auto text = FileIO::ReadAll(path)) {
         try {
-            Json parsed = Json::parse(*text);
+            Json parsed = BoundedJson::Parse(*text);
             if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
             s.values = std::move(parsed);
         } catch (const std::exception& e) {

@@ -1,3 +1,4 @@
+#include "engine/json/BoundedJson.h"
 #include "Data/Profile/Wallet.h"
 
 #include <algorithm>
@@ -293,7 +294,7 @@ void Wallet::Recover(GameData& profile) {
     if (!bytes) {
         problem = "cannot be read (" + error + ")";
     } else {
-        Json intent = Json::parse(Scrambled(*bytes), nullptr, false);
+        Json intent = engine::BoundedJson::ParseOrDiscarded(Scrambled(*bytes));
         if (intent.is_discarded() || !intent.is_object() || !intent.contains("keys") || !intent["keys"].is_array() ||
             !intent.contains("count") || !intent["count"].is_number_unsigned() ||
             intent["count"].get<size_t>() != intent["keys"].size()) {

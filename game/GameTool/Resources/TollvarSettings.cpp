@@ -1,3 +1,4 @@
+#include "engine/json/BoundedJson.h"
 #include "GameTool/Resources/TollvarSettings.h"
 
 #include "engine/core/Application.h"
@@ -15,7 +16,7 @@ std::shared_ptr<const TollvarSettings> TollvarSettings::Load() {
     const std::string file = std::string(TollvarSettingsFile) + ".json";
     if (auto text = engine::Resources::LoadText(file)) {
         try {
-            engine::JsonCodec::Read(engine::JsonCodec::Json::parse(*text), *settings);
+            engine::JsonCodec::Read(engine::BoundedJson::Parse(*text), *settings);
         } catch (const engine::JsonCodec::Error& e) {
             engine::Log::Error(file + ": " + e.what() + " (the settings' defaults are used)");
             settings = std::make_shared<TollvarSettings>();

@@ -1,3 +1,4 @@
+#include "engine/json/BoundedJson.h"
 #include "GameTool/Save/SaveFile.h"
 
 #include "engine/core/Application.h"
@@ -98,7 +99,7 @@ SaveFile::ReadResult SaveFile::Decode(std::string_view fileBytes) {
         return result;
     }
     try {
-        result.json = Json::parse(text);
+        result.json = engine::BoundedJson::Parse(text);
     } catch (const std::exception& e) {
         result.problem = std::string("is not valid JSON (") + e.what() + ")";
         return result;

@@ -115,6 +115,20 @@ TEST(StartUp, TheStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
     EXPECT_EQ(dump["remote"]["GameRemote"]["CoinWinMode"].size(), 16u);
 }
 
+TEST(StartUp, RemoteRecordsNestedFiftyThousandLevelsDeepAreRefusedAndTheLiveRecordsStay) {
+    TempFolder dir;
+    std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    // One record as a deep value, one as a text holding a deep value, and a good one.
+    std::ofstream(dir / "remote.json") << "{\"GameRemote\": " << deep << ", \"SkinConfig\": \"" << deep
+                                       << "\", \"api_infor\": \"{}\"}";
+    auto run = RunApp("--headless --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
+                      " --dump-state " + (dir / "out.json"));
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
+    EXPECT_NE(run.output.find("GameRemote is nested deeper than 64 levels"), std::string::npos);
+    auto dump = ReadJson(dir / "out.json");
+    EXPECT_FALSE(dump["remote"]["GameRemote"]["CoinWinMode"].empty());  // the authored record stands
+}
+
 TEST(StartUp, AlsaIsQuietOnAMachineWithoutASoundCard) {
     if (std::filesystem::exists("/proc/asound/cards")) GTEST_SKIP() << "this machine has sound cards";
     TempFolder dir;
