@@ -86,6 +86,7 @@ TEST_F(NightSceneTest, RaceNightHasFifteenCrewAndThePlayerRankedLast) {
 
 TEST_F(NightSceneTest, ANetworkLostDuringTheNightFreezesItBehindTheNoInternetPopupUntilARetryOnline) {
     settings.Reachable(true);
+    settings.AdMode(TestSettings::kAdsNoFill);  // offline, no ad comes in on the focus change
     Start(0);
     Seconds(1);
     SendMonstersAway();

@@ -35,12 +35,13 @@ protected:
                     return engine::UiPainter::WorldBounds(*band);
         return {};
     }
-    // The active buttons of a screen that the banner's strip covers, by name.
+    // The buttons of a screen that the banner's strip covers, by name: the hidden ones too, since
+    // a screen shows them as its state changes (a shop's buy button on its paid pages).
     static std::vector<std::string> CoveredButtons(const engine::GameObject& screen, const engine::Rect& banner) {
         std::vector<std::string> covered;
-        for (auto& button : screen.GetComponentsInChildren<engine::Button>()) {
+        for (auto& button : screen.GetComponentsInChildren<engine::Button>(true)) {
             auto* rect = dynamic_cast<engine::RectTransform*>(button->GetTransform());
-            if (!rect || !button->GetGameObject()->ActiveInHierarchy()) continue;
+            if (!rect) continue;
             engine::Rect r = engine::UiPainter::WorldBounds(*rect);
             if (r.width > 0 && r.height > 0 && r.Overlaps(banner)) covered.push_back(button->GetGameObject()->Name());
         }
