@@ -69,6 +69,7 @@ void InstallWiring() {
         mix->SetAnimation(figure, Utils::GetRandom(CharacterAnimState::Run), true, 1);
     };
     HomeSceneManager::resetNightStatics = Night::ResetNightStatics;
+    Night::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Tollvar::NetworkManager::retryHandler = [] {
         if (SplashSceneManager::IsInstanceValid()) SplashSceneManager::Instance()->CheckRetry();
     };

@@ -11,6 +11,7 @@
 #include "GameTool/Screens/SplashView.h"
 #include "GameTool/Screens/ToastMgr.h"
 #include "Services/Analytics/ScreenAnalytics.h"
+#include "Services/Api/AdsIngame.h"
 #include "Services/Connectivity/ATTPopup.h"
 #include "Services/Connectivity/GDPRPopup.h"
 #include "Services/Connectivity/InternetChecker.h"
@@ -144,6 +145,8 @@ void StartUpScenes::Register() {
         });
 }
 
+void StartUpScenes::AddConnectivityChecker() { NoInternetPopup(engine::ui::MakeCanvas("NoInternetCanvas", 120)); }
+
 void StartUpScenes::BuildSplashScene() {
     auto logo = BuildSplashView();
     EnsurePersistentRoot();
@@ -165,10 +168,14 @@ void StartUpScenes::BuildHomeScene() {
     screen->screenID = Tollvar::Analytics::AnalyticID::ScreenID::home;
     screen->trackingType = Tollvar::Analytics::AnalyticID::TrackingType::Screen;
     engine::ui::Panel(background, "Moon", UiAnchors::Top(), {220, 220}, "Moon").At({220, -300});
+    // The in-game ad placement of the home backdrop: the phone's in-game ad service fills it; the
+    // desktop leaves it empty.
+    engine::ui::Group(background, "AdsIngame").Anchor(UiAnchors::Top()).Size({600, 160}).At({-160, -300})
+        .Add<Tollvar::AdsIngame>();
     Bold(engine::ui::Label(engine::ui::Group(background, "TitleBox").Anchor(UiAnchors::Top()).Size({1000, 160}).At({0, -520}),
                            "Title", "Night Crew", 96, Palette::Gold));
     auto canvas = ScreenCanvas();
-    NoInternetPopup(engine::ui::MakeCanvas("NoInternetCanvas", 120));
+    AddConnectivityChecker();
     engine::GameObject::Create("HomeSceneManager")->AddComponent<HomeSceneManager>();
 }
 

@@ -8,6 +8,9 @@ namespace GameTool {
 class StartUpScenes {
 public:
     static void Register();
+    // The connectivity checker and its no-internet popup, on a canvas of their own above the
+    // scene's screens: the home scene and the night carry them.
+    static void AddConnectivityChecker();
 
 private:
     static void BuildSplashScene();

@@ -12,7 +12,9 @@
 #include "Home/ModeRules.h"
 #include "Presentation/Effects/CurrencyManager.h"
 #include "Presentation/Rig/MixSkinManager.h"
+#include "Services/Api/CanvasDetechBanner.h"
 #include "Services/FirebaseRemote.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -170,6 +172,7 @@ void HomeMenu::RegisterTemplate() {
         // The currency bar.
         auto bar = ui::Group(root, "CurrencyBar");
         auto currency = bar.Add<CurrencyManager>();
+        currency->animator = bar.Add<engine::Animator>("CurrencyBar");
         currency->coinButton = Counter(bar, "CoinCounter", 40, 420, "Icons/Coin", HomeStyle::Coin(), TextType::Coin);
         currency->diamondButton = Counter(bar, "DiamondCounter", 480, 420, "Icons/Diamond", HomeStyle::Diamond(), TextType::Diamond);
         auto setting = ui::MakeButton(bar, "SettingButton", "", "ButtonGrey").Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-40, -70});
@@ -192,6 +195,8 @@ void HomeMenu::RegisterTemplate() {
 
         // The shop, pet, wheel and challenge buttons, above the banner.
         auto row = ui::Group(root, "Buttons").Anchor(UiAnchors::StretchBottom()).Size({-80, 220}).At({0, 176});
+        // Without a banner the row keeps a plain margin; while one is up it stands clear of it.
+        Tollvar::CanvasDetechBanner::AddAnchorMode(row.GetRectTransform(), {0, 60}, {0, 176});
         auto skins = BottomButton(row, "SkinShopButton", "SKINS", "ButtonGreen", 0, 316);
         for (int i = 0; i < 2; ++i) {
             auto figure = ui::Group(skins, i == 0 ? "Figure0" : "Figure1").Anchor(UiAnchors::Center()).Size({10, 10}).At({i == 0 ? -66.f : 66.f, -8});

@@ -71,6 +71,7 @@ void BuildNightScene() {
     canvas.Add<GameTool::CanvasPrefManager>();
     canvas.Add<GameTool::CanvasManager>();
     GameObject::Create("GameController")->AddComponent<GameController>();
+    if (addConnectivityChecker) addConnectivityChecker();
 }
 }  // namespace
 

@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
 
 namespace Night {
+
+// Adds the night's connectivity checker and its no-internet popup; set by the game's wiring.
+inline std::function<void()> addConnectivityChecker;
 
 // The night scene "GamePlayMenu" and the night's templates (level templates, the HUD screen).
 void RegisterScenes();

@@ -6,6 +6,7 @@
 #include "GameTool/Palette.h"
 #include "GameTool/Screens/ToastMgr.h"
 #include "Presentation/Effects/RewardFlight.h"
+#include "Presentation/Effects/UIParticleSystem.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/FirebaseRemote.h"
@@ -91,6 +92,7 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
         claimeds[k] = claimedMark.Handle();
         canGets[k] = can.Handle();
         claimedMark.Active(false);
+        getRewardEff[k] = UIParticleSystem::MakeBurst(card.GetRectTransform(), "RewardEff", Palette::Gold, 28);
     }
     claim = ui::MakeButton(content, "Claim", "CLAIM", "ButtonGreen", [self] {
         if (self != nullptr) self->ClickClaimButton();
@@ -124,6 +126,8 @@ void DailyRewardPopup::Init(const Args& args) {
     if (noThanks != nullptr) noThanks->GetGameObject()->SetActive(false);
     CheckDay();
     CheckCollectDaily();
+    for (auto& burst : getRewardEff)
+        if (burst != nullptr) burst->Stop(true);
 }
 
 void DailyRewardPopup::CheckDay() {
@@ -252,11 +256,17 @@ void DailyRewardPopup::ClaimReward(int m) {
                     });
     if (!Wallet::Make(decision)) return;
     claimedIndex_ = i;
+    if (auto burst = getRewardEff[size_t(i)]; burst != nullptr) {
+        burst->GetGameObject()->SetActive(true);
+        burst->Play();
+    }
     if (skin != 0) {
         PostEvent(this, EventID::UpdateSkin);
+        // Day 7's skin, like its currencies, is tracked without the day.
+        const AnalyticMap* extras = i == kDays - 1 ? nullptr : &map;
         if (TrackingManager::IsInstanceValid()) {
-            TrackingManager::Instance()->TrackGameSkin("Skin", skin, GameSkinState::unlock, LocationTracking::daily_reward_popup, &map);
-            TrackingManager::Instance()->TrackGameSkin("Skin", skin, GameSkinState::select, LocationTracking::daily_reward_popup, &map);
+            TrackingManager::Instance()->TrackGameSkin("Skin", skin, GameSkinState::unlock, LocationTracking::daily_reward_popup, extras);
+            TrackingManager::Instance()->TrackGameSkin("Skin", skin, GameSkinState::select, LocationTracking::daily_reward_popup, extras);
         }
     }
     RewardFlight::Gain(ItemResourceType::Coin, coins);

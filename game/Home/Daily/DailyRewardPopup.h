@@ -18,6 +18,8 @@ class Text;
 
 namespace GameTool {
 
+class UIParticleSystem;
+
 // The seven-day login ladder: each claim pays the next day (coins, diamonds or a skin), stamps
 // its card and closes the popup; at most one claim per calendar day, seven in all. The home
 // scene offers it (HomeSceneManager).
@@ -35,6 +37,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, kDays> claimeds;
     std::array<engine::Ref<engine::Image>, kDays> blackImages;
     std::array<engine::Ref<engine::Image>, kDays> iconChecks;
+    std::array<engine::Ref<UIParticleSystem>, kDays> getRewardEff;  // the burst on the claimed card
     std::array<engine::Ref<engine::Image>, kDays> icons;  // the card pictures
     engine::Ref<engine::GameObject> rewardSkinPopup;
     engine::Ref<engine::SkeletonGraphic> charReward;

@@ -76,6 +76,7 @@ void PetPopup::BuildContent(engine::UiNode content) {
     using engine::UiAnchors;
     engine::Ref<PetPopup> self(this);
     AddTitle(content, "PETS");
+    KeepClearOfBanner(content);
     diamondText = AddBalance(content, "Diamonds", "Icons/Diamond", 0);
 
     auto stage = AddStage(content, 540, 700, {-170, 90}, 380);

@@ -2,6 +2,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Palette.h"
+#include "Services/Api/CanvasDetechBanner.h"
 #include "engine/core/GameObject.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,10 @@ void ShopPopup::CloseClick() { Close(); }
 
 void ShopPopup::AddTitle(engine::UiNode content, const std::string& text) {
     ui::Label(content, "Title", text, 84, GameTool::Palette::Gold).Anchor(UiAnchors::Top()).Size({600, 120}).At({0, -76});
+}
+
+void ShopPopup::KeepClearOfBanner(engine::UiNode content) {
+    Tollvar::CanvasDetechBanner::AddAnchorMode(content.GetRectTransform(), {0, 0}, {0, 70});
 }
 
 engine::Ref<engine::Text> ShopPopup::AddBalance(engine::UiNode content, const std::string& name, const std::string& sprite,

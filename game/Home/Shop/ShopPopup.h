@@ -36,6 +36,9 @@ public:
 protected:
     // Layout pieces, in the shop's canvas units. The title along the top of the panel.
     static void AddTitle(engine::UiNode content, const std::string& text);
+    // The shops fill the screen's height: while the bottom banner is up the panel rises by the
+    // banner's height less the screen's bottom margin, so the banner covers none of its buttons.
+    static void KeepClearOfBanner(engine::UiNode content);
     // A balance pill (icon and value) under the title, `x` from the centre; its value label.
     static engine::Ref<engine::Text> AddBalance(engine::UiNode content, const std::string& name, const std::string& sprite, float x);
     // The preview stage (940 wide, `height` high) with its floor shadow and the figure standing

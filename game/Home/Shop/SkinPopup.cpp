@@ -90,6 +90,7 @@ void SkinPopup::BuildContent(engine::UiNode content) {
     using engine::UiAnchors;
     engine::Ref<SkinPopup> self(this);
     AddTitle(content, "SKINS");
+    KeepClearOfBanner(content);
     coinText = AddBalance(content, "Coins", "Icons/Coin", -190);
     diamondText = AddBalance(content, "Diamonds", "Icons/Diamond", 190);
 

@@ -13,10 +13,13 @@
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/CurrencyPayout.h"
 #include "Home/Wheel/PickerWheel.h"
+#include "Presentation/Effects/UIParticleSystem.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
+#include "Services/Api/BonusCurencyAdsController.h"
 #include "Services/FirebaseRemote.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -119,8 +122,11 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     auto light = ui::Panel(content, "SpinLight", UiAnchors::Center(), {820, 820}, spinLights[1]).At({0, 150});
     light.RaycastTarget(false);
     spinLight = light.Get<engine::Image>();
+    pickerWheelAnim = light.Add<engine::Animator>("WheelFrame");
     wheel = PickerWheel::Build(content, 700);
     engine::UiNode(engine::Ref<engine::GameObject>(wheel->GetGameObject())).At({0, 150});
+    spinDoneParticleSystem = UIParticleSystem::MakeBurst(content.GetRectTransform(), "SpinDoneParticle", Palette::Gold, 48);
+    engine::UiNode(engine::Ref<engine::GameObject>(spinDoneParticleSystem->GetGameObject())).At({0, 150});
 
     auto figure = [&](const std::string& name, const std::string& asset, engine::Vector2 at, float scale) {
         auto node = ui::Group(content, name).Anchor(UiAnchors::Center()).Size({10, 10}).At(at);
@@ -138,6 +144,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     spinAdsButton = ui::MakeButton(content, "SpinAds", "SPIN  [AD]", "Button", [self] {
         if (self != nullptr) self->SpinButtonClick(true);
     }, self).Anchor(UiAnchors::Bottom()).Size({520, 150}).At({0, 130}).Get<engine::Button>();
+    Tollvar::BonusCurencyAdsController::AddBadge(spinAdsButton->GetTransform());
 
     // The reward panel, over the wheel.
     auto panel = ui::Group(content, "RewardPanel");
@@ -159,6 +166,7 @@ void SpinPopup::BuildContent(engine::UiNode content) {
     getX2RewardButton = ui::MakeButton(buttons, "GetX2", "x2  [AD]", "Button", [self] {
         if (self != nullptr) self->GetX2RewardButtonClick();
     }, self).Size({420, 140}).Get<engine::Button>();
+    Tollvar::BonusCurencyAdsController::AddBadge(getX2RewardButton->GetTransform());
     auto noThanks = ui::MakeButton(panel, "NoThanks", "", "ButtonGrey", [self] {
         if (self != nullptr) self->GetItRewardButtonClick();
     }, self).Anchor(UiAnchors::Center()).Size({560, 120}).At({0, -420});
@@ -188,6 +196,7 @@ void SpinPopup::OnEnable() {
     SetSkin();
     RandomSetSkin();
     CheckTimeSpin();
+    if (spinDoneParticleSystem != nullptr) spinDoneParticleSystem->Stop(true);
     if (wheel != nullptr) wheel->StartFX();
 }
 
@@ -347,11 +356,12 @@ void SpinPopup::BeginSpin(bool isAds) {
         if (self == nullptr) return;
         engine::Log::Info("Spinning... please wait!!!");
         self->SetAnimSkinShow(false);
+        if (self->pickerWheelAnim != nullptr) self->pickerWheelAnim->SetBool("IsSpin", true);
         if (!isAds) Show(self->spinButton, false);
         Show(self->spinAdsButton, false);
         self->RestartRoutine("FlickerLight", self->FlickerLight());
     });
-    wheel->OnSpinEnd([self](const WheelPiece& piece) {
+    wheel->OnSpinEnd([self, isAds](const WheelPiece& piece) {
         if (self == nullptr) return;
         SpinPopup* popup = self.Get();
         popup->pieceIndex = piece.Index;
@@ -359,9 +369,11 @@ void SpinPopup::BeginSpin(bool isAds) {
         popup->LockInput(false);
         popup->SetAnimSkinShow(true);
         engine::Log::Info("Completed spin");
+        if (popup->pickerWheelAnim != nullptr) popup->pickerWheelAnim->SetBool("IsSpin", false);
         Show(popup->spinAdsButton, true);
         popup->StopRoutine("FlickerLight");
         if (popup->spinLight != nullptr) popup->spinLight->SetSprite(popup->spinLights[1]);
+        if (isAds && popup->spinDoneParticleSystem != nullptr) popup->spinDoneParticleSystem->Play();
     });
     wheel->Spin();
 }

@@ -12,6 +12,7 @@
 #include "engine/time/Routine.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Image;
 class SkeletonGraphic;
@@ -21,6 +22,7 @@ class Text;
 namespace GameTool {
 
 class PickerWheel;
+class UIParticleSystem;
 
 // The lucky wheel popup ("SpinPopup"): one free spin every TimeResetSpin hours (remote
 // SpinConfig), counted from the last free spin; in between a spin costs a rewarded ad. A won
@@ -30,12 +32,14 @@ class SpinPopup : public Singleton<SpinPopup, BasePopup> {
 public:
     engine::Ref<engine::SkeletonGraphic> charSkeleton;
     engine::Ref<engine::SkeletonGraphic> petSkeleton;
+    engine::Ref<engine::Animator> pickerWheelAnim;  // the wheel's frame; bool "IsSpin" while spinning
     std::vector<RewardConfig> itemSpinDataInfo;
     engine::Ref<PickerWheel> wheel;
     engine::Ref<engine::Button> spinButton;
     engine::Ref<engine::Button> spinAdsButton;
     engine::Ref<engine::GameObject> lockClickSpiningPanel;
     engine::Ref<engine::SkeletonGraphic> playerSke;
+    engine::Ref<UIParticleSystem> spinDoneParticleSystem;  // the burst when a spin paid by an ad stops
     engine::Ref<engine::Image> spinLight;
     std::vector<std::string> spinLights = {"WheelLightOn", "WheelLightOff"};
     float timeRemaining = 0;

@@ -5,6 +5,7 @@
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace Tollvar {
@@ -15,6 +16,9 @@ class BonusCurencyAdsController : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> valueBonusText;
     engine::Ref<engine::GameObject> parrentObj;
+
+    // A bonus badge ("+N" and a diamond) at the top-right corner of a rewarded-ad button.
+    static engine::Ref<BonusCurencyAdsController> AddBadge(engine::Transform* button);
 
 protected:
     void OnEnable() override;

@@ -1,10 +1,23 @@
 #include "Services/Api/CanvasDetechBanner.h"
 
 #include "GameTool/Events/EventDispatcherExtension.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 
 namespace Tollvar {
+
+engine::Ref<CanvasDetechBanner> CanvasDetechBanner::AddAnchorMode(engine::RectTransform* element, engine::Vector2 normal,
+                                                                engine::Vector2 banner) {
+    if (!element) return {};
+    auto layout = element->GetGameObject()->AddComponent<CanvasDetechBanner>();
+    layout->rectTransform = engine::Ref<engine::RectTransform>(element);
+    layout->useForAnchor = true;
+    layout->anchorPosNormal = normal;
+    layout->anchorPosBanner = banner;
+    layout->CheckBanner(isShowBanner);
+    return layout;
+}
 
 void CanvasDetechBanner::OnEnable() {
     CheckBanner(isShowBanner);

@@ -27,6 +27,11 @@ public:
 
     void CheckBanner(bool showing);
 
+    // An element that sits at `normal` and moves to `banner` while the banner is up (anchor mode),
+    // the component on the element's own object.
+    static engine::Ref<CanvasDetechBanner> AddAnchorMode(engine::RectTransform* element, engine::Vector2 normal,
+                                                        engine::Vector2 banner);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

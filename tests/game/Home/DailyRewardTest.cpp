@@ -4,6 +4,7 @@
 #include "Boot/GameScenes.h"
 #include "Home/Daily/DailyRewardPopup.h"
 #include "Home/HomeScreens.h"
+#include "Presentation/Effects/UIParticleSystem.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/device/LocalClock.h"
 #include "engine/net/Reachability.h"
@@ -100,6 +101,43 @@ TEST_F(DailyRewardTest, AQuitRightAfterTheClaimKeepsTheDayClaimed) {
         EXPECT_TRUE(DailyRewardPopup::ClaimedToday(profile->DayClamReward(), profile->YearClamReward(), Day(2026, 50 + index)));
         if (index == 1) EXPECT_EQ(profile->Coin() - coins, config.DailyGiftDay2);
         else EXPECT_TRUE(profile->CheckSkinUnlock(config.DailySkinDay3));
+        popup->Pop();
+        Frames(2);
+    }
+}
+
+TEST_F(DailyRewardTest, TheClaimedCardBurstsAndOnlyDaySevensSkinIsTrackedWithoutTheDay) {
+    for (int index : {2, 6}) {  // two days that give a new skin
+        SCOPED_TRACE(index + 1);
+        profile->SetIndexOfDayDaily(index);
+        profile->SetDayClamReward(0);
+        engine::AnalyticsService::ClearRecorded();
+        settings.Clock(Day(2026, 60 + index));
+        auto popup = Show<DailyRewardPopup>(eUIName::DailyRewardPopup);
+        Frames(30);
+        for (auto& burst : popup->getRewardEff) {
+            ASSERT_TRUE(burst != nullptr);
+            EXPECT_FALSE(burst->IsAlive());
+        }
+        popup->ClickClaimButton();
+        Frames(2);
+        for (int k = 0; k < DailyRewardPopup::kDays; ++k)
+            EXPECT_EQ(popup->getRewardEff[size_t(k)]->ParticleCount() > 0, k == index) << "card " << k + 1;
+        int skinEvents = 0;
+        for (auto& e : engine::AnalyticsService::Recorded("analytics")) {
+            if (e.name != "game_skin" && e.name != "game_economy") continue;
+            const engine::AnalyticsParam* day = nullptr;
+            for (auto& p : e.params)
+                if (p.name == "daily_day") day = &p;
+            skinEvents += e.name == "game_skin";
+            if (index == 6) {
+                EXPECT_EQ(day, nullptr) << e.name;
+            } else {
+                ASSERT_NE(day, nullptr) << e.name;
+                EXPECT_EQ(day->ValueText(), "3");
+            }
+        }
+        EXPECT_EQ(skinEvents, 2);  // unlock and select
         popup->Pop();
         Frames(2);
     }

@@ -3,6 +3,8 @@
 #include "Home/HomeMenu.h"
 #include "Home/ItemSelectModeController.h"
 #include "Home/MenuSpawner.h"
+#include "Presentation/Effects/CurrencyManager.h"
+#include "engine/anim/Animator.h"
 #include "Home/Settings/FirstEditProfilePopup.h"
 #include "HomeFixture.h"
 #include "Services/DataConfig.h"
@@ -50,6 +52,27 @@ TEST_F(HomeMenuTest, TheCardsShowTheTableInTheRemoteOrderWithTheirNumbers) {
     EXPECT_EQ(home->listItemSelectModeControl[0]->titleText->GetText(), "1." + rows[5].ModeText);
     EXPECT_EQ(home->listItemSelectModeControl[1]->indexOfMode, 0);  // 99 skipped
     EXPECT_EQ(home->listItemSelectModeControl[6]->indexOfMode, 6);
+}
+
+TEST_F(HomeMenuTest, TheCurrencyBarsPlusButtonsPulseThroughItsAnimator) {
+    auto home = Open();
+    auto bar = engine::Object::FindObjectOfType<CurrencyManager>(true);
+    ASSERT_TRUE(bar != nullptr);
+    ASSERT_TRUE(bar->animator != nullptr) << "the bar drives its pulse through an animator";
+    EXPECT_TRUE(bar->animator->HasParameter("ScaleButton"));
+    auto* plus = bar->GetTransform()->Find("CoinCounter/Plus");
+    ASSERT_NE(plus, nullptr);
+    // The pulse runs for the first 2 s of every 12: the plus button grows and shrinks, then rests.
+    float largest = 1;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        largest = std::max(largest, plus->LocalScale().x);
+    }
+    EXPECT_TRUE(bar->animator->GetBool("ScaleButton"));
+    EXPECT_GT(largest, 1.15f);
+    Frames(120);
+    EXPECT_FALSE(bar->animator->GetBool("ScaleButton"));
+    EXPECT_FLOAT_EQ(plus->LocalScale().x, 1);
 }
 
 TEST_F(HomeMenuTest, ARemoteRuleSwitchedOffOnceStaysOff) {

@@ -5,6 +5,8 @@
 #include "Home/HomeScreens.h"
 #include "Home/Wheel/PickerWheel.h"
 #include "Home/Wheel/SpinPopup.h"
+#include "Presentation/Effects/UIParticleSystem.h"
+#include "engine/anim/Animator.h"
 #include "engine/device/LocalClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/ads/AdNetwork.h"
@@ -91,6 +93,35 @@ TEST_F(SpinPopupTest, AFreeSpinStartsTheClockAndACoinPieceIsPaidOnTheButton) {
     popup->GetItRewardButtonClick();
     Frames(5);
     EXPECT_EQ(profile->Coin() + profile->Diamond(), before + row.Value());
+}
+
+TEST_F(SpinPopupTest, TheFrameSpinsWithTheWheelAndOnlyASpinPaidByAnAdEndsInABurst) {
+    auto popup = Open();
+    auto frame = popup->pickerWheelAnim;
+    auto burst = popup->spinDoneParticleSystem;
+    ASSERT_TRUE(frame != nullptr);
+    ASSERT_TRUE(burst != nullptr);
+    EXPECT_TRUE(frame->HasParameter("IsSpin"));
+    EXPECT_FALSE(frame->GetBool("IsSpin"));
+    settings.Setting(TestSettings::kEditor, "1");  // the editor's fake ads always earn
+    for (bool isAds : {false, true}) {
+        SCOPED_TRACE(isAds ? "ad spin" : "free spin");
+        popup->SpinButtonClick(isAds);
+        for (int i = 0; i < 120 && !popup->wheel->IsSpinning(); ++i) Frames(1);
+        ASSERT_TRUE(popup->wheel->IsSpinning());
+        Frames(2);
+        EXPECT_TRUE(frame->GetBool("IsSpin"));
+        EXPECT_TRUE(frame->IsInState("Spin"));
+        EXPECT_FALSE(burst->IsAlive());
+        engine::Tweens::KillByTarget(popup->wheel->wheelCircle, true);  // the wheel stops at once
+        Frames(2);
+        EXPECT_FALSE(frame->GetBool("IsSpin"));
+        EXPECT_TRUE(frame->IsInState("Idle"));
+        EXPECT_EQ(burst->ParticleCount() > 0, isAds);
+        Frames(40);  // the reward panel
+        popup->GetItRewardButtonClick();
+        Frames(60);
+    }
 }
 
 TEST_F(SpinPopupTest, AWonSkinIsUnlockedAndWornBeforeAnyButton) {

@@ -8,9 +8,13 @@
 #include "Night/Hud/ControlButtonPlayer.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
+#include "Services/Connectivity/InternetChecker.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateDump.h"
 #include "engine/render/DarknessOverlay.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/ui/UiBuilder.h"
 #include "Night/Level/LoadLevelManager.h"
 #include "game/Night/NightSceneFixture.h"
@@ -78,6 +82,49 @@ TEST_F(NightSceneTest, RaceNightHasFifteenCrewAndThePlayerRankedLast) {
     EXPECT_TRUE(Game()->isWin);
     Seconds(1.6f);
     EXPECT_EQ(Night()["resultPopup"], "WinModeRunTopDownPopup");
+}
+
+TEST_F(NightSceneTest, ANetworkLostDuringTheNightFreezesItBehindTheNoInternetPopupUntilARetryOnline) {
+    settings.Reachable(true);
+    settings.AdMode(TestSettings::kAdsNoFill);  // offline, no ad comes in on the focus change
+    Start(0);
+    Seconds(1);
+    SendMonstersAway();
+    ASSERT_TRUE(Tollvar::InternetChecker::IsInstanceValid()) << "the night carries the connectivity checker";
+    auto popup = Tollvar::InternetChecker::Instance()->noInternetPopup;
+    ASSERT_TRUE(popup != nullptr);
+    EXPECT_FALSE(popup->ActiveSelf());
+    settings.Reachable(false);  // lost while the game keeps focus: seen at the next focus change
+    Seconds(1);
+    EXPECT_FALSE(popup->ActiveSelf());
+    engine::Application::SetFocused(false);
+    Frames(1);
+    engine::Application::SetFocused(true);
+    Frames(1);
+    EXPECT_TRUE(popup->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    int left = Hud()->currentTimeCountdown;
+    Seconds(5);
+    EXPECT_EQ(Hud()->currentTimeCountdown, left) << "the countdown stands still";
+    ASSERT_EQ(engine::UiAutomation::PointerClick("NoInternetPopup/Panel/RetryButton"), "");
+    Frames(3);
+    EXPECT_TRUE(popup->ActiveSelf()) << "still offline";
+    settings.Reachable(true);
+    ASSERT_EQ(engine::UiAutomation::PointerClick("NoInternetPopup/Panel/RetryButton"), "");
+    Frames(3);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    Seconds(3);
+    EXPECT_LT(Hud()->currentTimeCountdown, left);
+}
+
+TEST_F(NightSceneTest, ANightStartedOfflineOpensOnTheNoInternetPopup) {
+    settings.Reachable(false);
+    Start(0);
+    Seconds(1);
+    ASSERT_TRUE(Tollvar::InternetChecker::IsInstanceValid());
+    EXPECT_TRUE(Tollvar::InternetChecker::Instance()->noInternetPopup->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
 }
 
 TEST_F(NightSceneTest, TimeUpAfterFiftyOneTicksThenTheMoreTimeOffer) {

@@ -5,6 +5,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Presentation/Effects/AddItemEffectManager.h"
+#include "Presentation/Effects/ItemShowUIController.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/GameTool/SaveFixture.h"
@@ -141,6 +142,34 @@ TEST_F(AddItemEffectManagerTest, ASpendLowersTheShownCounterAtEachDeparture) {
     EXPECT_EQ(changes.back().shown, 5);
     EXPECT_EQ(departures, 5);
     EXPECT_TRUE(ended);
+}
+
+TEST_F(AddItemEffectManagerTest, ArrivingIconsGrowToTheirEndScalePlusAFifth) {
+    struct Case {
+        const char* what;
+        bool spend;
+        float endScale;
+    };
+    for (const Case& c : {Case{"gain", false, 1.f}, Case{"spend", true, 0.8f}}) {
+        SCOPED_TRACE(c.what);
+        auto target = GameObject::CreateUI("Card", effects->canvasUI.Get());
+        if (c.spend)
+            effects->ShowItemFromDefaultUIToEndUI(ItemResourceType::Diamond, Ref<Transform>(target->GetTransform()), -3,
+                                                  ItemEffectDef::Spend(3), nullptr, nullptr, nullptr);
+        else
+            effects->ShowItemsUI(ItemResourceType::Coin, 3, {});
+        // The largest scale any icon reaches: the end scale on landing, then 0.2 more as it fades.
+        float largest = 0;
+        for (int i = 0; i < 240; ++i) {
+            Frames(1);
+            for (int k = 0; k < effects->canvasUI->ChildCount(); ++k) {
+                Transform* child = effects->canvasUI->GetChild(k);
+                if (child->GetGameObject()->ActiveSelf() && child->GetGameObject()->GetComponent<ItemShowUIController>())
+                    largest = std::max(largest, child->LocalScale().x);
+            }
+        }
+        EXPECT_NEAR(largest, c.endScale + 0.2f, 0.02f);
+    }
 }
 
 TEST_F(AddItemEffectManagerTest, WhilePausedScreenFlightsPlayOnAndWorldSpritesWait) {
