@@ -163,6 +163,12 @@ void GameData::LoadTables() {
     bossResourceData = BossResourceData::Load();
     mapModeResourceData = MapModeResourceData::Load();
     petResourceData = PetResourceData::Load();
+    statsCharacter = StatsCharacter::Load();
+}
+
+const StatsCharacter& GameData::CurrentStatsCharacter() {
+    static const StatsCharacter defaults;
+    return IsInstanceValid() ? Instance()->statsCharacter : defaults;
 }
 
 // ---- Keys with rules of their own ----

@@ -20,6 +20,7 @@
 #include "Data/Tables/PetResourceData.h"
 #include "Data/Tables/SkillInfoData.h"
 #include "Data/Tables/SkinResourceData.h"
+#include "Data/Tables/StatsCharacter.h"
 #include "GameTool/Save/SaveUtility.h"
 #include "GameTool/SingletonComponent.h"
 #include "GameTool/eData.h"
@@ -139,6 +140,11 @@ public:
     BossResourceData bossResourceData;
     MapModeResourceData mapModeResourceData;
     PetResourceData petResourceData;
+    // The crew's stats; the speed boost of crew figures and steered monsters adds its
+    // skillplayer.plusSpeedMove.
+    StatsCharacter statsCharacter;
+    // The profile's stats record, or the record's defaults without a profile.
+    static const StatsCharacter& CurrentStatsCharacter();
 
     // The balances the counters show. Equal to Coin and Diamond after the load and before every
     // scene load; the reward effects credit the saved balance at once and raise these step by step.

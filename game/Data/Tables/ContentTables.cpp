@@ -9,6 +9,7 @@
 #include "Data/Tables/PetResourceData.h"
 #include "Data/Tables/SkillInfoData.h"
 #include "Data/Tables/SkinResourceData.h"
+#include "Data/Tables/StatsCharacter.h"
 #include "GameTool/Content/ContentCheck.h"
 
 namespace GameTool {
@@ -29,6 +30,7 @@ void ContentTables::AddChecks(ContentCheck& check) {
     AddTable<ItemResourceData>(check);
     AddTable<ItemsIngameData>(check);
     AddTable<LevelRedGreenLightData>(check);
+    AddTable<StatsCharacter>(check);
 }
 
 }  // namespace GameTool

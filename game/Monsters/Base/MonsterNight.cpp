@@ -27,6 +27,10 @@ std::optional<GameTool::NightKind> MonsterNight::NightView::NamedKind() const {
     return GameTool::NightRules::NamedKind(saved);
 }
 
+float MonsterNight::NightView::BoostSpeed() const {
+    return GameTool::GameData::CurrentStatsCharacter().skillplayer.plusSpeedMove;
+}
+
 const MonsterNight::PreyView& MonsterNight::Prey() { return Current<PreyView>(); }
 const MonsterNight::LevelView& MonsterNight::Level() { return Current<LevelView>(); }
 const MonsterNight::NightView& MonsterNight::Night() { return Current<NightView>(); }

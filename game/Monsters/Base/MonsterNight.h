@@ -109,6 +109,9 @@ public:
         virtual engine::Ref<GameTool::SingleJoystick> Joystick() const { return {}; }
         // The boosters chosen for this play.
         virtual std::vector<GameTool::SkillNameType> Boosters() const { return {}; }
+        // The speed the speed-boost booster adds, the same for the crew and the steered monsters
+        // (the profile's crew stats).
+        virtual float BoostSpeed() const;
         // The night's remaining seconds; empty without a HUD.
         virtual std::optional<float> SecondsLeft() const { return std::nullopt; }
         // Progress toward a side's win (CheckWin).

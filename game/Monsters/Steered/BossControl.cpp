@@ -223,7 +223,7 @@ void BossControl::GlobalLight_Skill() {
 }
 
 void BossControl::Accelation_Skill() {
-    skillSpeed = kDefaultSkillSpeed;
+    skillSpeed = MonsterNight::Night().BoostSpeed();
     percentAnimSpeed = kBoostAnimSpeed;
 }
 

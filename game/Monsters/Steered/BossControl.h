@@ -20,7 +20,6 @@ struct ControlDef {
 class BossControl : public BossManager {
 public:
     static constexpr float kBoostAnimSpeed = 0.5f;
-    static constexpr float kDefaultSkillSpeed = 2;  // speed the BoostSpeed booster adds
 
     ControlDef control;
     engine::Ref<engine::Rigidbody2D> rb2D;

@@ -1,5 +1,6 @@
 #include "Night/Children/ChildrenAI.h"
 
+#include "Data/Profile/GameData.h"
 #include "GameTool/Pooling/BasePooling.h"
 #include "Night/Children/ChildrenController.h"
 #include "Night/Children/GameChildrenController.h"
@@ -38,14 +39,16 @@ void ChildrenAI::RegisterTemplate() {
 }
 
 void ChildrenAI::Start() {
-    currentMode = GameChildrenController::Rules().kind;
+    CharacterManager::Start();
     Init();
     if (boxCollision != nullptr) boxCollision->SetEnabled(Rules().solidCrew);
     GetPosMove();
 }
 
+GameTool::NightKind ChildrenAI::StartingNight() const { return GameChildrenController::Rules().kind; }
+
 void ChildrenAI::Init() {
-    currentSpeed = 8;
+    currentSpeed(8);
     totalBox = 1;
     if (ChildrenController::IsInstanceValid() && marker == nullptr) marker = ChildrenController::Instance()->SetTargetAI();
     state_machine = STATECHARACTER_MACHINE::MOVEAI;
@@ -63,9 +66,7 @@ engine::Vector3 ChildrenAI::GetPosMove() {
 }
 
 void ChildrenAI::Accelation_Skill() {
-    // The profile keeps no skill statistics yet: the boost is recorded at 1 and, as in the night,
-    // changes neither the roaming speed nor the animation.
-    plusSpeed = 1;
+    plusSpeed = GameTool::GameData::CurrentStatsCharacter().skillplayer.plusSpeedMove;
     percentAnimSpeed = 0.5f;
 }
 
@@ -77,7 +78,7 @@ void ChildrenAI::Update() {
 
 void ChildrenAI::CheckDirFace() {
     if (pathAgent == nullptr) return;
-    pathAgent->SetMaxSpeed(currentSpeed - balanceSpeed);
+    pathAgent->SetMaxSpeed(currentSpeed() - balanceSpeed);
     if (!pathAgent->CanMove() || skeleton == nullptr) return;
     float x = pathAgent->DesiredVelocity().x;
     if (auto* rig = skeleton->GetSkeleton()) {
@@ -95,12 +96,13 @@ void ChildrenAI::MoveAI() {
 }
 
 void ChildrenAI::SetAnimation() {
-    if (isMove && stateAnim != StateAnim::RUN) {
-        stateAnim = StateAnim::RUN;
+    using S = STATE_ANIM_CHARACTER;
+    if (isMove && stateAnim != S::RUN) {
+        stateAnim = S::RUN;
         state = "run";
         PlayAnimation("run", true);
-    } else if (!isMove && stateAnim != StateAnim::IDLE) {
-        stateAnim = StateAnim::IDLE;
+    } else if (!isMove && stateAnim != S::IDLE) {
+        stateAnim = S::IDLE;
         state = "idle";
         PlayAnimation("idle", true);
     }

@@ -10,35 +10,34 @@ namespace Night {
 class ChildrenAI : public CharacterManager {
 public:
     enum class STATECHARACTER_MACHINE { IDLE = 0, MOVEAI = 1 };
-    enum class StateAnim { IDLE = 0, RUN = 1 };
 
     engine::Ref<engine::PathAgent> pathAgent;
     engine::Ref<engine::Transform> marker;  // the destination marker the agent follows
     engine::Ref<engine::Collider2D> boxCollision;
     STATECHARACTER_MACHINE state_machine = STATECHARACTER_MACHINE::IDLE;
-    StateAnim stateAnim = StateAnim::IDLE;
     float balanceSpeed = 2.5f;
-    float currentSpeed = 0;
-    float plusSpeed = 0, percentAnimSpeed = 0;
-    bool botUseStraw = false;
-    bool isMove = false;
     engine::Vector3 posMove;
 
     void Init();
     engine::Vector3 GetPosMove();
-    void Accelation_Skill();
+    // Records the crew's boost; a roaming figure keeps its pace and its run.
+    void Accelation_Skill() override;
 
     // Registers "Pool/ChildrenAI".
     static void RegisterTemplate();
 
 protected:
+    // The base start (night and mixed skin), then the roaming set-up.
     void Start() override;
+    // The night the children scene looked up.
+    GameTool::NightKind StartingNight() const override;
     void Update() override;
 
 private:
     void CheckDirFace();
     void MoveAI();
-    void SetAnimation();
+    // Plays the run and idle animations directly: the figure has no animation-state machine.
+    void SetAnimation() override;
 };
 
 }  // namespace Night

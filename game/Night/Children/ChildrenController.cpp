@@ -120,8 +120,7 @@ void ChildrenController::Instance_CharAI(int number) {
         if (i < number / 2) {
             skin = engine::Random::Range(0, 9);
             figure->SetDataInit(i + 1, skin, nameRandom, true);
-            // The pet draw; pets themselves come with the crew figures.
-            engine::Random::Range(0, std::max(1, int(pets)));
+            figure->SpawnPet(engine::Random::Range(0, std::max(1, int(pets))));
         } else {
             skin = engine::Random::Range(0, 27);
             figure->SetDataInit(i + 1, skin, nameRandom, true);

@@ -6,6 +6,7 @@
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Children/ChildrenAI.h"
 #include "Night/Children/ChildrenController.h"
+#include "Night/Crew/CrewTemplates.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/Api/API.h"
@@ -42,6 +43,7 @@ void BuildChildrenScene() {
 void GameChildrenController::RegisterScene() {
     ChildrenController::RegisterTemplate();
     ChildrenAI::RegisterTemplate();
+    CrewTemplates::RegisterTemplates();  // the figures' pets
     engine::SceneManager::RegisterScene("MapChildrenScene", [](engine::Scene&) { BuildChildrenScene(); });
 }
 

@@ -5,7 +5,6 @@
 #include "Monsters/Base/BossManager.h"
 #include "Night/Crew/CrewLevel.h"
 #include "Night/Crew/MissionOccupant.h"
-#include "Night/Crew/StatsCharacter.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/CabinetItem.h"
@@ -264,7 +263,7 @@ engine::Routine CharacterAI::DelayStunned() {
 }
 
 void CharacterAI::Accelation_Skill() {
-    plusSpeed = StatsCharacter::Current().skillplayer.plusSpeedMove;
+    plusSpeed = GameTool::GameData::CurrentStatsCharacter().skillplayer.plusSpeedMove;
     percentAnimSpeed = 0.5f;
 }
 

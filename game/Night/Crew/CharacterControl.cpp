@@ -6,7 +6,6 @@
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Crew/CrewLevel.h"
 #include "Night/Crew/MissionOccupant.h"
-#include "Night/Crew/StatsCharacter.h"
 #include "Night/GameController.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
@@ -191,7 +190,7 @@ void CharacterControl::GlobalLight_Skill() {
 }
 
 void CharacterControl::Accelation_Skill() {
-    plusSpeed = StatsCharacter::Current().skillplayer.plusSpeedMove;
+    plusSpeed = GameTool::GameData::CurrentStatsCharacter().skillplayer.plusSpeedMove;
     percentAnimSpeed = 0.5f;
 }
 

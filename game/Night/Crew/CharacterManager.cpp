@@ -58,9 +58,11 @@ void CharacterManager::Awake() {
 }
 
 void CharacterManager::Start() {
-    currentMode = GameController::Rules().kind;
+    currentMode = StartingNight();
     SetSkinCharacter();
 }
+
+GameTool::NightKind CharacterManager::StartingNight() const { return GameController::Rules().kind; }
 
 // ---- Animation protocol ----
 

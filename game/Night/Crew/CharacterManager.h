@@ -173,7 +173,10 @@ public:
 
 protected:
     void Awake() override;
+    // The base start: the night's kind, then the figure's mixed skin.
     void Start() override;
+    // The night the figure plays, as its scene looked it up: the night controller's.
+    virtual GameTool::NightKind StartingNight() const;
 
     void SetTrigger(const char* name);
     // Triggers the state unless the figure already is in it.

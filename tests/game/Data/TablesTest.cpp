@@ -12,6 +12,7 @@
 #include "Data/Tables/PetResourceData.h"
 #include "Data/Tables/SkillInfoData.h"
 #include "Data/Tables/SkinResourceData.h"
+#include "Data/Tables/StatsCharacter.h"
 
 using namespace GameTool;
 using engine::LogCapture;
@@ -232,4 +233,42 @@ TEST_F(BrokenTables, BrokenRowsAreReplacedOrSkippedAndMissingFilesLoadEmpty) {
     EXPECT_EQ(pets.GetPetResourceInfo(0), nullptr);
     EXPECT_EQ(pets.PetAt(0).id, 0);
     EXPECT_TRUE(log.Contains("tables/pets.json: file is missing"));
+}
+
+// The crew's stats record: the shipped one reads as authored; a missing file or record, or a bad
+// boost, is logged by file and field and keeps the defaults.
+TEST_F(BrokenTables, TheStatsRecordReadsAsAuthoredAndFallsBackToItsDefaults) {
+    auto stats = StatsCharacter::Load();
+    EXPECT_FLOAT_EQ(stats.skillplayer.plusSpeedMove, 3);
+    EXPECT_EQ(stats.element, ELEMENT::CONTROL);
+    EXPECT_EQ(stats.totalBoxBot, 1);
+
+    const StatsCharacter defaults;
+    struct Case {
+        const char* name;
+        const char* text;  // the file's text; null: no file
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, "tables/stats_character.json: file is missing"},
+        {"no record", R"({"stats": {}})", "tables/stats_character.json: statsCharacter: missing; the default stats apply"},
+        {"not a record", R"({"statsCharacter": [1]})", "statsCharacter: expected a record object; the default stats apply"},
+        {"boost not a number", R"({"statsCharacter": {"skillplayer": {"plusSpeedMove": "fast", "plusBoxContainer": 0}}})",
+         "statsCharacter.skillplayer.plusSpeedMove: expected a number"},
+        {"negative boost", R"({"statsCharacter": {"skillplayer": {"plusSpeedMove": -4, "plusBoxContainer": 0}}})",
+         "statsCharacter.skillplayer.plusSpeedMove: must be from 0 to 10; using 3"},
+        {"boost through walls", R"({"statsCharacter": {"skillplayer": {"plusSpeedMove": 40, "plusBoxContainer": 0}}})",
+         "statsCharacter.skillplayer.plusSpeedMove: must be from 0 to 10; using 3"},
+        {"no skills", R"({"statsCharacter": {"speedMove": 8}})", "statsCharacter.skillplayer: missing; the default skills apply"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text) WriteText(StatsCharacter::kFile, c.text);
+        else Remove(StatsCharacter::kFile);
+        LogCapture log;
+        auto broken = StatsCharacter::Load();
+        EXPECT_FLOAT_EQ(broken.skillplayer.plusSpeedMove, defaults.skillplayer.plusSpeedMove);
+        EXPECT_FLOAT_EQ(broken.speedMove, defaults.speedMove);
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
+    }
 }

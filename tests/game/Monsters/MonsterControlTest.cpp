@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Data/Profile/GameData.h"
 #include "Monsters/Steered/BossTesslaControl.h"
 #include "Monsters/Steered/BossWobboControl.h"
 #include "Night/GameController.h"
@@ -71,7 +72,7 @@ TEST_F(MonsterControlTest, AStrikeAtAStrawDollMisses) {
     ASSERT_TRUE(Until([&] { return !monster->isAttack; }, 2));
 }
 
-// BoostSpeed makes it faster with a ghost trail while it runs; ShowMap lights the whole level.
+// BoostSpeed makes it faster (by the crew's boost) with a ghost trail while it runs; ShowMap lights the whole level.
 TEST_F(MonsterControlTest, TheBoostersApplyAtTheStart) {
     for (bool map : {false, true}) {
         SCOPED_TRACE(map);
@@ -81,7 +82,8 @@ TEST_F(MonsterControlTest, TheBoostersApplyAtTheStart) {
         auto monster = Monster<BossWobboControl>("BossWobbo_Control", {0, 0.5f});
         float radius = monster->lightBodyNormal->pointLightOuterRadius;
         Begin();
-        EXPECT_GT(monster->skillSpeed, 0);
+        // The crew's boost, from the profile's stats record (its defaults without a profile).
+        EXPECT_FLOAT_EQ(monster->skillSpeed, GameTool::GameData::CurrentStatsCharacter().skillplayer.plusSpeedMove);
         EXPECT_FLOAT_EQ(monster->percentAnimSpeed, 0.5f);
         EXPECT_FLOAT_EQ(monster->lightBodyNormal->pointLightOuterRadius, map ? 100.f : radius);
         engine::InputFeed::KeyDown(engine::KeyCode::RightArrow);

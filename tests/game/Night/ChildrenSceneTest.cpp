@@ -2,7 +2,9 @@
 
 #include "Night/Children/ChildrenAI.h"
 #include "Night/Children/ChildrenController.h"
+#include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
+#include "Night/Crew/PetController.h"
 #include "game/Night/NightSceneFixture.h"
 
 // The children roaming scene, reached by name.
@@ -47,6 +49,59 @@ TEST_F(ChildrenSceneTest, SixNamelessFiguresRoamBetweenFreeCells) {
         for (auto& p : level->listPosGrid) onCell = onCell || (p - f->posMove).Magnitude() < 1e-4f;
         EXPECT_TRUE(onCell);
     }
+}
+
+// Each figure starts as a crew figure does: it wears the mixed player skin of its drawn id.
+TEST_F(ChildrenSceneTest, EveryFigureWearsItsMixedSkin) {
+    Open(1);
+    for (auto& f : Figures()) {
+        EXPECT_EQ(f->path, "Char/B" + std::to_string(f->idSkin));
+        auto* rig = f->skeleton->GetSkeleton();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_NE(rig->GetSkin(), nullptr);
+        EXPECT_EQ(rig->GetSkin()->Name(), f->path);
+    }
+}
+
+// The first half of the figures (rounded down) get a pet from the pet table, which follows its
+// owner about; the others have none.
+TEST_F(ChildrenSceneTest, TheFirstHalfOfTheFiguresGetAPetThatFollowsThem) {
+    Open(0);
+    auto figures = Figures();
+    ASSERT_EQ(figures.size(), 6u);
+    int pets = int(GameTool::GameData::Instance()->petResourceData.listPetResource.size());
+    for (size_t i = 0; i < figures.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto pet = figures[i]->petControl;
+        if (i >= 3) {
+            EXPECT_TRUE(pet == nullptr);
+            continue;
+        }
+        ASSERT_TRUE(pet != nullptr);
+        EXPECT_TRUE(pet->GetGameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(pet->canFollow);
+        EXPECT_EQ(pet->characterFollow.Get(), figures[i].Get());
+        EXPECT_GE(pet->idPet, 0);
+        EXPECT_LT(pet->idPet, pets);
+    }
+    Seconds(4);
+    for (size_t i = 0; i < 3; ++i) {
+        engine::Vector3 owner = figures[i]->GetTransform()->Position(), pet = figures[i]->petControl->GetTransform()->Position();
+        EXPECT_LT((owner - pet).Magnitude(), 2.5f) << i;
+    }
+}
+
+// The speed boost records the crew's boost from the profile's stats and the run's animation
+// speed-up; a roaming figure keeps its pace.
+TEST_F(ChildrenSceneTest, TheSpeedBoostRecordsTheProfilesStatsBoost) {
+    Open(0);
+    GameTool::GameData::Instance()->statsCharacter.skillplayer.plusSpeedMove = 4.5f;
+    auto figure = Figures().front();
+    figure->Accelation_Skill();
+    Frames(1);
+    EXPECT_FLOAT_EQ(figure->plusSpeed, 4.5f);
+    EXPECT_FLOAT_EQ(figure->percentAnimSpeed, 0.5f);
+    EXPECT_FLOAT_EQ(figure->pathAgent->MaxSpeed(), 5.5f);
 }
 
 TEST_F(ChildrenSceneTest, NightThreeMakesTheFiguresSolid) {

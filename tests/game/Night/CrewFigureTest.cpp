@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Monsters/Base/MonsterNight.h"
 #include "Monsters/Level/BossCaptainZelmo.h"
 #include "Night/Crew/CharacterDieController.h"
 #include "Night/Crew/CharacterStraw.h"
 #include "Night/Crew/PetController.h"
-#include "Night/Crew/StatsCharacter.h"
 #include "Night/Hud/ControlButtonPlayer.h"
 #include "Night/Objects/CabinetItem.h"
 #include "Presentation/Rig/RigAnimationController.h"
@@ -200,7 +200,7 @@ TEST_F(CrewTest, BoostersApplyToThePlayer) {
     };
     float plain = walk();
     Game()->CheckSkillAdded(GameTool::SkillNameType::BoostSpeed);
-    EXPECT_EQ(player->plusSpeed, StatsCharacter::Current().skillplayer.plusSpeedMove);
+    EXPECT_EQ(player->plusSpeed, GameTool::GameData::CurrentStatsCharacter().skillplayer.plusSpeedMove);
     EXPECT_EQ(player->percentAnimSpeed, 0.5f);
     float boosted = walk();
     EXPECT_GT(boosted, plain * 1.2f);
@@ -285,6 +285,18 @@ TEST_F(CrewTest, PetsFollowTheirOwnersAndCowerWhenTheyDie) {
     bot->SpawnPet(99);
     EXPECT_TRUE(bot->petControl == nullptr);
     EXPECT_TRUE(log.Contains("no pet with id 99"));
+}
+
+// The speed boost adds the profile's crew stats boost: to the player, to a crew-mate, and (through
+// the monsters' view of the night) to a steered monster.
+TEST_F(CrewTest, TheSpeedBoostAddsTheProfilesStatsBoostToCrewAndMonstersAlike) {
+    Start(0);
+    GameTool::GameData::Instance()->statsCharacter.skillplayer.plusSpeedMove = 4.5f;
+    Player()->Accelation_Skill();
+    Bot(2)->Accelation_Skill();
+    EXPECT_FLOAT_EQ(Player()->plusSpeed, 4.5f);
+    EXPECT_FLOAT_EQ(Bot(2)->plusSpeed, 4.5f);
+    EXPECT_FLOAT_EQ(Monsters::MonsterNight::Night().BoostSpeed(), 4.5f);
 }
 
 // A skin id beyond the skeleton's parts wears skin 0 instead of keeping the template's look.
