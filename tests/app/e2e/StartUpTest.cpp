@@ -88,10 +88,11 @@ TEST(StartUp, ShortHelpPrintsTheOptions) {
     EXPECT_NE(run.output.find("--script"), std::string::npos) << run.output;
 }
 
-TEST(StartUp, TheStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
+// The per-key lines are the services' debug lines: --verbose shows them.
+TEST(StartUp, TheVerboseStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
     TempFolder dir;
     std::ofstream(dir / "remote.json") << R"({"GameRemote": "{\r\n \"CoinGetInReward\": 999,\r\n \"CoinWinMode\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]\r\n}"})";
-    auto run = RunApp("--headless --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
+    auto run = RunApp("--headless --verbose --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
                       " --dump-state " + (dir / "out.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     std::istringstream lines(run.output);
