@@ -107,6 +107,15 @@ TEST(StartUp, TheVerboseStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords)
     EXPECT_NE(run.output.find("key GameRemote:{ \"CoinGetInReward\": 999,"), std::string::npos) << run.output;
     auto dump = ReadJson(dir / "out.json");
     EXPECT_EQ(dump["remote"]["GameRemote"]["CoinWinMode"].size(), 16u);
+
+    // Without --verbose: the milestones, and not one debug line, printed or dumped.
+    auto quiet = RunApp("--headless --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
+                        " --dump-state " + (dir / "quiet.json"));
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[debug]"), std::string::npos) << quiet.output;
+    EXPECT_NE(quiet.output.find("[info] Scene loaded: SplashScene"), std::string::npos) << quiet.output;
+    auto quietDump = ReadJson(dir / "quiet.json");
+    for (auto& line : quietDump["log"]) EXPECT_FALSE(line.get<std::string>().starts_with("[debug]"));
 }
 
 TEST(StartUp, AlsaIsQuietOnAMachineWithoutASoundCard) {

@@ -156,7 +156,7 @@ TEST_F(EventBusTest, ChangesDuringAPost) {
     EXPECT_EQ(calls, (Calls{"removes b", "c"}));
 }
 
-TEST_F(EventBusTest, WarningsForEventsWithoutListeners) {
+TEST_F(EventBusTest, EventsWithoutListenersAreDebugLines) {
     auto a = Make("a");
     RemoveListener(a.Get(), EventID::PlayerRevive);
     RemoveListener(a.Get(), EventID::MissionCompleled, &Listener::OnEvent);
