@@ -87,15 +87,19 @@ const std::map<std::string, OptionSpec>& Specs() {
                                  o.remoteConfig = v;
                                  return std::string();
                              }}},
-        {"--ads", {true, "fill|nofill|decline: how the stand-in ad networks answer (default: fill in the window, "
-                         "nofill headless)",
+        {"--ads", {true, "fill|nofill|decline|asked: how the stand-in ad networks answer: every ad fills as on a phone, "
+                         "none does, rewarded ads are closed unearned, or only the ads a player asks for fill "
+                         "(default: asked in the window, nofill headless)",
                    [](AppOptions& o, const std::string& v) {
-                       if (v != "fill" && v != "nofill" && v != "decline") return std::string("must be fill, nofill or decline");
+                       if (v != "fill" && v != "nofill" && v != "decline" && v != "asked")
+                           return std::string("must be fill, nofill, decline or asked");
                        o.ads = v;
                        return std::string();
                    }}},
         {"--offline", {false, "report no network reachability",
                        [](AppOptions& o, const std::string&) { o.offline = true; return std::string(); }}},
+        {"--verbose", {false, "log the debug lines too (the services' diagnostics, events nobody listens to, ad-load retries)",
+                       [](AppOptions& o, const std::string&) { o.verbose = true; return std::string(); }}},
     };
     return specs;
 }
@@ -106,6 +110,13 @@ const std::map<std::string, std::string>& Aliases() {
     return aliases;
 }
 }  // namespace
+
+std::string AppOptions::AdsMode() const {
+    if (!ads.empty()) return ads;
+    // Headless runs see no ads unless they ask, so automation stays deterministic; a desktop
+    // player sees the ads they ask for and is not interrupted by the others.
+    return headless ? "nofill" : "asked";
+}
 
 CommandLine::Result CommandLine::Parse(const std::vector<std::string>& args) {
     Result r;

@@ -23,7 +23,11 @@ struct AppOptions {
     std::string screenshot;  // PNG of the last frame, written at exit
     std::string remoteConfig;
     bool offline = false;
-    std::string ads;  // empty: fill in the window, nofill headless
+    std::string ads;  // empty: asked in the window, nofill headless
+    bool verbose = false;  // the debug lines too
+
+    // The stand-in ad networks' mode of this run: --ads, else the window's or the headless default.
+    std::string AdsMode() const;
 };
 
 // Parses the command line. On failure `error` holds a one-line message naming the option.

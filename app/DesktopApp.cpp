@@ -113,8 +113,8 @@ void ApplySettings(const AppOptions& o) {
     if (!o.deviceId.empty()) engine::Application::SetSetting("device-id", o.deviceId);
     if (!o.remoteConfig.empty()) engine::Application::SetSetting("remote-config", o.remoteConfig);
     if (o.offline) engine::Application::SetSetting("offline", "1");
-    // Headless runs see no ads unless they ask, so automation stays deterministic.
-    engine::AdScript::SetMode(!o.ads.empty() ? o.ads : o.headless ? "nofill" : "fill");
+    engine::AdScript::SetMode(o.AdsMode());
+    engine::Log::SetLevel(o.verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     engine::DataFolder::SetApplicationName("nightcrew");
 }
 
@@ -153,6 +153,11 @@ bool Prepare(const AppOptions& o, ScriptRunner& runner, engine::Window& window, 
 void DesktopApp::RequestStop() { stopRequested = true; }
 
 int DesktopApp::Run(const AppOptions& o) {
+    // The log level is the run's: whoever called gets theirs back, however the run ends.
+    struct LevelBack {
+        engine::LogLevel old = engine::Log::Level();
+        ~LevelBack() { engine::Log::SetLevel(old); }
+    } levelBack;
     stopRequested = false;
     ApplySettings(o);
     GameTool::RegisterGameScenes();

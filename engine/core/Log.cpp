@@ -10,6 +10,7 @@ struct LogState {
     std::mutex mutex;
     bool enabled = true;
     bool echo = true;
+    LogLevel shown = LogLevel::Info;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
     std::deque<std::string> history;
@@ -22,6 +23,7 @@ LogState& State() {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "debug";
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
@@ -29,6 +31,7 @@ std::string_view Log::LevelName(LogLevel level) {
     return "info";
 }
 
+void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -40,16 +43,27 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.enabled) return;
-        // Built with append: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in Release.
-        line.append("[").append(LevelName(level)).append("] ").append(text);
-        s.history.push_back(line);
-        while (s.history.size() > kHistorySize) s.history.pop_front();
-        if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+        if (level >= s.shown) {
+            // Built with append: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in Release.
+            line.append("[").append(LevelName(level)).append("] ").append(text);
+            s.history.push_back(line);
+            while (s.history.size() > kHistorySize) s.history.pop_front();
+            if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+        }
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
     // Sinks run outside the lock so that a sink may log or remove itself.
     std::string body(text);
     for (auto& sink : sinks) sink(level, body);
+}
+
+void Log::SetLevel(LogLevel shown) {
+    std::lock_guard lock(State().mutex);
+    State().shown = shown;
+}
+LogLevel Log::Level() {
+    std::lock_guard lock(State().mutex);
+    return State().shown;
 }
 
 void Log::SetEnabled(bool enabled) {

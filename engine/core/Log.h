@@ -10,18 +10,28 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// In rising order. Debug is the parts' own diagnostic chatter (a post nobody listens to, an ad
+// load retried): kept out of a normal run's output, shown with --verbose.
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// The engine's log. Every line goes to stderr and to the registered sinks; the last lines are kept
+// The engine's log. Every line goes to the registered sinks (tests capture every level); lines at
+// or above the shown level (SetLevel; Info by default) also go to stderr and to the last lines kept
 // for state dumps. SetEnabled(false) silences everything (the game's remote debug switch).
 class Log {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+
+    // The lowest level printed and kept in the history.
+    static void SetLevel(LogLevel shown);
+    static LogLevel Level();
+    // A warning or an error, as opposed to the plain lines (info and debug).
+    static bool IsProblem(LogLevel level) { return level >= LogLevel::Warning; }
 
     static void SetEnabled(bool enabled);
     static bool IsEnabled();

@@ -36,7 +36,7 @@ void Haptics::Play(int pattern, std::string_view name) {
     s.last = pattern;
     std::string text = "Haptic ";
     text += name.empty() ? std::to_string(pattern) : std::string(name) + " (" + std::to_string(pattern) + ")";
-    Log::Info(text);
+    Log::Debug(text);
 }
 
 int Haptics::Count(int pattern) {

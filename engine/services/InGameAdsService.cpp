@@ -14,7 +14,7 @@ bool& Initialized() { return ResetState<State>().initialized; }
 
 void InGameAdsService::Initialize(const UserData& user) {
     Initialized() = true;
-    Log::Info("InGameAds: started (age " + user.ageSegment + ", gender " + user.gender + ")");
+    Log::Debug("InGameAds: started (age " + user.ageSegment + ", gender " + user.gender + ")");
 }
 
 bool InGameAdsService::IsInitialized() { return Initialized(); }

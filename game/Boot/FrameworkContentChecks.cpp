@@ -23,7 +23,7 @@ void ByLog(ContentReport& report, const std::string& file, const std::function<v
     engine::LogCapture capture;
     load();
     for (auto& line : capture.Lines()) {
-        if (line.level == engine::LogLevel::Info) continue;
+        if (!engine::Log::IsProblem(line.level)) continue;
         std::string text = line.text;
         if (text.rfind(file + ": ", 0) == 0) text.erase(0, file.size() + 2);
         report.Add(file, "", text);

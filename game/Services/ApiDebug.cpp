@@ -9,7 +9,7 @@ namespace {
 std::string Tagged(std::string_view message) { return "Tag Tollvar log " + std::string(message); }
 }  // namespace
 
-void ApiDebug::Log(std::string_view message) { engine::Log::Info(Tagged(message)); }
+void ApiDebug::Log(std::string_view message) { engine::Log::Debug(Tagged(message)); }
 void ApiDebug::LogWarning(std::string_view message) { engine::Log::Warning(Tagged(message)); }
 void ApiDebug::LogError(std::string_view message) { engine::Log::Error(Tagged(message)); }
 

@@ -14,7 +14,8 @@ void BuildServicesObject(engine::Transform* parent) {
     engine::GameObject::Create("TrackingManager", parent)->AddComponent<Analytics::TrackingManager>();
     auto object = engine::GameObject::Create("API", parent);
     auto admob = object->AddComponent<AdmobManager>();
-    object->AddComponent<AppOpenAdManager>();
+    // A first start opens on the title and home, not on an ad.
+    object->AddComponent<AppOpenAdManager>()->skipAdOnFirstSession = true;
     auto api = object->AddComponent<API>();
     api->admobManager = admob;
     if (TollvarSettings::Load()->mendiationType == MendiationType::IronSource)

@@ -106,6 +106,10 @@ public:
         Undo(TestSettings::kLogEnabled, [old = engine::Log::IsEnabled()] { engine::Log::SetEnabled(old); });
         engine::Log::SetEnabled(enabled);
     }
+    void LogLevel(engine::LogLevel shown) {
+        Undo(TestSettings::kLogLevel, [old = engine::Log::Level()] { engine::Log::SetLevel(old); });
+        engine::Log::SetLevel(shown);
+    }
     void Headless(bool headless) {
         Undo(TestSettings::kHeadless, [old = engine::Application::IsHeadless()] { engine::Application::SetHeadless(old); });
         engine::Application::SetHeadless(headless);

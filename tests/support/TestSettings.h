@@ -26,12 +26,14 @@ inline constexpr const char* kTimeScale = "time scale";
 inline constexpr const char* kSeed = "random seed";
 inline constexpr const char* kLogEcho = "log echo";
 inline constexpr const char* kLogEnabled = "log enabled";
+inline constexpr const char* kLogLevel = "log level";
 inline constexpr const char* kHeadless = "headless";
 inline constexpr const char* kLostQuery = "task night lost query";  // Tasks::TaskNight::SetLostQuery
 
 // The stand-in ad networks' modes (engine::AdScript::SetMode).
 inline constexpr const char* kAdsFill = "fill";
 inline constexpr const char* kAdsNoFill = "nofill";
+inline constexpr const char* kAdsAsked = "asked";  // the window's default: only what a player asks for fills
 inline constexpr const char* kAdsDecline = "decline";
 
 // The seed of the shared generator in scene tests.

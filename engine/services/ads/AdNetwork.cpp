@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/ResetState.h"
+#include "engine/core/StateDump.h"
 #include "engine/services/ads/AdScript.h"
 #include "engine/time/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
@@ -37,6 +38,30 @@ const char* FormatName(AdFormat format) {
     return "Ad";
 }
 
+nlohmann::ordered_json Describe(const AdNetwork& network) {
+    nlohmann::ordered_json shown = nlohmann::ordered_json::object();
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+        shown[FormatName(format)] = network.ShownCount(format);
+    auto onScreen = network.ShownAd();
+    return {{"onScreen", onScreen ? nlohmann::ordered_json(FormatName(onScreen->Format())) : nullptr},
+            {"shown", std::move(shown)},
+            {"banners", network.BannersShowing()}};
+}
+
+// The networks as the state dump shows them (those the run has started).
+void AddDumpSection() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    StateDump::AddSection("ads", [] {
+        nlohmann::ordered_json ads = nlohmann::ordered_json::object();
+        auto& networks = Shared();
+        for (auto* network : {networks.mobile.get(), networks.mediation.get()})
+            if (network) ads[network->Name()] = Describe(*network);
+        return ads;
+    });
+}
+
 }  // namespace
 
 AdNetwork::AdNetwork(std::string name, Delivery delivery) : name_(std::move(name)), delivery_(delivery) {
@@ -50,12 +75,14 @@ AdNetwork::~AdNetwork() {
 }
 
 AdNetwork& AdNetwork::Mobile() {
+    AddDumpSection();
     auto& networks = Shared();
     if (!networks.mobile) networks.mobile = std::make_unique<AdNetwork>("MobileAds", Delivery::NetworkThread);
     return *networks.mobile;
 }
 
 AdNetwork& AdNetwork::Mediation() {
+    AddDumpSection();
     auto& networks = Shared();
     if (!networks.mediation) networks.mediation = std::make_unique<AdNetwork>("Mediation", Delivery::MainThread);
     return *networks.mediation;
@@ -119,8 +146,14 @@ float AdNetwork::CountdownLeft() const {
     return std::max(0.f, float(shownAt_ + AdScript::RewardedCountdown() - Time::UnscaledNow()));
 }
 
+int AdNetwork::ShownCount(AdFormat format) const {
+    auto it = shownCounts_.find(format);
+    return it == shownCounts_.end() ? 0 : it->second;
+}
+
 void AdNetwork::BeginShow(const std::shared_ptr<AdUnit>& ad) {
     shown_ = ad;
+    shownCounts_[ad->Format()] += 1;
     shownAt_ = Time::UnscaledNow();
     rewardDelivered_ = ad->Format() != AdFormat::Rewarded;
     namespace ui = engine::ui;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace engine {
 // - Mobile(): delivers every event on its own network thread (its users queue their work for the
 //   main thread through MainThreadDispatcher);
 // - Mediation(): delivers its events on the main thread, queued for the next frame.
+// The state dump's "ads" section gives, per network, the ad on screen and the full-screen ads shown.
 class AdNetwork {
 public:
     enum class Delivery { NetworkThread, MainThread };
@@ -64,6 +66,8 @@ public:
     // with Loads(), everything the game has asked of this network (tests).
     int Initializations() const { return initializations_; }
     int Shows() const { return shows_; }
+    // Full-screen ads that actually came on screen, of that format.
+    int ShownCount(AdFormat format) const;
 
 private:
     friend class AdUnit;
@@ -86,6 +90,7 @@ private:
     std::vector<LoadRecord> loads_;
     int initializations_ = 0;
     int shows_ = 0;
+    std::map<AdFormat, int> shownCounts_;
 };
 
 }  // namespace engine

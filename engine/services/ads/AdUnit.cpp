@@ -14,11 +14,11 @@ void AdUnit::Load() {
     if (state_ == State::Destroyed || state_ == State::Loading) return;
     state_ = State::Loading;
     network_.loads_.push_back({format_, unitId_, Time::Now()});
-    dueTime_ = Time::UnscaledNow() + AdScript::For(unitId_).loadDelay;
+    dueTime_ = Time::UnscaledNow() + AdScript::For(format_, unitId_).loadDelay;
 }
 
 void AdUnit::FinishLoad() {
-    AdAnswer answer = AdScript::For(unitId_);
+    AdAnswer answer = AdScript::For(format_, unitId_);
     if (unitId_.empty() || !answer.fill) {
         state_ = State::Failed;
         std::string error = unitId_.empty() ? "Invalid ad unit id" : answer.error;
@@ -37,7 +37,7 @@ void AdUnit::FinishLoad() {
 void AdUnit::Show() {
     if (format_ == AdFormat::Banner) return;
     network_.shows_ += 1;
-    AdAnswer answer = AdScript::For(unitId_);
+    AdAnswer answer = AdScript::For(format_, unitId_);
     if (state_ != State::Loaded || answer.failToShow || network_.ShownAd()) {
         std::string error = state_ != State::Loaded ? "The ad is not ready" : answer.failToShow ? "Show failed" : "Another ad is showing";
         if (state_ == State::Loaded) state_ = State::Spent;
@@ -55,7 +55,7 @@ void AdUnit::Show() {
 }
 
 void AdUnit::FinishShow() {
-    if (format_ != AdFormat::Rewarded || !AdScript::For(unitId_).earn) return;
+    if (format_ != AdFormat::Rewarded || !AdScript::For(format_, unitId_).earn) return;
     Deliver([events = events] {
         if (events.earned) events.earned();
     });
@@ -74,7 +74,7 @@ void AdUnit::ShowBanner(AdBannerEdge edge) {
     bannerEdge_ = edge;
     if (state_ == State::Loaded) {
         network_.UpdateBannerStrips();
-        Deliver([events = events, micros = AdScript::For(unitId_).paidMicros] {
+        Deliver([events = events, micros = AdScript::For(format_, unitId_).paidMicros] {
             if (events.paid) events.paid(micros, "USD");
         });
     }

@@ -65,7 +65,7 @@ void MediationSdk::Init(const std::string& appKey) {
     LoadRewarded();
 }
 
-void MediationSdk::StartAdQuality(const std::string&) { Log::Info("Mediation: ad quality started"); }
+void MediationSdk::StartAdQuality(const std::string&) { Log::Debug("Mediation: ad quality started"); }
 bool MediationSdk::IsInitialized() { return Shared().initialized; }
 MediationSdk::Events& MediationSdk::GetEvents() { return Shared().events; }
 

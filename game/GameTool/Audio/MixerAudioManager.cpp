@@ -48,7 +48,7 @@ void MixerAudioManager::Fade(const std::string& group, float value, float durati
 float MixerAudioManager::Read(const std::string& group) const {
     float decibels = engine::AudioMixer::kMinDecibels;
     masterMixer->GetFloat(group, decibels);
-    engine::Log::Info("Mixer " + group + " volume " + std::to_string(decibels) + " dB");
+    engine::Log::Debug("Mixer " + group + " volume " + std::to_string(decibels) + " dB");
     return decibels;
 }
 

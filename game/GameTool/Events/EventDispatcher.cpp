@@ -16,8 +16,9 @@ uint64_t NextSerial() {
 
 std::string Name(EventID id) { return engine::EnumName(id); }
 
+// Nobody listening is routine (a screen posts before its listeners exist): a debug line, not a problem.
 void WarnNoListener(EventID id) {
-    engine::Log::Warning("RemoveListener, event : " + Name(id) + ", no listener found");
+    engine::Log::Debug("RemoveListener, event : " + Name(id) + ", no listener found");
 }
 }  // namespace
 
@@ -46,7 +47,7 @@ void EventDispatcher::PostEvent(EventID id, engine::Component* sender, const std
     auto& store = Store();
     auto found = store.find(id);
     if (found == store.end()) {
-        engine::Log::Warning("PostEvent, event : " + Name(id) + ", no listener for this event");
+        engine::Log::Debug("PostEvent, event : " + Name(id) + ", no listener for this event");
         return;
     }
     // Hold the list: dropping the whole event during the post leaves this post's list intact.

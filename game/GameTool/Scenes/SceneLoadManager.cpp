@@ -145,7 +145,7 @@ engine::Routine SceneLoadManager::WaitUnload(std::string name, std::function<voi
     if (!isUnloading) co_return;
     isUnloading = false;
     if (callBack) callBack();
-    engine::Log::Info("Scene " + name + " is unloaded!!!");
+    engine::Log::Debug("Scene " + name + " is unloaded!!!");
 }
 
 }  // namespace GameTool

@@ -38,7 +38,7 @@ void RigContentChecks::CheckSkeletons(ContentReport& report) {
         engine::LogCapture capture;
         auto data = engine::SkeletonDataLoader::Load(name);
         for (auto& line : capture.Lines())
-            if (line.level != engine::LogLevel::Info) report.Add(file, "", line.text);
+            if (engine::Log::IsProblem(line.level)) report.Add(file, "", line.text);
         if (!data) continue;
         loaded.insert(name);
         report.Provide("skeleton", name);

@@ -189,7 +189,7 @@ void AdsManager::RewardAdClickedEvent() { TrackReward(MonetizationState::click);
 
 void AdsManager::AdsLog(const std::string& text, LogType type) {
     if (type == LogType::Debug)
-        engine::Log::Info(text);
+        engine::Log::Debug(text);
     else
         engine::Log::Warning(text);
 }

@@ -98,11 +98,11 @@ void AppOpenAdManager::LoadAd() {
 
 void AppOpenAdManager::LoadAt(size_t index) {
     while (index < adUnitIds.size() && index < kWalkLength && adUnitIds[index].empty()) {
-        engine::Log::Info("AppOpenAdManager: adId is null or empty, skipping...");
+        engine::Log::Debug("AppOpenAdManager: adId is null or empty, skipping...");
         ++index;
     }
     if (index >= kWalkLength || index >= adUnitIds.size()) {
-        engine::Log::Info("AppOpenAdManager: No ads found for all ad IDs");
+        engine::Log::Debug("AppOpenAdManager: No ads found for all ad IDs");
         isLoadingAd = false;
         Invoke("LoadAd", 60, [this] { LoadAd(); });
         return;
@@ -112,7 +112,7 @@ void AppOpenAdManager::LoadAt(size_t index) {
     std::weak_ptr<engine::AdUnit> weak = next;
     next->events.loaded = [main, weak] {
         main([weak](AppOpenAdManager& m) {
-            engine::Log::Info("AppOpenAdManager: Load ads successfully");
+            engine::Log::Debug("AppOpenAdManager: Load ads successfully");
             m.ad = weak.lock();
             m.loadTime = utcNow();
             m.isLoadingAd = false;
@@ -125,7 +125,7 @@ void AppOpenAdManager::LoadAt(size_t index) {
     };
     next->events.failedToLoad = [main, index](const std::string& error) {
         main([index, error](AppOpenAdManager& m) {
-            engine::Log::Info("AppOpenAdManager: Failed to load the ad. (reason: " + error + ")");
+            engine::Log::Debug("AppOpenAdManager: Failed to load the ad. (reason: " + error + ")");
             m.LoadAt(index + 1);
         });
     };
@@ -166,7 +166,7 @@ void AppOpenAdManager::ShowAdIfAvailable(std::function<void()>) {
     };
     events.failedToShow = [main](const std::string& error) {
         main([error](AppOpenAdManager& m) {
-            engine::Log::Info("AppOpenAdManager: Failed to present the ad (reason: " + error + ")");
+            engine::Log::Debug("AppOpenAdManager: Failed to present the ad (reason: " + error + ")");
             m.ad = nullptr;
             m.Cover(false);
             m.LoadAd();

@@ -79,7 +79,7 @@ void IronScrManager::BannerAdClickedEvent() {
 }
 
 void IronScrManager::LoadInterstitial() {
-    engine::Log::Info("LoadInter");
+    engine::Log::Debug("LoadInter");
     MediationSdk::LoadInterstitial();
 }
 

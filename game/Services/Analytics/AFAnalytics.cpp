@@ -25,7 +25,7 @@ void AFAnalytics::TrackEvent(const std::string& name, const AnalyticMap& map) {
     engine::AnalyticsParams params;
     for (auto& [key, value] : map) {
         std::string text = ValueText(value);
-        engine::Log::Info("AFAnalytics: " + name + "- Parameters: " + key + "--" + text);
+        engine::Log::Debug("AFAnalytics: " + name + "- Parameters: " + key + "--" + text);
         params.push_back(AnalyticsParam::Text(key, text));
     }
     AnalyticsService::LogEvent(AnalyticsService::kAttribution, name, params);
@@ -33,7 +33,7 @@ void AFAnalytics::TrackEvent(const std::string& name, const AnalyticMap& map) {
 
 void AFAnalytics::TrackEvent(const std::string& name) {
     AnalyticsService::LogEvent(AnalyticsService::kAttribution, name);
-    engine::Log::Info("AppsFlyer: " + name);
+    engine::Log::Debug("AppsFlyer: " + name);
 }
 
 void AFAnalytics::LogAdRevenue(const std::string& monetizationNetwork, const std::string& mediationNetwork,

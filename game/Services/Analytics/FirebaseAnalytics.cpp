@@ -17,7 +17,7 @@ void FirebaseAnalytics::Init(const std::vector<std::string>&) {
         if (!self) return;
         AnalyticsService::SetCollectionEnabled(AnalyticsService::kAnalytics, true);
         self->initSuccess = true;
-        engine::Log::Info("FirebaseAnalytics Inited");
+        engine::Log::Debug("FirebaseAnalytics Inited");
     });
 }
 
@@ -54,14 +54,14 @@ void FirebaseAnalytics::TrackEvent(const std::string& name, const AnalyticMap& m
 
 void FirebaseAnalytics::Send(const std::string& name, const AnalyticMap& map) {
     for (auto& [key, value] : map)
-        engine::Log::Info("FirebaseAnalytics: " + name + "- Parameters: " + key + "--" + ValueText(value));
+        engine::Log::Debug("FirebaseAnalytics: " + name + "- Parameters: " + key + "--" + ValueText(value));
     AnalyticsService::LogEvent(AnalyticsService::kAnalytics, name, Convert(map));
 }
 
 void FirebaseAnalytics::TrackEvent(const std::string& name) {
     if (!FirebaseInstance::HasInstance()) return;
     AnalyticsService::LogEvent(AnalyticsService::kAnalytics, name);
-    engine::Log::Info("FirebaseAnalytics: " + name);
+    engine::Log::Debug("FirebaseAnalytics: " + name);
 }
 
 }  // namespace Tollvar::Analytics

@@ -224,7 +224,7 @@ void API::ShowBanner(BannerPosition position, LocationTracking place, const Anal
         CanvasDetechBanner::isShowBanner = true;
         if (DisableAdsFake) {
             if (info->IsUseBanner && !HasTurnOffInternet()) {
-                engine::Log::Info("Show Banner: Bottom");
+                engine::Log::Debug("Show Banner: Bottom");
                 IsBannerShowing = true;
                 EventDispatcher::PostEvent(EventID::BannerShowing, this, std::any(true));
             }
@@ -245,7 +245,7 @@ void API::ShowBanner(BannerPosition position, LocationTracking place, const Anal
 void API::HideBanner() {
     heldBanner_.reset();
     if (IsEditor()) {
-        engine::Log::Info("Hide Banner");
+        engine::Log::Debug("Hide Banner");
         CanvasDetechBanner::isShowBanner = false;
         IsBannerShowing = false;
         EventDispatcher::PostEvent(EventID::BannerShowing, this, std::any(false));
@@ -347,15 +347,15 @@ void API::RequestReview() {
 
 bool API::IsAppInstalled(const std::string& packageId) {
     if (!IsAndroid()) return false;
-    engine::Log::Info(" ********LaunchOtherApp " + packageId);
+    engine::Log::Debug(" ********LaunchOtherApp " + packageId);
     std::string error;
     auto intent = engine::PackageManager::GetLaunchIntentForPackage(packageId, &error);
-    if (!error.empty()) engine::Log::Info("exception" + error);
+    if (!error.empty()) engine::Log::Debug("exception" + error);
     if (intent) {
-        engine::Log::Info("**** exist " + packageId);
+        engine::Log::Debug("**** exist " + packageId);
         return true;
     }
-    engine::Log::Info("********* null " + packageId);
+    engine::Log::Debug("********* null " + packageId);
     return false;
 }
 
@@ -431,7 +431,7 @@ void API::LoadAdsIDFromGoogleSheet(const ApiInfor&, bool isAndroid) {
         return;
     }
     std::string csv = downloader(url);
-    engine::Log::Info(csv);
+    engine::Log::Debug(csv);
     auto table = ParseSheet(csv);
     (void)table;  // the sheet's callback does nothing with it
 }

@@ -6,7 +6,8 @@ using app::CommandLine;
 
 TEST(CommandLineTest, ParsesEveryOption) {
     auto r = CommandLine::Parse({"--headless", "--data-dir", "D", "--seed", "42", "--seconds", "2.5", "--frames=10",
-                                 "--scene", "HomeScene", "--dump-state", "out.json", "--device-id", "X", "--audio"});
+                                 "--scene", "HomeScene", "--dump-state", "out.json", "--device-id", "X", "--audio",
+                                 "--verbose", "--ads", "asked"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "D");
@@ -17,7 +18,10 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.dumpState, "out.json");
     EXPECT_EQ(r.options.deviceId, "X");
     EXPECT_TRUE(r.options.audio);
+    EXPECT_TRUE(r.options.verbose);
+    EXPECT_EQ(r.options.AdsMode(), "asked");
     EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.audio);
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).options.verbose);
     EXPECT_TRUE(CommandLine::Parse({"-h"}).options.help);
     EXPECT_NE(CommandLine::Usage().find("--help, -h"), std::string::npos);
 }
@@ -36,10 +40,33 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
         {{"--frames"}, "--frames needs a value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--device-id", ""}, "--device-id"},
+        {{"--verbose=1"}, "--verbose takes no value"},
+        {{"--ads", "some"}, "--ads must be fill, nofill, decline or asked, got 'some'"},
     };
     for (auto& c : cases) {
         auto r = CommandLine::Parse(c.args);
         EXPECT_FALSE(r.ok) << c.args[0];
         EXPECT_NE(r.error.find(c.fragment), std::string::npos) << r.error;
     }
+}
+
+// The window's player sees the ads they ask for; a headless run none; --ads says otherwise.
+TEST(CommandLineTest, TheAdsModeDefaultsToAskedInTheWindowAndNofillHeadless) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string mode;
+    };
+    const Case cases[] = {
+        {{}, "asked"},
+        {{"--headless"}, "nofill"},
+        {{"--ads", "fill"}, "fill"},
+        {{"--headless", "--ads=fill"}, "fill"},
+        {{"--headless", "--ads", "asked"}, "asked"},
+    };
+    for (auto& c : cases) {
+        auto r = CommandLine::Parse(c.args);
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.options.AdsMode(), c.mode) << testing::PrintToString(c.args);
+    }
+    EXPECT_NE(CommandLine::Usage().find("--verbose"), std::string::npos);
 }

@@ -95,10 +95,11 @@ TEST(StartUp, ShortHelpPrintsTheOptions) {
     EXPECT_NE(run.output.find("--script"), std::string::npos) << run.output;
 }
 
-TEST(StartUp, TheStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
+// The per-key lines are the services' debug lines: --verbose shows them.
+TEST(StartUp, TheVerboseStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
     TempFolder dir;
     std::ofstream(dir / "remote.json") << R"({"GameRemote": "{\r\n \"CoinGetInReward\": 999,\r\n \"CoinWinMode\": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]\r\n}"})";
-    auto run = RunApp("--headless --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
+    auto run = RunApp("--headless --verbose --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
                       " --dump-state " + (dir / "out.json"));
     ASSERT_EQ(run.status, 0) << run.output;
     std::istringstream lines(run.output);
@@ -113,6 +114,15 @@ TEST(StartUp, TheStartUpLogHasOneLinePerRemoteKeyAndTheDumpHasTheRecords) {
     EXPECT_NE(run.output.find("key GameRemote:{ \"CoinGetInReward\": 999,"), std::string::npos) << run.output;
     auto dump = ReadJson(dir / "out.json");
     EXPECT_EQ(dump["remote"]["GameRemote"]["CoinWinMode"].size(), 16u);
+
+    // Without --verbose: the milestones, and not one debug line, printed or dumped.
+    auto quiet = RunApp("--headless --seconds 1 --data-dir " + (dir / "data") + " --remote-config " + (dir / "remote.json") +
+                        " --dump-state " + (dir / "quiet.json"));
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(quiet.output.find("[debug]"), std::string::npos) << quiet.output;
+    EXPECT_NE(quiet.output.find("[info] Scene loaded: SplashScene"), std::string::npos) << quiet.output;
+    auto quietDump = ReadJson(dir / "quiet.json");
+    for (auto& line : quietDump["log"]) EXPECT_FALSE(line.get<std::string>().starts_with("[debug]"));
 }
 
 TEST(StartUp, RemoteRecordsNestedFiftyThousandLevelsDeepAreRefusedAndTheLiveRecordsStay) {

@@ -28,6 +28,7 @@ struct Reading {
     float countdown, timeScale;
     uint32_t seed;
     bool echo, enabled, headless;
+    engine::LogLevel level;
     int flag;
 
     static Reading Now(int flag) {
@@ -45,6 +46,7 @@ struct Reading {
                 engine::Log::IsEchoing(),
                 engine::Log::IsEnabled(),
                 engine::Application::IsHeadless(),
+                engine::Log::Level(),
                 flag};
     }
     void ExpectEqual(const Reading& o) const {
@@ -62,6 +64,7 @@ struct Reading {
         EXPECT_EQ(echo, o.echo);
         EXPECT_EQ(enabled, o.enabled);
         EXPECT_EQ(headless, o.headless);
+        EXPECT_EQ(level, o.level);
         EXPECT_EQ(flag, o.flag);
     }
 };
@@ -94,6 +97,7 @@ TEST(SettingsGuardTest, PutsEverySettingBackAsItWasBeforeTheFirstChange) {
         settings.LogEcho(!before.echo);
         settings.LogEnabled(!before.enabled);
         settings.Headless(!before.headless);
+        settings.LogLevel(engine::LogLevel::Debug);
         settings.Value(flag, 7);
         EXPECT_EQ(flag, 7);
         EXPECT_EQ(engine::Application::Setting(TestSettings::kDataDir), "/tmp/b");

@@ -156,7 +156,7 @@ TEST_F(EventBusTest, ChangesDuringAPost) {
     EXPECT_EQ(calls, (Calls{"removes b", "c"}));
 }
 
-TEST_F(EventBusTest, WarningsForEventsWithoutListeners) {
+TEST_F(EventBusTest, EventsWithoutListenersAreDebugLines) {
     auto a = Make("a");
     RemoveListener(a.Get(), EventID::PlayerRevive);
     RemoveListener(a.Get(), EventID::MissionCompleled, &Listener::OnEvent);
@@ -166,7 +166,9 @@ TEST_F(EventBusTest, WarningsForEventsWithoutListeners) {
     EXPECT_EQ(log.CountContaining("PostEvent, event : UpdateData, no listener for this event"), 1);
     Listen(a.Get(), EventID::PetClick);
     RemoveListener(a.Get(), EventID::PetClick, &Listener::OnPlain);  // not registered: silent
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+    // Routine, not a problem: debug lines, out of a normal run's output.
+    EXPECT_EQ(log.Count(engine::LogLevel::Debug), 3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     RemoveListener(a.Get(), EventID::PetClick, &Listener::OnEvent);
     EXPECT_FALSE(EventDispatcher::HasListeners(EventID::PetClick));
 }

@@ -7,6 +7,7 @@
 #include "Services/FirebaseRemote.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "engine/services/ads/AdScript.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 
 // One shop screen over a fresh profile, the remote values optionally from a file text (the
@@ -21,6 +22,8 @@ protected:
         }
         GameTool::Shop::RegisterScreens();
         settings.AdMode(TestSettings::kAdsFill);  // the networks load their ads at the start
+        // A returning player's launch, splash ad and all.
+        folder.Write(engine::Preferences::kFileName, R"({"SkipFirstAds":1})");
         StartHome({key, {type, "Screens/" + key}}, kNow);
         auto firebase = Tollvar::FirebaseService::FirebaseRemote::Instance();
         for (int i = 0; i < 20 && !firebase->IsFirebaseGetDataCompleted(); ++i) {

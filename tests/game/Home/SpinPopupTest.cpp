@@ -7,6 +7,7 @@
 #include "Home/Wheel/SpinPopup.h"
 #include "Presentation/Effects/UIParticleSystem.h"
 #include "engine/anim/Animator.h"
+#include "engine/storage/Preferences.h"
 #include "engine/device/LocalClock.h"
 #include "engine/net/Reachability.h"
 #include "engine/services/ads/AdNetwork.h"
@@ -26,6 +27,8 @@ class SpinPopupTest : public HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        // A returning player's launch, splash ad and all.
+        folder.Write(engine::Preferences::kFileName, R"({"SkipFirstAds":1})");
         StartHome({"SpinPopup", {eUIType::Popup, "Screens/SpinPopup"}}, kNow);
     }
     engine::Ref<SpinPopup> Open() {

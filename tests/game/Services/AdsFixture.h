@@ -4,6 +4,7 @@
 #include "Services/ServicesObject.h"
 #include "ServicesFixture.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/storage/Preferences.h"
 #include "engine/services/ads/AdNetwork.h"
 #include "engine/services/ads/AdScript.h"
 #include "engine/time/Time.h"
@@ -21,6 +22,8 @@ protected:
         engine::AdAnswer none = answer;
         none.fill = false;
         for (auto& id : Tollvar::TollvarSettings::Load()->admobAppOpenID) settings.AdUnit(id, none);
+        // A returning player: the first start's own rule (no splash ad at all) has its own test.
+        engine::Preferences::SetInt("SkipFirstAds", 1);
     }
     // A fresh engine over the same data folder, for the next case of a table.
     void Restart() {

@@ -386,3 +386,44 @@ TEST_F(AdsTest, MediationBannerPositionsShowsAndImpressions) {
 }
 
 }  // namespace
+
+// The desktop's own mode shows a full-screen ad only when a player asks for one (a rewarded
+// button); "fill" shows every ad as a phone build does: the returning player's splash ad and the
+// interstitial too.
+TEST_F(AdsTest, OnTheDesktopOnlyAskedForAdsShowWhileFillShowsEveryAdAsAPhoneDoes) {
+    for (std::string mode : {TestSettings::kAdsAsked, TestSettings::kAdsFill}) {
+        SCOPED_TRACE(mode);
+        bool everyAd = mode == TestSettings::kAdsFill;
+        settings.AdMode(mode);
+        engine::AdAnswer quick;
+        quick.loadDelay = 0;
+        settings.AdDefault(quick);
+        StartAds();
+        PumpSeconds(0.5);
+        auto& network = AdNetwork::Mobile();
+        EXPECT_EQ(network.ShownCount(AdFormat::AppOpen), everyAd ? 1 : 0);
+        if (network.ShownAd()) network.CloseShownAd();
+        Pump(3);
+
+        admob->_lastTimeShowInterstitial = -1000;
+        std::vector<bool> interstitial;
+        api->ShowFull([&](bool f) { interstitial.push_back(f); }, LocationTracking::victory_popup);
+        PumpSeconds(1.2);
+        EXPECT_EQ(network.ShownCount(AdFormat::Interstitial), everyAd ? 1 : 0);
+        if (network.ShownAd()) network.CloseShownAd();
+        Pump(3);
+        EXPECT_EQ(interstitial, std::vector<bool>{everyAd});
+
+        std::vector<bool> reward;
+        api->ShowReward([&](bool f) { reward.push_back(f); }, LocationTracking::revive_popup);
+        PumpSeconds(1.2);
+        ASSERT_NE(network.ShownAd(), nullptr);
+        EXPECT_EQ(network.ShownAd()->Format(), AdFormat::Rewarded);
+        PumpSeconds(1.1);  // the countdown
+        ASSERT_TRUE(network.CloseShownAd());
+        PumpSeconds(0.6);
+        EXPECT_EQ(reward, std::vector<bool>{true});
+
+        Restart();
+    }
+}

@@ -136,7 +136,8 @@ TEST_F(RemoteConfigTest, TheProgramDumpsEveryLiveRecordByKey) {
 
 TEST_F(RemoteConfigTest, BytesThatAreNotUtf8InARemoteValueLeaveAValidStateDump) {
     folder.Write("remote.json", "{\"SkinConfig\": \"{\\\"ListTotalSkin\\\": [1,\xFF\"}");
-    auto parsed = app::CommandLine::Parse({"--headless", "--frames", "10", "--data-dir", folder.File("data"),
+    // Verbose: the remote values are logged on the debug lines.
+    auto parsed = app::CommandLine::Parse({"--headless", "--verbose", "--frames", "10", "--data-dir", folder.File("data"),
                                            "--device-id", "d", "--remote-config", folder.File("remote.json"),
                                            "--dump-state", folder.File("dump.json")});
     ASSERT_TRUE(parsed.ok) << parsed.error;
