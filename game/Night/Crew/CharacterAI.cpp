@@ -10,6 +10,7 @@
 #include "Night/Objects/CabinetItem.h"
 #include "Night/Objects/DoorObject.h"
 #include "Night/Objects/Pickups/KeyLevel.h"
+#include "Night/Objects/Race/TargetMoveEndLevel.h"
 #include "Night/Objects/MissionInGameController.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/GameObject.h"
@@ -63,16 +64,35 @@ bool CharacterAI::NearMarker() const {
     return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) < kArrival;
 }
 
+engine::Ref<RoomControl> CharacterAI::CurrentRoom() const {
+    if (!LevelController::IsInstanceValid()) return {};
+    const auto& rooms = LevelController::Instance()->listRoomcontrol;
+    if (currentRoomTarget < 0 || size_t(currentRoomTarget) >= rooms.size()) return {};
+    return rooms[size_t(currentRoomTarget)];
+}
+
 engine::Vector3 CharacterAI::GetPosMove() const {
     if (!LevelController::IsInstanceValid()) return GetTransform()->Position();
     auto level = LevelController::Instance();
     if (Rules().crewRunsRooms) {
-        const auto& rooms = level->listRoomcontrol;
-        if (currentRoomTarget >= 0 && size_t(currentRoomTarget) < rooms.size() && rooms[size_t(currentRoomTarget)] != nullptr)
-            return rooms[size_t(currentRoomTarget)]->GetPosRoom();
+        if (auto room = CurrentRoom()) return room->GetPosRoom();
+        // Past the level's last room only the finish is left.
+        if (level->targetMoveEnd != nullptr) return level->targetMoveEnd->GetTransform()->Position();
     }
     engine::Vector2 cell = level->GetPosRoamingGrid();
     return {cell.x, cell.y, 0};
+}
+
+bool CharacterAI::WayOnOpen() const {
+    auto room = CurrentRoom();
+    return room == nullptr || room->doorRoom == nullptr || !room->doorRoom->opened;
+}
+
+engine::Vector3 CharacterAI::FinishSide() {
+    if (!LevelController::IsInstanceValid() || LevelController::Instance()->targetMoveEnd == nullptr) return GetPosMove();
+    engine::Vector3 end = LevelController::Instance()->targetMoveEnd->GetTransform()->Position();
+    posEndRandom = {end.x + engine::Random::Range(-kRaceSpread, kRaceSpread), end.y};
+    return {posEndRandom.x, posEndRandom.y, 0};
 }
 
 engine::Vector3 CharacterAI::GetPosEscape(engine::Vector3 monster) const {
@@ -124,8 +144,9 @@ void CharacterAI::MoveAI() {
     bool full = currentBox >= totalBox;
     if (!full && NearMarker()) {
         if (Rules().crewRunsRooms) {
-            // The room's door is not listed on the room yet: every room counts as open.
-            SetMarker(GetPosMove());
+            // With the way on open the bot makes for the finish; while its room's door is
+            // closed it waits about the room.
+            SetMarker(WayOnOpen() ? FinishSide() : GetPosMove());
         } else {
             std::vector<engine::Ref<KeyLevel>> keys = CrewLevel::KeysLying();
             bool rush = GamePlayMenu::IsInstanceValid() && GamePlayMenu::Instance()->currentTimeCountdown <= kKeyRushSeconds;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Night/Crew/CharacterManager.h"
+#include "Night/Objects/Race/RoomControl.h"
 #include "engine/nav/PathAgent.h"
 
 namespace Monsters {
@@ -59,7 +60,14 @@ public:
     void MoreTime() override;
 
     void Init();
+    // A point of the bot's room on the race night (the finish past the last room), else a free cell.
     engine::Vector3 GetPosMove() const;
+    // Race night: the room the bot has reached (the room of its highest checkpoint), if the level has it.
+    engine::Ref<RoomControl> CurrentRoom() const;
+    // Race night: the room's door toward the finish stands open, or the room has none.
+    bool WayOnOpen() const;
+    // Race night: a point across the finish, spread along it (kept in posEndRandom).
+    engine::Vector3 FinishSide();
     void CheckDirFace();
     void MoveAI();
     void FindTarget();

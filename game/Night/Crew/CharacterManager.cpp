@@ -291,7 +291,7 @@ void CharacterManager::OnTriggerEnter2D(engine::Collider2D& other) {
     } else if (go->CompareTag("TargetPointRank")) {
         const std::string& name = go->Name();
         if (name == "finish") {
-            if (currentRoomTarget == 4 && isWin) return;  // finished already (the checkpoint may have passed it)
+            if (currentRoomTarget == 4 && isWin) return;  // finished already: another of its colliders got here first
             WinState();
             if (currentRoomTarget != 4) {
                 currentRoomTarget = 4;

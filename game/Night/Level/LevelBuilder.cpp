@@ -51,7 +51,7 @@ void Label(engine::Transform* parent, const std::string& text, Vector2 at, float
 // The race rooms' number plates; the level's objects draw themselves (LevelObjects).
 void Markers(const LevelData& level, engine::Transform* root) {
     for (const LevelMarker& m : level.markers) {
-        if (m.kind != "room") continue;
+        if (m.kind != "room" || m.room == 0) continue;  // the start needs no plate
         ObjectLook::Shape(root, "RoomPlate", "Panel", m.at, {1.6f, 1.2f}, Palette::RoomPlate, "Floor", 3, kWorld);
         Label(root, std::to_string(m.room), m.at, 0.8f, Color::White(), 4);
     }

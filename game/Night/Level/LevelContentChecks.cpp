@@ -6,6 +6,7 @@
 #include "Data/Rules/NightRules.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelGeometry.h"
+#include "Night/Level/LevelObjects.h"
 
 namespace Night {
 namespace {
@@ -60,8 +61,10 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
             report.Add(file, Where(m, i), "stands in a wall at " + at);
         else if (!geometry.Reachable(m.col, m.row))
             report.Add(file, Where(m, i), "cannot be reached from the start point at " + at);
-        if ((m.kind == "room" || m.kind == "checkpoint") && (m.room < 1 || m.room > 4))
-            report.Add(file, Where(m, i), "race room " + std::to_string(m.room) + " is not 1 to 4");
+        if (m.kind == "room" && (m.room < 0 || m.room > 4))
+            report.Add(file, Where(m, i), "race room " + std::to_string(m.room) + " is not 0 to 4");
+        if (m.kind == "checkpoint" && (m.room < 1 || m.room > 4))
+            report.Add(file, Where(m, i), "race checkpoint " + std::to_string(m.room) + " is not 1 to 4");
     }
     // Every night that draws the level from its pool plays it by that night's rules.
     std::vector<const GameTool::NightRules*> nights;
@@ -101,12 +104,20 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
             report.Add(file, "markers", "fewer captain points than the blood night's target");
     }
     if (level.IsRace()) {
-        for (int room = 1; room <= 4; ++room)
+        // A walker's room count (0 at the start, then each checkpoint's number) indexes the
+        // rooms: room 0 is where the race starts, room n lies behind checkpoint n.
+        for (int room = 0; room <= 4; ++room)
             for (const char* kind : {"room", "checkpoint"}) {
+                if (room == 0 && std::string(kind) == "checkpoint") continue;
                 auto all = level.All(kind);
-                if (std::none_of(all.begin(), all.end(), [room](const LevelMarker* m) { return m->room == room; }))
-                    report.Add(file, "markers", std::string("race room ") + std::to_string(room) + " has no " + kind);
+                auto count = std::count_if(all.begin(), all.end(), [room](const LevelMarker* m) { return m->room == room; });
+                std::string what = std::string("race room ") + std::to_string(room);
+                if (count == 0) report.Add(file, "markers", what + " has no " + kind);
+                if (count > 1) report.Add(file, "markers", what + " has " + std::to_string(count) + " " + kind + "s");
             }
+        for (const LevelMarker* room : level.All("room"))
+            if (room->room == 0 && LevelObjects::RoomRows(level, room->row) != LevelObjects::RoomRows(level, start->row))
+                report.Add(file, "markers", "race room 0 is not the start's room");
         if (level.First("finish") == nullptr) report.Add(file, "markers", "the race has no finish");
     }
 }

@@ -14,7 +14,7 @@ struct LevelMarker {
     std::string kind;     // see LevelData for the kinds
     int col = 0, row = 0;  // the cell it stands on
     engine::Vector2 at;   // its world position (the cell's centre)
-    int room = 0;         // "room" and "checkpoint": the race room number 1..4
+    int room = 0;         // "room": the race room 0..4 (0 the start's); "checkpoint": 1..4
     int mission = 0;      // "station": the editor task (MissionIngameName); random stations ignore it
     bool random = false;  // "station": takes a task from the shuffled random list
     std::string item;     // "pickup": "coin" or "diamond"
@@ -36,8 +36,9 @@ struct LevelMarker {
 // (col - width / 2 + 0.5, height / 2 - row - 0.5). Marker kinds: "start" (start and delivery
 // point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
 // spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
-// "mission", "random"), "captain" (blood-night captain points), "room" and "checkpoint" (race
-// rooms 1..4, "room"; a room may scatter "coins"), "machine" ("hits"), "finish" (race finish), "pickup" ("item"),
+// "mission", "random"), "captain" (blood-night captain points), "room" (race rooms 0..4, "room":
+// 0 where the race starts, n behind checkpoint n; a room may scatter "coins"), "checkpoint"
+// (1..4), "machine" ("hits"), "finish" (race finish), "pickup" ("item"),
 // "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
 // stand-alone monsters (Monsters/LevelMonsters.h).
 // Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time

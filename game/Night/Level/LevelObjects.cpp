@@ -1,5 +1,7 @@
 #include "Night/Level/LevelObjects.h"
 
+#include <algorithm>
+
 #include "Data/Tables/ItemsIngameData.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
@@ -52,10 +54,32 @@ std::vector<std::array<int, 4>> LevelObjects::DoorGroups(const LevelData& level)
     return groups;
 }
 
-std::vector<engine::Vector3> LevelObjects::RoomPositions(const LevelData& level, const LevelMarker& room) {
-    int top = room.row, bottom = room.row;
+std::pair<int, int> LevelObjects::RoomRows(const LevelData& level, int row) {
+    int top = row, bottom = row;
     while (top > 0 && IsRoomRow(level, top - 1)) --top;
     while (bottom + 1 < level.height && IsRoomRow(level, bottom + 1)) ++bottom;
+    return {top, bottom};
+}
+
+int LevelObjects::ExitDoor(const LevelData& level, const LevelMarker& room, const std::vector<std::array<int, 4>>& doors) {
+    const LevelMarker* finish = level.First("finish");
+    auto [top, bottom] = RoomRows(level, room.row);
+    if (finish == nullptr || (finish->row >= top && finish->row <= bottom)) return -1;
+    // The passage: the rows between this room and the next one toward the finish.
+    int from = bottom + 1, to = bottom + 1;
+    if (finish->row < top) {
+        from = to = top - 1;
+        while (from > 0 && !IsRoomRow(level, from - 1)) --from;
+    } else {
+        while (to + 1 < level.height && !IsRoomRow(level, to + 1)) ++to;
+    }
+    for (size_t i = 0; i < doors.size(); ++i)
+        if (doors[i][1] >= from && doors[i][3] <= to) return int(i);
+    return -1;
+}
+
+std::vector<engine::Vector3> LevelObjects::RoomPositions(const LevelData& level, const LevelMarker& room) {
+    auto [top, bottom] = RoomRows(level, room.row);
     std::vector<engine::Vector3> out;
     for (int r = top + 1; r < bottom; r += 2)
         for (int c = 1; c + 1 < level.width; c += 2) {
@@ -107,14 +131,29 @@ void LevelObjects::Build(const LevelData& level, engine::Transform* root, LevelC
             RaceCheckpoint::Create(parent, m.at, width, 0);
         }
     }
-    for (const auto& box : DoorGroups(level)) {
+    std::vector<std::array<int, 4>> doors = DoorGroups(level);
+    std::vector<engine::Ref<DoorObject>> built;
+    for (const auto& box : doors) {
         engine::Vector2 a = level.CellCenter(box[0], box[1]), b = level.CellCenter(box[2], box[3]);
         engine::Vector2 size{float(box[2] - box[0] + 1), float(box[3] - box[1] + 1)};
         // A door fills its cells across the passage, a little thinner along it.
         if (size.x >= size.y) size.y = 0.6f; else size.x = 0.6f;
         auto door = DoorObject::Create(parent, {(a.x + b.x) / 2, (a.y + b.y) / 2}, size, level.IsRace(), LevelBuilder::kWallLayer);
         controller.listDoor.push_back(door);
+        built.push_back(door);
     }
+    if (!level.IsRace()) return;
+    // The rooms stand in the list by number (the index a walker's room count reads), each with
+    // its door on toward the finish.
+    auto& rooms = controller.listRoomcontrol;
+    std::stable_sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a->idRoom < b->idRoom; });
+    for (auto& room : rooms)
+        for (const LevelMarker& m : level.markers)
+            if (m.kind == "room" && m.room == room->idRoom) {
+                int exit = ExitDoor(level, m, doors);
+                if (exit >= 0) room->doorRoom = built[size_t(exit)];
+                break;
+            }
 }
 
 }  // namespace Night

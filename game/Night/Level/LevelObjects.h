@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "Night/Level/LevelData.h"
 #include "engine/core/Transform.h"
@@ -17,6 +19,11 @@ public:
     // A race room's free standing positions: every second floor cell of the room's band of rows
     // with floor all around it.
     static std::vector<engine::Vector3> RoomPositions(const LevelData& level, const LevelMarker& room);
+    // The band of room rows (first, last) around a row: the rows at least half floor.
+    static std::pair<int, int> RoomRows(const LevelData& level, int row);
+    // Of the door groups, the one in the passage that leads out of a race room toward the finish;
+    // -1 when the finish lies in the room or that passage has no door.
+    static int ExitDoor(const LevelData& level, const LevelMarker& room, const std::vector<std::array<int, 4>>& doors);
     // The doors' cell groups: connected runs of 'D' cells, as (min col, min row, max col, max row).
     static std::vector<std::array<int, 4>> DoorGroups(const LevelData& level);
 };

@@ -80,7 +80,8 @@ TEST_F(LevelContentTest, SealedRoomsAndMissingRaceRoomsAreReported) {
     std::string all;
     for (const auto& p : report.Problems()) all += p.Line() + "\n";
     EXPECT_NE(all.find("markers[1] (finish): cannot be reached"), std::string::npos) << all;
-    EXPECT_NE(all.find("race room 7 is not 1 to 4"), std::string::npos) << all;
+    EXPECT_NE(all.find("race room 7 is not 0 to 4"), std::string::npos) << all;
+    EXPECT_NE(all.find("race room 0 has no room"), std::string::npos) << all;
     EXPECT_NE(all.find("race room 4 has no checkpoint"), std::string::npos) << all;
     EXPECT_NE(all.find("spawn.3"), std::string::npos) << all;
     EXPECT_NE(all.find("key cells"), std::string::npos) << all;

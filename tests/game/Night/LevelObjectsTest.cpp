@@ -185,7 +185,7 @@ TEST_F(LevelObjectsTest, BloodNightIsWonByCarryingBloodAndTheGaugeRisesBySixths)
 TEST_F(LevelObjectsTest, RaceNightIsFinishedByThePlayerThroughTheCheckpoints) {
     Start(3);
     Seconds(1);
-    ASSERT_EQ(Level()->listRoomcontrol.size(), 4u);
+    ASSERT_EQ(Level()->listRoomcontrol.size(), 5u);  // the start's room and one behind each checkpoint
     std::map<std::string, engine::Vector3> lines;
     for (auto& point : engine::Object::FindObjectsOfType<RaceCheckpoint>(false))
         lines[point->GetGameObject()->Name()] = point->GetTransform()->Position();

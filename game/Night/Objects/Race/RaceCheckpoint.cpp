@@ -1,8 +1,5 @@
 #include "Night/Objects/Race/RaceCheckpoint.h"
 
-#include "Night/Crew/CharacterManager.h"
-#include "Night/GameController.h"
-#include "Night/Hud/GamePlayMenu.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/Tweens.h"
@@ -32,31 +29,7 @@ engine::Ref<RaceCheckpoint> RaceCheckpoint::Create(engine::Transform* parent, en
 }
 
 void RaceCheckpoint::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.GetGameObject()->Tag() != "Player") return;
-    Flash();
-    if (auto figure = other.GetGameObject()->GetComponent<CharacterManager>()) Pass(*figure);
-}
-
-bool RaceCheckpoint::Pass(CharacterManager& figure) {
-    if (figure.isDead || figure.currentRoomTarget >= 4) return false;
-    bool hud = GamePlayMenu::IsInstanceValid();
-    const std::string& name = GetGameObject()->Name();
-    if (name != "finish") {
-        int n = std::atoi(name.c_str());
-        if (n <= figure.currentRoomTarget) return false;
-        figure.currentRoomTarget = n;
-        if (hud) GamePlayMenu::Instance()->UpgradeRanking(figure.id_Player, n);
-        return true;
-    }
-    figure.WinState();
-    figure.isWin = true;
-    figure.currentRoomTarget = 4;
-    if (hud) GamePlayMenu::Instance()->UpgradeRanking(figure.id_Player, 4);
-    if (figure.IsPlayer()) {
-        if (GetTransform()->ChildCount() > 0) GetTransform()->GetChild(0)->GetGameObject()->SetActive(true);
-        if (hud && GameController::IsInstanceValid()) GameController::Instance()->CheckWin(1, 1);
-    }
-    return true;
+    if (other.GetGameObject()->Tag() == "Player") Flash();
 }
 
 void RaceCheckpoint::Flash() {
