@@ -1,49 +1,13 @@
 #pragma once
-#include <cstdint>
-#include <random>
-#include <string>
 #include <vector>
 
-#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Vector2.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/RendererComponent.h"
 
 namespace engine {
 
 class Collider2D;
-
-// One live particle (world space).
-struct Particle {
-    Vector2 position;
-    Vector2 velocity;
-    float age = 0, lifetime = 1;
-    float size = 0.2f;
-    Color startColor = Color::White();
-    uint32_t insideTriggers = 0;  // bit i: inside trigger collider i of the trigger module
-};
-
-// The settings of a particle system, with their defaults.
-struct ParticleSystemDef {
-    float duration = 5;   // seconds of emission per cycle
-    bool looping = true;
-    bool playOnAwake = true;  // from its first update
-    float startLifetime = 1;
-    float startSpeed = 2;
-    float startSize = 0.2f;
-    Color startColor = Color::White();
-    float endAlpha = 0;           // the colour's alpha at the end of a particle's life, times its start alpha
-    float emissionRate = 10;      // particles per second while playing
-    int burstCount = 0;           // particles emitted at once when playing starts
-    int maxParticles = 200;
-    float shapeRadius = 0;        // particles start within this circle around the object
-    float direction = 90;         // degrees, counter-clockwise from +x
-    float spread = 360;           // degrees around the direction
-    Vector2 gravity;              // world units per second squared
-    bool unscaledTime = false;
-    std::string sprite = "Circle";
-    uint32_t seed = 1;
-};
 
 // The particles that entered and left the trigger module's colliders during the last update.
 // Changing a particle through these pointers changes it in the system.
@@ -58,27 +22,24 @@ public:
     virtual void OnParticleTrigger(class ParticleSystem& system, ParticleTriggerEvents& events) = 0;
 };
 
-// A simple particle system: emits from its object while playing (a burst at start and a steady
-// rate), moves particles by their velocity and gravity, fades them over their life and draws each
-// as its sprite. The trigger module tests every particle against up to 32 colliders once an update
+// A world particle system: a ParticleEmitter at its object's position, drawn as the emitter's
+// sprite per particle, faded over each particle's life. The trigger module tests every particle against up to 32 colliders once an update
 // and reports those that entered or left one to the object's IParticleTriggerHandler behaviours.
 class ParticleSystem : public RendererComponent {
 public:
-    ParticleSystem();
+    void Apply(const ParticleSystemDef& def) { emitter_.Apply(def); }
+    const ParticleSystemDef& Def() const { return emitter_.Def(); }
 
-    void Apply(const ParticleSystemDef& def);
-    const ParticleSystemDef& Def() const { return def_; }
-
-    void Play();
+    void Play() { emitter_.Play(Origin()); }
     // Stops emitting; with clear, the live particles go too.
-    void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
-    void Emit(int count);
-    bool IsPlaying() const { return playing_; }
+    void Stop(bool clear = false) { emitter_.Stop(clear); }
+    void Clear() { emitter_.Clear(); }
+    void Emit(int count) { emitter_.Emit(count, Origin()); }
+    bool IsPlaying() const { return emitter_.IsPlaying(); }
     // Playing, or particles still alive.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
-    int ParticleCount() const { return int(particles_.size()); }
-    std::vector<Particle>& Particles() { return particles_; }
+    bool IsAlive() const { return emitter_.IsAlive(); }
+    int ParticleCount() const { return emitter_.ParticleCount(); }
+    std::vector<Particle>& Particles() { return emitter_.Particles(); }
 
     // The trigger module.
     bool triggerEnabled = false;
@@ -94,17 +55,10 @@ protected:
     void Awake() override;
 
 private:
-    void Spawn();
+    Vector2 Origin() const;
     void TestTriggers();
-    float Uniform(float lo, float hi);
 
-    ParticleSystemDef def_;
-    std::vector<Particle> particles_;
-    std::mt19937 random_;
-    bool playing_ = false;
-    bool autoPlayPending_ = false;
-    float time_ = 0;
-    float emitDebt_ = 0;
+    ParticleEmitter emitter_;
 };
 
 }  // namespace engine

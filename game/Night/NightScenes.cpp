@@ -13,7 +13,9 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Night/Level/LevelController.h"
+#include "Night/Objects/Pickups/ItemCollectDisplayController.h"
 #include "Night/Popups/NightPopups.h"
+#include "Presentation/Effects/EffectParticles.h"
 #include "Presentation/World/CameraController.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "Services/FirebaseRemote.h"
@@ -78,6 +80,8 @@ void BuildNightScene() {
 void RegisterScreens() {
     GamePlayMenu::RegisterTemplate();
     LevelController::RegisterTemplates();
+    ItemCollectDisplayController::RegisterTemplate();
+    GameTool::EffectParticles::RegisterTemplates();
     CrewTemplates::RegisterTemplates();
     Monsters::LevelMonsters::RegisterTemplates();
     RegisterPopupTemplates();

@@ -11,6 +11,7 @@
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/CabinetItem.h"
 #include "Night/Objects/MissionInGameController.h"
+#include "Night/Objects/Pickups/ItemCollectDisplayController.h"
 #include "Night/Objects/Pickups/TargetKeyLevel.h"
 #include "Presentation/World/CameraController.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,8 @@ using GameTool::MissionIngameName;
 using S = STATE_ANIM_CHARACTER;
 
 namespace {
+constexpr float kBonusBadgeHeight = 2.2f;  // over the name and the player's arrow
+
 void ShowHideButton(bool show) {
     if (GamePlayMenu::IsInstanceValid())
         if (auto button = GamePlayMenu::Instance()->cabinetHideBtn) button->GetGameObject()->SetActive(show);
@@ -369,11 +372,16 @@ void CharacterControl::DiamondBonus() {
     if (!GameController::IsInstanceValid()) return;
     auto game = GameController::Instance();
     if (!game->HaveCollectDiamond() || engine::Random::Range(0.f, 1.f) > game->percentHaveDiamondCollect) return;
-    // The "+1" display comes with the pickups' ItemCollectDisplay; the diamond counts without it.
-    if (GameTool::PoolingManager::IsInstanceValid() && engine::Templates::Has("Pool/ItemCollectDisplay"))
+    // The "+1" badge over the figure's name; the diamond counts even without it.
+    if (GameTool::PoolingManager::IsInstanceValid())
         if (auto shown = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::ItemCollectDisplay,
-                                                                          GetTransform(), GetTransform()->Position()))
-            shown->GetTransform()->SetLocalPosition({0, 4, 0});
+                                                                          GetTransform(), GetTransform()->Position())) {
+            shown->GetTransform()->SetLocalPosition({0, kBonusBadgeHeight, 0});
+            if (auto badge = shown.As<ItemCollectDisplayController>()) {
+                badge->SetItemDisplay(GameTool::ItemResourceType::Diamond, "+1");
+                badge->ShowEffect();
+            }
+        }
     game->CollectDiamond(1);
 }
 

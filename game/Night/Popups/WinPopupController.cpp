@@ -9,6 +9,7 @@
 #include "Home/Shop/NewSkinPopup.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
+#include "Presentation/Effects/EffectParticles.h"
 #include "Presentation/Effects/RewardFlight.h"
 #include "Night/Popups/ResultWidgets.h"
 #include "Presentation/Rig/MixSkinManager.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiParticleSystem.h"
 
 namespace Night {
 
@@ -37,6 +39,7 @@ using LocationTracking = Tollvar::Analytics::AnalyticID::LocationTracking;
 namespace {
 constexpr float kArrowSpeed = 500;  // canvas units per second
 constexpr float kLimits[WinPopupController::kSlots + 1] = {-400, -240, -80, 80, 240, 400};
+constexpr float kAdButtonY = -440;
 
 void Show(const engine::Ref<engine::Button>& b, bool shown) {
     if (b != nullptr) b->GetGameObject()->SetActive(shown);
@@ -70,6 +73,13 @@ void WinPopupController::RegisterTemplate() {
 void WinPopupController::BuildContent(engine::UiNode content) {
     engine::Ref<WinPopupController> self(this);
     ResultWidgets::Counters(content.GetGameObject()->GetTransform()->Parent());
+    // First in the panel, so that the sparks pass under every label and button.
+    using GameTool::EffectParticles;
+    particleSystems = {
+        EffectParticles::Ui(content, "ConfettiLeft", EffectParticles::Shower(ResultWidgets::kGold, 12, 260, 380, 22), {-300, 480}),
+        EffectParticles::Ui(content, "ConfettiRight", EffectParticles::Shower(ResultWidgets::kDiamond, 12, 260, 380, 22), {300, 480}),
+        EffectParticles::Ui(content, "Sparkle", EffectParticles::Burst(GameTool::Palette::Green, 36, 620, 20, 0.9f), {0, -60}),
+    };
     titleText = ResultWidgets::Title(content, "VICTORY!", -50).Get<engine::Text>();
     playerNameText = ui::Label(content, "PlayerName", "", 44, ResultWidgets::kBody)
                          .Anchor(UiAnchors::Top()).Size({800, 70}).At({0, -190}).Get<engine::Text>();
@@ -120,30 +130,31 @@ void WinPopupController::BuildContent(engine::UiNode content) {
     auto adButton = [&](const char* name, void (WinPopupController::*click)()) {
         auto button = ui::MakeButton(content, name, "", "ButtonGreen", [self, click] {
             if (self != nullptr) (self.Get()->*click)();
-        }, self).Anchor(UiAnchors::Center()).Size({660, 150}).At({0, -410});
+        }, self).Anchor(UiAnchors::Center()).Size({660, 150}).At({0, kAdButtonY});
         ResultWidgets::AdMark(button);
         ui::Label(button, "Text", "CLAIM", 52, engine::Color::White(), engine::TextAnchor::MiddleLeft)
-            .Anchor(UiAnchors::Left()).Size({200, 130}).At({160, 0});
+            .Anchor(UiAnchors::Left()).Size({200, 80}).At({160, 0});
         ui::Panel(button, "CoinIcon", UiAnchors::Left(), {72, 72}, "Icons/Coin").At({370, 0}).RaycastTarget(false);
         ui::Label(button, "Value", "", 52, engine::Color::White(), engine::TextAnchor::MiddleLeft)
-            .Anchor(UiAnchors::Left()).Size({190, 130}).At({455, 0});
+            .Anchor(UiAnchors::Left()).Size({190, 80}).At({455, 0});
         return button;
     };
     auto plain = adButton("RewardCoin", &WinPopupController::RewardCoinButtonClick);
     valueRewardCoinText = plain.Find("Value").Get<engine::Text>();
     rewardCoinButton = plain.Get<engine::Button>();
     auto badge = adButton("RewardCoinDiamond", &WinPopupController::RewardCoinButtonWithDiamonClick);
+    // The badge rides the button's top edge, clear of the amount inside and of the one above.
     auto group = ui::Panel(badge, "DiamondGroup", UiAnchors::TopRight(), {190, 80}, "RoundedRect",
-                           GameTool::Palette::Outline).At({-60, 10});
+                           GameTool::Palette::Outline).At({-60, 50});
     group.RaycastTarget(false);
-    ui::Panel(group, "Icon", UiAnchors::Left(), {56, 56}, "Icons/Diamond").At({40, 0}).RaycastTarget(false);
+    ui::Panel(group, "Icon", UiAnchors::Left(), {56, 56}, "Icons/Diamond").At({16, 0}).RaycastTarget(false);
     valueDiamondBonusText = ui::Label(group, "Value", "", 40, ResultWidgets::kDiamond).Anchor(UiAnchors::Right())
-                                .Size({120, 70}).At({-65, 0}).Get<engine::Text>();
+                                .Size({100, 70}).At({-12, 0}).Get<engine::Text>();
     diamondGroup = group.Handle();
     rewardCoinButtonWithDiamond = badge.Get<engine::Button>();
     noThanksButton = ui::MakeButton(content, "NoThanks", "NO THANKS", "ButtonGrey", [self] {
         if (self != nullptr) self->NoThanksButtonClick();
-    }, self).Anchor(UiAnchors::Center()).Size({440, 120}).At({0, -600}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::Center()).Size({440, 120}).At({0, -620}).Get<engine::Button>();
     // The publisher's other games, under the popup (shown when the remote switch asks for it).
     Tollvar::MoregameScrollController::Build(content, {0, -825}, {960, 270});
     blockClickObj = ResultWidgets::Blocker(content).Handle();
@@ -191,6 +202,10 @@ void WinPopupController::SetupEnable() {
     auto remote = ResultRewards::Remote();
     int night = GameController::Rules().ModeIndex();
     valueCoin = ResultRewards::Entry(remote.CoinWinMode, night, 0, "GameRemote.CoinWinMode");
+    for (auto& system : particleSystems)
+        if (system != nullptr) system->Stop(true);
+    PlayParticles(0);
+    PlayParticles(1);
     bool diamondPlay = false;
     if (Tollvar::FirebaseService::FirebaseRemote::IsInstanceValid())
         if (auto select = Tollvar::FirebaseService::FirebaseRemote::Instance()->GetSelectModeConfig())
@@ -228,6 +243,12 @@ void WinPopupController::WriteMultiplied() {
     if (rewardCoinButtonWithDiamond != nullptr)
         if (auto label = engine::UiNode(rewardCoinButtonWithDiamond->GetGameObject()).Find("Value").Get<engine::Text>())
             label->SetText(text);
+}
+
+void WinPopupController::PlayParticles(size_t index) {
+    if (index >= particleSystems.size() || particleSystems[index] == nullptr) return;
+    particleSystems[index]->Stop(true);
+    particleSystems[index]->Play();
 }
 
 void WinPopupController::MoveArrowSliderVFX() {
@@ -305,7 +326,12 @@ void WinPopupController::CheckSkinVictoryProgress() {
     if (skinCompleteFillProgress != nullptr) {
         engine::Tweens::KillByTarget(skinCompleteFillProgress);
         skinCompleteFillProgress->SetFillAmount(float(a) / float(kMax));
-        engine::Tweens::DOFillAmount(skinCompleteFillProgress, float(a + 1) / float(kMax), 1.f).SetEase(engine::Ease::Linear);
+        engine::Ref<WinPopupController> self(this);
+        engine::Tweens::DOFillAmount(skinCompleteFillProgress, float(a + 1) / float(kMax), 1.f)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([self] {
+                if (self != nullptr) self->PlayParticles(2);
+            });
     }
     RestartRoutine("EffectSkinVictoryProgress", EffectSkinVictoryProgress(current, maximum));
 }
@@ -359,6 +385,7 @@ void WinPopupController::RevealButton(const engine::Ref<engine::Button>& button)
     if (button == nullptr) return;
     auto t = TransformOf(button);
     t->SetLocalScale({2, 2, 1});
+    PlayParticles(2);
     button->GetGameObject()->SetActive(true);
     engine::Ref<WinPopupController> self(this);
     engine::Tweens::DOScale(t, 1.f, 1.f).SetEase(engine::Ease::Linear).OnComplete([self] {

@@ -13,6 +13,7 @@ class Button;
 class Image;
 class SkeletonGraphic;
 class Text;
+class UiParticleSystem;
 }  // namespace engine
 
 namespace Night {
@@ -51,6 +52,8 @@ public:
     engine::Ref<engine::GameObject> skinCompleteProgress;
     engine::Ref<engine::Image> skinCompleteFillProgress;
     engine::Ref<engine::Text> progressValueText;
+    // 0 and 1 play on every show; 2 when an ad button comes up and when the progress fill ends.
+    std::vector<engine::Ref<engine::UiParticleSystem>> particleSystems;
     bool isReward = false;
 
     void Init(const Args& args) override;
@@ -86,6 +89,7 @@ private:
     void RevealButton(const engine::Ref<engine::Button>& button);
     void RewardAd(bool withDiamond);
     void WriteMultiplied();
+    void PlayParticles(size_t index);
     // Pays the coins and the night's diamonds at `place` inside `decision` (which may hold an ad's
     // bonus; `flownBonus` diamonds of it fly first), then flies them; the coins' flight closes.
     void Collect(int coins, Tollvar::Analytics::AnalyticID::LocationTracking place, GameTool::Wallet::Decision decision,

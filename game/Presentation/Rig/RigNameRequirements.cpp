@@ -84,6 +84,7 @@ std::vector<RigNameRequirement> RigNameRequirements::ForGame() {
                    {"fun1", "fun2", "fun3", "here", "hurry", "run", "sad1", "sad2", "sad3", "idle"}, {}, {}});
     all.push_back({"UI/TutorialHand", {"hand_on", "hand_loop", "hand_off"}, {}, {}});
     all.push_back({"UI/GiftBox", {"open"}, {}, {}});
+    all.push_back({"Objects/Key", {"idle"}, {}, PartNames(CharSkinPath::BirdPath, 6)});
     all.push_back({"Modes/Shield", {"spawn", "idle"}, {}, {}});
     all.push_back({"Modes/Flame", {"attack", "idle"}, {}, {}});
     return all;

@@ -12,12 +12,16 @@ void MoregameScrollController::Start() {
     bool show = FirebaseService::FirebaseRemote::IsInstanceValid() &&
                 FirebaseService::FirebaseRemote::Instance()->GetGameRemote()->ShowMoregameVictory;
     if (show) Init();
+    else GetGameObject()->SetActive(false);
 }
 
 void MoregameScrollController::Init() {
     listMoregameScrollSlotControl.clear();
     auto manager = MoregameManager::Instance;
-    if (manager == nullptr || contentRect == nullptr) return;
+    if (manager == nullptr || contentRect == nullptr) {
+        GetGameObject()->SetActive(false);
+        return;
+    }
     moregameInfos = manager->_moregameCanUse;
     for (auto& info : moregameInfos) {
         if (manager->GetTextureWithMoreGameInfor(info) == nullptr) continue;
@@ -36,6 +40,8 @@ void MoregameScrollController::Init() {
         slot->Init(info);
         listMoregameScrollSlotControl.push_back(slot);
     }
+    // An empty row would leave a bare panel under the screen.
+    GetGameObject()->SetActive(!listMoregameScrollSlotControl.empty());
     if (!listMoregameScrollSlotControl.empty())
         SnapTo(engine::Ref<engine::RectTransform>(listMoregameScrollSlotControl.front()->GetGameObject()->GetComponent<engine::RectTransform>()));
 }

@@ -12,7 +12,7 @@ namespace Tollvar {
 
 // The victory popup's row of promoted applications: one slot per application whose icon has
 // arrived, when the remote switch ShowMoregameVictory is on, laid out left to right in a
-// horizontal scroll view.
+// horizontal scroll view. The row hides itself when it has no slot.
 class MoregameScrollController : public engine::Behaviour {
 public:
     static constexpr float kGap = 20;  // canvas units between two slots and at the row's ends

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParticleSystem.h"
 
 using namespace engine;
 
@@ -144,4 +145,35 @@ TEST_F(DrawTest, ALabelThatCannotFitEvenAtItsSmallestSizeDrawsClippedToItsBox) {
     label->SetText("Fits");
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"rect 390,920 300x80", "text Fits 56"})) << "no clip when it fits";
     EXPECT_FALSE(label->Overflows());
+}
+
+// Canvas particles live in their rect transform's space: they draw under the groups above them
+// and move with their screen, while a stopped and cleared system draws nothing.
+TEST_F(DrawTest, CanvasParticlesDrawInTheirScreensSpaceAndAlpha) {
+    UiNode card = Box(canvas, "Card", {540, 960}, {400, 200});
+    card.Get<Image>()->SetEnabled(false);
+    card.Add<CanvasGroup>()->SetAlpha(0.5f);
+    auto node = ui::Group(card, "Sparks").Anchor(UiAnchors::Center()).Size({10, 10}).At({100, -50});
+    auto sparks = node.Add<UiParticleSystem>();
+    ParticleSystemDef def;
+    def.playOnAwake = false;
+    def.looping = false;
+    def.emissionRate = 0;
+    def.burstCount = 2;
+    def.startSpeed = 0;
+    def.startSize = 20;
+    def.startLifetime = 10;
+    def.endAlpha = 1;
+    def.sprite = "Circle";
+    sparks->Apply(def);
+    EXPECT_FALSE(sparks->RaycastTarget());
+    EXPECT_EQ(Drawn(), std::vector<std::string>{}) << "nothing before it plays";
+    sparks->Play();
+    EXPECT_EQ(sparks->ParticleCount(), 2);
+    const std::vector<std::string> twoSparks = {"sprite Circle 630,900 20x20 a50", "sprite Circle 630,900 20x20 a50"};
+    EXPECT_EQ(Drawn(), twoSparks);
+    card.At({340, 960});  // the screen moves: its sparks go with it
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"sprite Circle 430,900 20x20 a50", "sprite Circle 430,900 20x20 a50"}));
+    sparks->Stop(true);
+    EXPECT_EQ(Drawn(), std::vector<std::string>{});
 }

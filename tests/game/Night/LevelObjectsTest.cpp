@@ -4,10 +4,12 @@
 #include "Night/Level/LevelController.h"
 #include "Night/Level/LevelObjects.h"
 #include "Night/Objects/Pickups/CoinIngameController.h"
+#include "Night/Objects/Pickups/ItemCollectDisplayController.h"
 #include "Night/Objects/MachineController.h"
 #include "Night/Objects/Race/RaceCheckpoint.h"
 #include "Night/Objects/RopeControl.h"
 #include "Night/Objects/TriggerScript.h"
+#include "Presentation/Effects/EffectParticles.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -86,6 +88,43 @@ TEST_F(LevelObjectsTest, KeyNightIsWonBySixDeliveriesAndTheVictoryWaitsForTheCam
     EventDispatcher::RemoveListener(EventID::Victory, listener);
 }
 
+// Each key wears the skin of its piece; each delivery bursts the point's collect sparkle, and the
+// player's first-night delivery floats the "+1" diamond badge over the figure for 2 s.
+TEST_F(LevelObjectsTest, KeysWearTheirPieceSkinsAndADeliverySparklesAndShowsTheDiamondBadge) {
+    Start(0);
+    Seconds(1);
+    ASSERT_EQ(Level()->lstKey.size(), 6u);
+    for (auto& key : Level()->lstKey) {
+        ASSERT_NE(key->animationControl, nullptr);
+        auto* skeleton = key->animationControl->rigSkeleton->GetSkeleton();
+        ASSERT_TRUE(skeleton != nullptr && skeleton->GetSkin() != nullptr);
+        EXPECT_EQ(skeleton->GetSkin()->Name(), "Bird/I" + std::to_string(key->GetID()));
+    }
+    auto point = Level()->targetKey;
+    ASSERT_NE(point->collect, nullptr);
+    EXPECT_EQ(point->collect->ParticleCount(), 0);
+    ASSERT_EQ(Game()->percentHaveDiamondCollect, 1.0f);  // the night never won yet: every delivery pays
+    WalkOnto(Level()->lstKey[0]->GetTransform()->Position());
+    BackToStart();
+    WalkOnto(StartPoint());
+    ASSERT_EQ(Game()->currentCollectObject, 1);
+    EXPECT_GT(point->collect->ParticleCount(), 0);
+    EXPECT_EQ(Game()->DiamondValueIngame, 1);
+    auto badge = Player()->GetGameObject()->GetComponentInChildren<ItemCollectDisplayController>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->itemType, GameTool::ItemResourceType::Diamond);
+    EXPECT_EQ(badge->valueItemText->Text(), "+1");
+    EXPECT_EQ(badge->displaySprite->SpriteName(), "Icons/Diamond");
+    EXPECT_GT(badge->GetTransform()->LocalPosition().y, 1.5f);  // over the name
+    EXPECT_EQ(badge->GetTransform()->LocalPosition().x, 0);
+    Seconds(0.5f);
+    EXPECT_GT(badge->GetTransform()->Find("Body")->LocalPosition().y, 0.3f);  // rising
+    Seconds(ItemCollectDisplayController::kShowTime - 0.4f);
+    EXPECT_FALSE(badge->GetGameObject()->ActiveSelf());
+    Seconds(1.0f);
+    EXPECT_EQ(point->collect->ParticleCount(), 0);  // a burst, not a stream
+}
+
 TEST_F(LevelObjectsTest, ADeadFigureDeliversNothingAndTheKeyArrowsFollowTheCountdown) {
     Start(0);
     Seconds(1);
@@ -97,6 +136,7 @@ TEST_F(LevelObjectsTest, ADeadFigureDeliversNothingAndTheKeyArrowsFollowTheCount
     WalkOnto(StartPoint());
     EXPECT_EQ(Player()->keyDrop, key);
     EXPECT_EQ(Game()->currentCollectObject, 0);
+    EXPECT_EQ(Level()->targetKey->collect->ParticleCount(), 0);
     Player()->isDead = false;
     // Above 30 s an arrow stays hidden; from 30 s on the rule shows it; the night's end hides it.
     auto other = Level()->lstKey[1];
@@ -220,11 +260,23 @@ TEST_F(LevelObjectsTest, RaceRoomsScatterTheirCoinsAndThePlayerEarnsWhatABotWoul
     auto coins = engine::Object::FindObjectsOfType<CoinIngameController>(false);
     ASSERT_FALSE(coins.empty());
     int before = Game()->coinValue;
-    WalkOnto(coins[0]->GetTransform()->Position());
+    engine::Vector3 at = coins[0]->GetTransform()->Position();
+    WalkOnto(at);
     EXPECT_TRUE(coins[0]->credited);
     EXPECT_EQ(Game()->coinValue, before + 5);
+    // The player's pickup sparkles where the coin lay, then the sparkle goes back to its pool.
+    auto sparkle = coins[0]->coinVFX;
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->poolName, GameTool::ePrefabPool::VfxCollectCoin);
+    EXPECT_NEAR(sparkle->GetTransform()->Position().x, at.x, 1e-4f);
+    EXPECT_NEAR(sparkle->GetTransform()->Position().y, at.y, 1e-4f);
+    int sparks = 0;
+    for (auto& system : sparkle->GetGameObject()->GetComponentsInChildren<engine::ParticleSystem>()) sparks += system->ParticleCount();
+    EXPECT_GT(sparks, 0);
     Seconds(0.6f);
     EXPECT_FALSE(coins[0]->GetGameObject()->ActiveSelf());
+    Seconds(GameTool::EffectParticles::kCollectCoinLife);
+    EXPECT_FALSE(sparkle->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(LevelObjectsTest, ACoinScatterThatCannotFitPlacesWhatFitsAndLogsTheRest) {

@@ -8,6 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/core/RectTransform.h"
 #include "GameTool/Screens/CanvasPrefManager.h"
 #include "Home/Shop/NewSkinPopup.h"
 #include "NightPopupFixture.h"
@@ -79,10 +83,79 @@ TEST_F(VictoryPopupTest, TheWonKeyNightPlaysTheDeliveryPointsWinEffectOnceTheCam
     EXPECT_FALSE(point->vfx_winstartpoint->ActiveSelf());  // played once
 }
 
-TEST_F(VictoryPopupTest, ThePopupCarriesTheOtherGamesList) {
+TEST_F(VictoryPopupTest, ThePopupCarriesTheOtherGamesListHiddenWhileNoIconHasArrived) {
+    Remote({{"GameRemote", {{"ShowMoregameVictory", true}}}});
     auto popup = Win();
     ASSERT_NE(popup, nullptr);
-    EXPECT_NE(popup->GetGameObject()->GetComponentInChildren<Tollvar::MoregameScrollController>(true), nullptr);
+    auto list = popup->GetGameObject()->GetComponentInChildren<Tollvar::MoregameScrollController>(true);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->listMoregameScrollSlotControl.empty());
+    EXPECT_FALSE(list->GetGameObject()->ActiveInHierarchy());  // no bare panel under the popup
+}
+
+// Confetti on every show; the sparkle when the progress fill ends and again when an ad button
+// comes up (a fresh burst, not the remains of the first).
+TEST_F(VictoryPopupTest, TheParticlesPlayOnShowAtTheEndOfTheFillAndWithTheAdButton) {
+    auto popup = Win();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GE(popup->particleSystems.size(), 3u);
+    auto& systems = popup->particleSystems;
+    EXPECT_TRUE(systems[0]->IsPlaying());
+    EXPECT_TRUE(systems[1]->IsPlaying());
+    EXPECT_FALSE(systems[2]->IsAlive());
+    Pump(30);
+    EXPECT_GT(systems[0]->ParticleCount(), 0);
+    EXPECT_GT(systems[1]->ParticleCount(), 0);
+    ASSERT_TRUE(Until([&] { return popup->skinCompleteProgress->ActiveInHierarchy(); }, 5));
+    EXPECT_FALSE(systems[2]->IsAlive());
+    ASSERT_TRUE(Until([&] { return systems[2]->ParticleCount() > 0; }, 2));
+    EXPECT_FLOAT_EQ(popup->skinCompleteFillProgress->GetFillAmount(), 1.f / 3);
+    EXPECT_FALSE(Shown(popup->rewardCoinButton));
+    ASSERT_TRUE(Until([&] { return Shown(popup->rewardCoinButton); }, 4));
+    ASSERT_GT(systems[2]->ParticleCount(), 0);
+    for (auto& spark : systems[2]->Particles()) EXPECT_LT(spark.age, 0.05f);
+    Shot("VictoryPopupSparkle");
+}
+
+// Every badge of the popup (the bonus-diamond badge and the ad marks) keeps clear of every amount
+// it shows, measured on the laid-out rectangles once the badge button has settled.
+TEST_F(VictoryPopupTest, NoBadgeCoversAnAmount) {
+    Remote({{"GameRemote", {{"DiamondGetInReward", 10}}}});
+    Start(1);
+    Seconds(1);
+    Profile()->SetCountWinShowMoreDiamond(2);  // this show makes the third game end: the badge button
+    Game()->CheckWin(1, 5);
+    Seconds(1.6);
+    auto popup = Screen<WinPopupController>(eUIName::VictoryPopup);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Until([&] { return Shown(popup->noThanksButton); }, 12));
+    ASSERT_TRUE(Shown(popup->rewardCoinButtonWithDiamond));
+    ASSERT_TRUE(popup->diamondGroup->ActiveInHierarchy());
+    Shot("VictoryPopupBadge");
+    std::vector<engine::Ref<engine::GameObject>> badges = {popup->diamondGroup};
+    for (auto& rect : popup->GetGameObject()->GetComponentsInChildren<engine::RectTransform>(true))
+        if (rect->GetGameObject()->Name() == "AdMark") badges.emplace_back(rect->GetGameObject());
+    std::vector<engine::Ref<engine::Text>> amounts = {popup->valueRewardCoinText, popup->valueRewardCoinText2,
+                                                      popup->valueCoinCollectedValueText,
+                                                      popup->valueDiamondCollectedValueText, popup->progressValueText};
+    amounts.push_back(engine::UiNode(popup->rewardCoinButtonWithDiamond->GetGameObject()).Find("Value").Get<engine::Text>());
+    for (auto& slot : popup->listTextSlotSlider) amounts.push_back(slot);
+    ASSERT_GE(badges.size(), 3u);
+    // The badge's own amount keeps clear of its icon.
+    auto bonusIcon = popup->diamondGroup->GetTransform()->Find("Icon")->GetGameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_FALSE(engine::UiPainter::WorldBounds(*bonusIcon).Overlaps(
+        engine::UiPainter::WorldBounds(*popup->valueDiamondBonusText->GetRectTransform())));
+    for (auto& badge : badges) {
+        if (!badge->ActiveInHierarchy()) continue;
+        engine::Rect b = engine::UiPainter::WorldBounds(*badge->GetComponent<engine::RectTransform>());
+        for (auto& amount : amounts) {
+            ASSERT_NE(amount, nullptr);
+            if (!amount->GetGameObject()->ActiveInHierarchy()) continue;
+            engine::Rect a = engine::UiPainter::WorldBounds(*amount->GetRectTransform());
+            EXPECT_FALSE(b.Overlaps(a)) << badge->Name() << " covers " << amount->GetGameObject()->Name() << " ("
+                                        << amount->GetText() << ")";
+        }
+    }
 }
 
 TEST_F(VictoryPopupTest, TheArrowSlotsAndTheirEdges) {

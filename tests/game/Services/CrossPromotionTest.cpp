@@ -142,12 +142,23 @@ TEST_F(CrossPromotionTest, TheVictoryListHasSlotsOnlyForArrivedIconsAndASlotPref
     list->contentRect = view.Find("Viewport/Content").Get<engine::RectTransform>();
     list->Init();
     ASSERT_EQ(list->listMoregameScrollSlotControl.size(), 2u);
+    EXPECT_TRUE(list->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Count("Moregame_Icon_Impr"), 2);
     list->listMoregameScrollSlotControl[0]->SlotButtonClick();
     EXPECT_EQ(engine::UrlOpener::LastOpened(), "https://track.invalid/moon");
     list->listMoregameScrollSlotControl[1]->SlotButtonClick();
     EXPECT_EQ(engine::UrlOpener::LastOpened(), prefix + "com.nc.tower");
     EXPECT_EQ(Count("Moregame_Icon_Click"), 2);
+}
+
+TEST_F(CrossPromotionTest, TheVictoryListHidesItselfWhenNoIconHasArrived) {
+    MoregameScrollSlotController::RegisterTemplate();
+    auto manager = Manager(false);
+    manager->_moregameCanUse = {MoregameInfor{.GameName = "NoIcon", .GameLink = std::string(MoregameManager::StoreLinkPrefix) + "com.nc.none"}};
+    auto list = MoregameScrollController::Build(engine::ui::MakeCanvas("Canvas"), {0, 0}, {960, 270});
+    list->Init();
+    EXPECT_TRUE(list->listMoregameScrollSlotControl.empty());
+    EXPECT_FALSE(list->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(CrossPromotionTest, TheDownloadedPicturesAreWhatTheScreensDraw) {

@@ -2,6 +2,7 @@
 
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Audio/VibrationManager.h"
+#include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/GameController.h"
 #include "Night/Objects/ObjectLook.h"
@@ -52,7 +53,12 @@ void ItemIngameCollectBase::OnTriggerEnter2D(engine::Collider2D& other) {
     if (figure == nullptr) return;
     if (spriteRender != nullptr) spriteRender->SetSortingOrder(5);
     bool player = figure->IsPlayer();
-    if (player && GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectCoin);
+    if (player) {
+        if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectCoin);
+        if (GameTool::PoolingManager::IsInstanceValid())
+            coinVFX = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::VfxCollectCoin, nullptr,
+                                                                      GetTransform()->Position());
+    }
     if (valueText != nullptr) valueText->GetGameObject()->SetActive(true);
     Collect(player);
 }

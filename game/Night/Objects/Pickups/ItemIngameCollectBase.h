@@ -1,4 +1,5 @@
 #pragma once
+#include "GameTool/Pooling/BasePooling.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionHandler2D.h"
@@ -18,6 +19,7 @@ public:
     int ItemValue = 5;
     bool collected = false;
     bool credited = false;
+    engine::Ref<GameTool::BasePooling> coinVFX;  // the last collect sparkle taken from the pool
 
     virtual void SetupStart() { SetValue(5); }
     void SetValue(int v);

@@ -9,9 +9,11 @@
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
+#include "Presentation/Rig/CharSkinPath.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/rig/SkeletonAnimation.h"
 
 namespace Night {
 using GameTool::EventID;
@@ -26,11 +28,17 @@ void KeyLevel::RegisterTemplate() {
         auto key = go->AddComponent<KeyLevel>();
         Transform* t = go->GetTransform();
         ObjectLook::Shape(t, "Glow", "Circle", {0, 0}, {1.3f, 1.3f}, ObjectLook::Key().WithAlpha(0.22f), "Object", 0);
-        ObjectLook::Shape(t, "Outline", "Circle", {0, 0.12f}, {0.62f, 0.62f}, ObjectLook::Outline(), "Object", 1);
-        key->iconDisplayer = ObjectLook::Shape(t, "Icon", "Circle", {0, 0.12f}, {0.52f, 0.52f}, ObjectLook::Key(), "Object", 2);
-        ObjectLook::Shape(t, "Hole", "Circle", {0, 0.12f}, {0.2f, 0.2f}, ObjectLook::Outline(), "Object", 3);
-        ObjectLook::Shape(t, "Blade", "Square", {0, -0.25f}, {0.16f, 0.5f}, ObjectLook::Key(), "Object", 2);
-        ObjectLook::Shape(t, "Bit", "Square", {0.1f, -0.4f}, {0.2f, 0.1f}, ObjectLook::Key(), "Object", 2);
+        auto figure = GameObject::Create("Skeleton", t);
+        auto skeleton = figure->AddComponent<SkeletonAnimation>(kSkeleton);
+        skeleton->SetSortingLayerName("Object");
+        skeleton->SetSortingOrder(1);
+        skeleton->Instance().Initialize(false);
+        key->animationControl = figure->AddComponent<GameTool::RigAnimationController>();
+        key->animationControl->ChangeRigSkeleton(skeleton);
+        key->animationControl->SetAnimation("idle", true, 1);
+        key->iconDisplayer = ObjectLook::Shape(figure->GetTransform(), "Icon", "Circle", {0, 0.14f}, {0.3f, 0.3f},
+                                               Color::White(), "Object", 3);
+        key->iconDisplayer->GetGameObject()->SetActive(false);
         key->keyTextValue = ObjectLook::Label(t, "", {0.42f, 0.42f}, 0.4f, engine::Color::White(), 4);
         // The renderer on the root reports the key entering and leaving the screen.
         auto self = go->AddComponent<SpriteRenderer>();
@@ -50,15 +58,18 @@ void KeyLevel::Init(int id, int) {
     delivered = false;
     carrier = {};
     if (keyTextValue != nullptr) keyTextValue->SetText(std::to_string(id + 1));
-    const GameTool::ItemsIngame* set = nullptr;
+    if (!GamePlayMenu::IsInstanceValid()) return;  // outside the night the key keeps its look
     if (GameTool::GameData::IsInstanceValid()) {
-        const auto& data = GameTool::GameData::Instance()->itemsIngameData;
-        if (GamePlayMenu::IsInstanceValid()) set = &data.SetAt(GamePlayMenu::Instance()->currentCollect);
+        const auto& set = GameTool::GameData::Instance()->itemsIngameData.SetAt(GamePlayMenu::Instance()->currentCollect);
+        // The piece picture sits in the key's bow when the sprite table has it; the gem shows otherwise.
+        bool picture = size_t(id) < set.items.size() && engine::SpriteLibrary::Has(set.items[size_t(id)]);
+        if (iconDisplayer != nullptr) {
+            if (picture) iconDisplayer->SetSprite(set.items[size_t(id)]);
+            iconDisplayer->GetGameObject()->SetActive(picture);
+        }
     }
-    // The piece picture replaces the drawn key when the sprite table has it.
-    if (set != nullptr && size_t(id) < set->items.size() && iconDisplayer != nullptr &&
-        engine::SpriteLibrary::Has(set->items[size_t(id)]))
-        iconDisplayer->SetSprite(set->items[size_t(id)]);
+    if (animationControl != nullptr)
+        animationControl->SetSkin({GameTool::CharSkinPath::PartName(GameTool::CharSkinPath::BirdPath, id)});
 }
 
 void KeyLevel::Start() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include "Presentation/Rig/RigAnimationController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/ICollisionHandler2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,13 +15,18 @@ class CharacterManager;
 class KeyLevel : public engine::Behaviour, public engine::ICollisionHandler2D {
 public:
     int idIcon = 0;  // the key's piece number, 0-based
-    engine::Ref<engine::SpriteRenderer> iconDisplayer;
+    engine::Ref<engine::SpriteRenderer> iconDisplayer;  // the piece picture, when the sprite table has one
+    engine::Ref<GameTool::RigAnimationController> animationControl;  // the key's skeleton ("Objects/Key")
     engine::Ref<engine::TextMesh> keyTextValue;
     engine::Ref<engine::GameObject> waypoint;  // the key's off-screen arrow
     engine::Ref<CharacterManager> carrier;     // who carries it (null while it lies free)
     engine::Ref<engine::GameObject> carryMark;  // the key drawn over its carrier's head
     bool delivered = false;
 
+    static constexpr const char* kSkeleton = "Objects/Key";
+
+    // Takes piece `id` (the second argument is unused): its picture and its "Bird/I<id>" skin, in
+    // the night scene.
     virtual void Init(int id, int totalBox);
     int GetID() const { return idIcon; }
     virtual void ShowWayPoint(bool show);

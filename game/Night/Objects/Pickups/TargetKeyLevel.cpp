@@ -8,6 +8,7 @@
 #include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
+#include "Presentation/Effects/EffectParticles.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -56,6 +57,9 @@ engine::Ref<TargetKeyLevel> TargetKeyLevel::Create(engine::Transform* parent, en
     ObjectLook::Shape(bloodLook->GetTransform(), "GaugeBack", "Square", {0, 1.1f}, {1.3f, 1.3f}, ObjectLook::Outline(), "Object", 5);
     point->fillZelmoSpriteRender = ObjectLook::Shape(bloodLook->GetTransform(), "Gauge", "Square", {0, 0.5f},
                                                      {1.1f, 0.5f}, ObjectLook::Blood(), "Object", 6);
+    // The delivery sparkle, over the ring and under the picture board.
+    point->collect = GameTool::EffectParticles::World(
+        t, "Collect", GameTool::EffectParticles::Burst(ObjectLook::Key(), 24, 3.2f, 0.2f, 0.7f), {0, 0}, "Object", 4);
     auto win = GameObject::Create("WinVFX", t);
     point->vfx_winstartpoint = win;
     ObjectLook::Shape(win->GetTransform(), "Burst", "Ring", {0, 0}, {3.2f, 3.2f}, ObjectLook::Busy(), "Object", 7);
@@ -152,6 +156,7 @@ bool TargetKeyLevel::Deliver(CharacterManager& figure) {
     if (night.objective == Objective::Keys && figure.keyDrop != nullptr) {
         engine::Ref<KeyLevel> key = figure.keyDrop;
         int id = key->GetID();
+        PlayCollect();
         bool shown = false;
         if (GamePlayMenu::IsInstanceValid())
             for (auto& slot : GamePlayMenu::Instance()->slotItemList) {
@@ -172,6 +177,7 @@ bool TargetKeyLevel::Deliver(CharacterManager& figure) {
         figure.KeyCollect();
     } else if (night.objective == Objective::Blood && figure.isGetBlood) {
         ++currentBloodCount;
+        PlayCollect();
         ++delivered;
         if (GamePlayMenu::IsInstanceValid()) {
             GamePlayMenu::Instance()->SetItemDisplayIngame(1, total);
@@ -186,14 +192,14 @@ bool TargetKeyLevel::Deliver(CharacterManager& figure) {
     } else {
         return false;
     }
-    // The collect flash on the ring.
-    if (progressFill != nullptr) {
-        engine::Ref<engine::Transform> fill(progressFill->GetTransform());
-        engine::Tweens::KillByTarget(fill, true);
-        engine::Tweens::DOPunchScale(fill, {0.3f, 0.3f, 0}, 0.3f);
-    }
     AfterPlayerDelivery(figure);
     return true;
+}
+
+void TargetKeyLevel::PlayCollect() {
+    if (collect == nullptr) return;
+    collect->Stop(true);
+    collect->Play();
 }
 
 void TargetKeyLevel::AfterPlayerDelivery(const CharacterManager& figure) {

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
 #include "engine/physics/ICollisionHandler2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Night {
@@ -23,6 +24,7 @@ public:
     int currCollect = 0;
     int currentBloodCount = -1;
     engine::Ref<engine::SpriteRenderer> progressFill;  // the ring's inner disc, filling as keys arrive
+    engine::Ref<engine::ParticleSystem> collect;  // played at every delivery
     engine::Ref<engine::GameObject> vfx_winstartpoint;
     engine::Ref<engine::SpriteRenderer> spr_iconwin;
     int delivered = 0;  // keys or blood taken here this night
@@ -49,6 +51,7 @@ protected:
 private:
     void OnSetupItemIngame();
     void ShowProgress();
+    void PlayCollect();
     void AfterPlayerDelivery(const CharacterManager& figure);
     bool listening_ = false;
 };
