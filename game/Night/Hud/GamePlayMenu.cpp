@@ -133,7 +133,7 @@ void GamePlayMenu::RegisterTemplate() {
         hud->alivePanelContent = Ref<Transform>(static_cast<Transform*>(alive));
 
         // Race ranking, in place of the alive panel.
-        auto rank = ui::Group(root, "RankPanel").Anchor(UiAnchors::TopRight()).Size({330, 420}).At({-kMargin, -kMargin - 150});
+        auto rank = ui::Group(root, "RankPanel").Anchor(UiAnchors::TopRight()).Size({370, 420}).At({-kMargin, -kMargin - 150});
         hud->rankPanel = rank.Handle();
         auto content = ui::Group(rank, "Content");
         hud->contentRanking = Ref<Transform>(static_cast<Transform*>(content));
@@ -263,7 +263,10 @@ void GamePlayMenu::EffectCountdownTimeUp() {
     engine::Tweens::DOScale(t, 1.2f, 0.5f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
     // A white flash that burns back to red in half a second: the digits rest red under 10 s.
     txtTimeGame->SetColor(Color::White());
-    engine::Tweens::DOColor(txtTimeGame, GameTool::Palette::Red, 0.5f).SetEase(engine::Ease::Linear);
+    engine::Ref<engine::Text> text = txtTimeGame;
+    engine::Tweens::DOColor(text, GameTool::Palette::Red, 0.5f).SetEase(engine::Ease::Linear).OnComplete([text] {
+        if (text != nullptr) text->SetColor(GameTool::Palette::Red);  // exactly the look's red
+    });
 }
 
 void GamePlayMenu::DressPreview() {

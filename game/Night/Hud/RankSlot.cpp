@@ -52,7 +52,7 @@ nlohmann::ordered_json RankSlot::DumpEntry() const {
 
 engine::Ref<RankSlot> RankSlot::Create(engine::Transform* parent, const std::string& name) {
     using namespace engine;
-    auto row = ui::Panel(parent, name, UiAnchors::TopLeft(), {330, 52}, "Hud/RankAI");
+    auto row = ui::Panel(parent, name, UiAnchors::TopLeft(), {370, 52}, "Hud/RankAI");
     auto slot = row.Add<RankSlot>();
     slot->slotImg = row.Get<Image>();
     auto medal = ui::Panel(row, "RankPanel", UiAnchors::Right(), {34, 34}, "Hud/RankMedal").At({-26, 0}).RaycastTarget(false);

@@ -6,6 +6,8 @@
 #include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -29,6 +31,11 @@ std::string TaskSprite(int task) {
     return GameTool::GameData::Instance()->missionIngameData.MissionAt(static_cast<GameTool::MissionIngameName>(task)).normalSprite;
 }
 
+bool InTutorial() {
+    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
+    return scene != nullptr && scene->Name() == "TutorialScene";
+}
+
 const char* StateName(SlotItemsIngame::State s) {
     switch (s) {
         case SlotItemsIngame::State::Waiting: return "waiting";
@@ -42,6 +49,12 @@ const char* StateName(SlotItemsIngame::State s) {
 
 void SlotItemsIngame::InitData(int collection, int value) {
     idSlot = value;
+    if (InTutorial()) {
+        // The tutorial names its collection: 1 its tasks, 0 the pieces of the first set.
+        if (collection == 1) Show(TaskSprite(value), 0.8f);
+        else if (collection == 0) Show(ItemSprite(0, value), 0.35f);
+        return;
+    }
     using Objective = GameTool::NightRules::Objective;
     Objective objective = GameController::Rules().objective;
     if (objective == Objective::Keys || objective == Objective::Blood)
@@ -79,7 +92,7 @@ void SlotItemsIngame::FadeTo(float alpha) {
     if (icon != nullptr) engine::Tweens::DOFade(icon, alpha, kFade);
 }
 
-float SlotItemsIngame::Alpha() const { return icon != nullptr ? icon->GetColor().a : 0; }
+float SlotItemsIngame::IconAlpha() const { return icon != nullptr ? icon->GetColor().a : 0; }
 
 nlohmann::ordered_json SlotItemsIngame::DumpEntry() const {
     return {{"slot", idSlot}, {"icon", IconName()}, {"state", StateName(state_)}, {"alpha", std::round(double(targetAlpha_) * 100) / 100},

@@ -24,8 +24,10 @@ public:
     void InitDataCollect(int collection, int id);
     void UpdateStateItemCollect();
     void UpdateStateMission();
-    float Alpha() const;
-    float TargetAlpha() const { return targetAlpha_; }
+    // The slot's alpha: where its icon rests once the running fade (0.2 s) ends.
+    float Alpha() const { return targetAlpha_; }
+    // What the icon shows this frame.
+    float IconAlpha() const;
     State GetState() const { return state_; }
     std::string IconName() const { return icon != nullptr ? icon->SpriteName() : std::string(); }
     nlohmann::ordered_json DumpEntry() const;

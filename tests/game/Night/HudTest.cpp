@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/InputFeed.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "GameTool/Events/EventDispatcher.h"
@@ -62,16 +63,20 @@ TEST_F(HudTest, KeyNightSlotsShowTheDrawnSetAndTheCrewSkins) {
         EXPECT_EQ(items[i]["icon"], set.items[i]);
         EXPECT_TRUE(engine::SpriteLibrary::Has(set.items[i]));
         EXPECT_EQ(items[i]["state"], "waiting");
-        EXPECT_FLOAT_EQ(hud->slotItemList[i]->Alpha(), 0.35f);
+        EXPECT_FLOAT_EQ(hud->slotItemList[i]->IconAlpha(), 0.35f);
     }
     auto slot = hud->slotItemList[2];
     EXPECT_EQ(slot->icon->GetGameObject()->GetRectTransform()->SizeDelta(), slot->sizeOriginal);
     slot->UpdateStateItemCollect();
-    Seconds(0.15f);
+    EXPECT_FLOAT_EQ(slot->Alpha(), 1);  // where it goes
+    Seconds(0.1f);
+    EXPECT_GT(slot->IconAlpha(), 0.4f);
+    EXPECT_LT(slot->IconAlpha(), 0.95f);  // on its way, in 0.2 s
+    Seconds(0.05f);
     EXPECT_GT(slot->icon->GetTransform()->LocalScale().x, 1.2f);
     Seconds(0.35f);
     EXPECT_FLOAT_EQ(slot->icon->GetTransform()->LocalScale().x, 1);
-    EXPECT_FLOAT_EQ(slot->Alpha(), 1);
+    EXPECT_FLOAT_EQ(slot->IconAlpha(), 1);
     EXPECT_EQ(HudDump()["items"][2]["state"], "collected");
 
     // Player and crew-mates wear player skins here: their icons come from the player-skin table.
@@ -131,11 +136,11 @@ TEST_F(HudTest, TaskNightSlotsAndTheFinishedTaskRow) {
         auto task = static_cast<GameTool::MissionIngameName>(stations[i].mission);
         EXPECT_EQ(items[i]["icon"], Data().missionIngameData.MissionAt(task).normalSprite);
         EXPECT_TRUE(engine::SpriteLibrary::Has(items[i]["icon"].get<std::string>())) << items[i];
-        EXPECT_FLOAT_EQ(hud->slotItemList[i]->Alpha(), 0.8f);
+        EXPECT_FLOAT_EQ(hud->slotItemList[i]->IconAlpha(), 0.8f);
     }
     hud->slotItemList[3]->UpdateStateMission();
     Seconds(0.3f);
-    EXPECT_FLOAT_EQ(hud->slotItemList[3]->Alpha(), 0.5f);
+    EXPECT_FLOAT_EQ(hud->slotItemList[3]->IconAlpha(), 0.5f);
     EXPECT_EQ(HudDump()["items"][3]["state"], "done");
     EXPECT_TRUE(HudDump()["items"][3]["check"]);
 
@@ -166,8 +171,28 @@ TEST_F(HudTest, CollectSlotShowsTheItemOfTheSet) {
     slot->InitDataCollect(1, 2);
     Seconds(0.3f);
     EXPECT_EQ(slot->IconName(), Data().itemsIngameData.SetAt(1).items[2]);
-    EXPECT_FLOAT_EQ(slot->Alpha(), 0.8f);
+    EXPECT_FLOAT_EQ(slot->IconAlpha(), 0.8f);
     EXPECT_EQ(slot->icon->GetGameObject()->GetRectTransform()->SizeDelta(), slot->sizeOriginal);
+}
+
+// In the tutorial the slot follows the tutorial's collections whatever the night.
+TEST_F(HudTest, TutorialSlotsFollowTheTutorialCollections) {
+    GameTool::RegisterGameScenes();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("TutorialScene"));
+    Frames(1);
+    auto canvas = engine::ui::MakeCanvas("Canvas");
+    auto slot = SlotItemsIngame::Create(canvas, 0);
+    slot->InitData(1, int(GameTool::MissionIngameName::Wiring));
+    Seconds(0.3f);
+    EXPECT_EQ(slot->IconName(), Data().missionIngameData.MissionAt(GameTool::MissionIngameName::Wiring).normalSprite);
+    EXPECT_FLOAT_EQ(slot->IconAlpha(), 0.8f);
+    slot->InitData(0, 2);
+    Seconds(0.3f);
+    EXPECT_EQ(slot->IconName(), Data().itemsIngameData.SetAt(0).items[2]);
+    EXPECT_FLOAT_EQ(slot->IconAlpha(), 0.35f);
+    slot->InitData(2, 4);  // no such collection: the look stays
+    Seconds(0.3f);
+    EXPECT_EQ(slot->IconName(), Data().itemsIngameData.SetAt(0).items[2]);
 }
 
 // Ranking lines: the player's own frame, the others' frame, a medal in the top three.
