@@ -320,8 +320,9 @@ void GameController::RegisterDumpSection() {
             j["text"] = hud->txtTimeGame != nullptr ? hud->txtTimeGame->GetText() : "";
             nlohmann::ordered_json ranking = nlohmann::ordered_json::array();
             for (auto& row : hud->listRanking)
-                if (row != nullptr) ranking.push_back({{"id", row->id_player}, {"rank", row->currentRank}, {"name", row->currentName}});
+                if (row != nullptr) ranking.push_back(row->DumpEntry());
             j["ranking"] = ranking;
+            j["hud"] = hud->DumpEntry();
         }
         j["objective"] = game->currentCollectObject;
         j["target"] = NightTarget();

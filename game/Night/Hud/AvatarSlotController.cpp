@@ -1,27 +1,31 @@
 #include "Night/Hud/AvatarSlotController.h"
 
+#include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Palette.h"
 #include "Night/GameController.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace Night {
 namespace {
-// The avatar tint by skin: the crew's body colours stand in for the skin icons.
-engine::Color SkinTint(int skin) {
-    static const engine::Color tints[] = {
-        GameTool::Palette::Red, GameTool::Palette::Diamond,
-        GameTool::Palette::Green, GameTool::Palette::Gold,
-        engine::Color::FromBytes(0xB0, 0x7C, 0xF0), engine::Color::FromBytes(0xF0, 0x8A, 0xC0),
-        engine::Color::FromBytes(0xF2, 0x9A, 0x3A), engine::Color::FromBytes(0xE6, 0xE6, 0xE6)};
-    return tints[size_t(std::abs(skin)) % std::size(tints)];
+constexpr float kTint = 0.5f;
+const engine::Color kLost{0.5f, 0.5f, 0.5f, 1};
+
+std::string SkinIcon(int idSkin, bool playerSet) {
+    if (!GameTool::GameData::IsInstanceValid()) return {};
+    const auto& skins = GameTool::GameData::Instance()->skinResourceData;
+    return (playerSet ? skins.SkinAt(idSkin) : skins.BotSkinAt(idSkin)).icon;
 }
 }  // namespace
 
-void AvatarSlotController::InitData(int id, int idSkin, bool) {
+void AvatarSlotController::InitData(int id, int idSkin, bool bothasskin) {
     idChar = id;
-    if (avatar != nullptr) avatar->SetColor(SkinTint(idSkin));
-    if (border != nullptr) border->SetColor(GameTool::Palette::Green);
+    if (border != nullptr) border->SetSprite(alive);
+    if (avatar != nullptr) {
+        std::string icon = SkinIcon(idSkin, idChar == 0 || bothasskin);
+        if (!icon.empty()) avatar->SetSprite(icon);
+    }
     bool carries = GameController::Rules().carriesItem;
     if (txtItemCollectValue != nullptr) txtItemCollectValue->GetGameObject()->SetActive(carries);
 }
@@ -35,8 +39,9 @@ void AvatarSlotController::UpdateState(bool death, int value) {
             txtItemCollectValue->SetText("x0");
             txtItemCollectValue->GetGameObject()->SetActive(false);
         }
-        if (border != nullptr) border->SetColor(GameTool::Palette::Grey);
-        if (avatar != nullptr) avatar->SetColor({0.5f, 0.5f, 0.5f, 1});
+        if (border != nullptr) border->SetSprite(unalive);
+        if (tweenAnim != nullptr) tweenAnim->Restart();
+        if (avatar != nullptr) engine::Tweens::DOColor(avatar, kLost, kTint);
         if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::Remove);
         return;
     }
@@ -46,21 +51,38 @@ void AvatarSlotController::UpdateState(bool death, int value) {
         txtItemCollectValue->GetGameObject()->SetActive(true);
         txtItemCollectValue->SetText("x" + std::to_string(totalValue));
     }
-    if (border != nullptr) border->SetColor(GameTool::Palette::Green);
+    if (border != nullptr) border->SetSprite(alive);
+    if (avatar != nullptr) engine::Tweens::DOColor(avatar, engine::Color::White(), kTint);
+}
+
+nlohmann::ordered_json AvatarSlotController::DumpEntry() const {
+    bool counted = txtItemCollectValue != nullptr && txtItemCollectValue->GetGameObject()->ActiveSelf();
+    return {{"id", idChar},
+            {"avatar", avatar != nullptr ? avatar->SpriteName() : ""},
+            {"border", border != nullptr ? border->SpriteName() : ""},
+            {"state", dead ? "dead" : "alive"},
+            {"count", counted ? nlohmann::ordered_json(txtItemCollectValue->GetText()) : nlohmann::ordered_json()}};
 }
 
 engine::Ref<AvatarSlotController> AvatarSlotController::Create(engine::Transform* parent, int index) {
     using namespace engine;
-    auto frame = ui::Panel(parent, "AvatarSlot" + std::to_string(index), UiAnchors::TopRight(), {96, 96}, "Circle")
+    auto frame = ui::Group(parent, "AvatarSlot" + std::to_string(index)).Anchor(UiAnchors::TopRight()).Size({96, 96})
                      .At({-8 - float(index % 3) * 104, -8 - float(index / 3) * 104});
     auto slot = frame.Add<AvatarSlotController>();
-    slot->border = frame.Get<Image>();
-    slot->avatar = ui::Panel(frame, "Avatar", UiAnchors::Center(), {80, 80}, "Circle").RaycastTarget(false).Get<Image>();
+    slot->avatar = ui::Panel(frame, "Avatar", UiAnchors::Center(), {76, 76}, "Circle").RaycastTarget(false).Get<Image>();
+    slot->border = ui::Panel(frame, "Border", UiAnchors::Center(), {96, 96}, slot->alive).RaycastTarget(false).Get<Image>();
     auto cross = ui::Label(frame, "X", "X", 64, GameTool::Palette::Red);
+    cross.Get<Text>()->SetFontStyle(FontStyle::Bold);
     slot->xIconObj = cross.Handle();
     cross.Active(false);
     slot->txtItemCollectValue =
         ui::Label(frame, "Count", "x0", 30, Color::White()).Anchor(UiAnchors::Bottom()).Size({96, 36}).At({0, -4}).Get<Text>();
+    // The loss shakes the slot once.
+    slot->tweenAnim = frame.Add<TweenAnimation>();
+    slot->tweenAnim->SetAutoPlay(false);
+    slot->tweenAnim->SetRecipe([](GameObject& go) {
+        return Tweens::DOPunchScale(Ref<Transform>(go.GetTransform()), {0.25f, 0.25f, 0}, 0.4f);
+    });
     return slot;
 }
 

@@ -13,6 +13,12 @@ void ControlButtonPlayer::Start() {
     GameTool::EventDispatcher::RegisterListener(GameTool::EventID::SkillDummy,
                                                 GameTool::EventCallback::Bind(this, &ControlButtonPlayer::OnSkillDummy));
     listening_ = true;
+    if (GameController::IsInstanceValid()) gameControl = GameController::Instance();
+    buttonScale = GetGameObject()->GetComponent<GameTool::ButtonScaler>();
+}
+
+void ControlButtonPlayer::SetPressEffect(bool on) {
+    if (buttonScale != nullptr) buttonScale->SetEnabled(on);
 }
 
 void ControlButtonPlayer::OnDestroy() {
@@ -26,8 +32,9 @@ bool ControlButtonPlayer::CoolingDown() const {
 }
 
 void ControlButtonPlayer::OnPointerDown() {
-    if (!GameController::IsInstanceValid()) return;
-    auto game = GameController::Instance();
+    if (gameControl == nullptr && GameController::IsInstanceValid()) gameControl = GameController::Instance();
+    auto game = gameControl;
+    if (game == nullptr) return;
     switch (type_buttoncontrol) {
         case TYPE_BUTTONCONTROL::MISSION:
             ++presses;
@@ -56,6 +63,7 @@ void ControlButtonPlayer::OnPointerDown() {
 void ControlButtonPlayer::StartCooldown() {
     // A button without an overlay or a cooldown length has no cooldown to show.
     if (coundownOriginal <= 0 || countdownPanel == nullptr) return;
+    SetPressEffect(false);
     currentCountDown = coundownOriginal;
     if (txtTimeCountdown != nullptr) txtTimeCountdown->SetText(std::to_string(int(coundownOriginal)));
     countdownPanel->SetFillAmount(1);
@@ -67,7 +75,9 @@ void ControlButtonPlayer::Update() {
     currentCountDown -= engine::Time::DeltaTime();
     countdownPanel->SetFillAmount(std::max(currentCountDown, 0.f) / coundownOriginal);
     if (txtTimeCountdown != nullptr) txtTimeCountdown->SetText(std::to_string(int(std::trunc(std::max(currentCountDown, 0.f)))));
-    if (currentCountDown <= 0) countdownPanel->GetGameObject()->SetActive(false);
+    if (currentCountDown > 0) return;
+    countdownPanel->GetGameObject()->SetActive(false);
+    SetPressEffect(true);
 }
 
 }  // namespace Night

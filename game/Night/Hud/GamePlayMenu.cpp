@@ -1,9 +1,14 @@
 #include "Night/Hud/GamePlayMenu.h"
 
+#include <cmath>
+
 #include "Data/Profile/GameData.h"
 #include "GameTool/AbbrevationUtility.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Palette.h"
+#include "GameTool/Screens/ButtonScaler.h"
+#include "Presentation/Rig/CharacterAnimState.h"
+#include "Presentation/Rig/MixSkinManager.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "GameTool/Audio/VibrationManager.h"
@@ -36,6 +41,8 @@ engine::Ref<engine::Button> ActionButton(engine::Transform* parent, const char* 
     auto node = ui::MakeButton(parent, name, "", "ButtonRound").Anchor(UiAnchors::BottomRight()).Size({190, 190}).At(at);
     node.SetColor(color);
     ui::Label(node, "Text", label, 36, GameTool::Palette::Ink).Get<Text>()->SetFontStyle(FontStyle::Bold);
+    auto scaler = node.Add<GameTool::ButtonScaler>();
+    scaler->endScale = {0.9f, 0.9f, 1};
     auto control = node.Add<ControlButtonPlayer>();
     control->type_buttoncontrol = kind;
     control->coundownOriginal = cooldown;
@@ -48,12 +55,22 @@ engine::Ref<engine::Button> ActionButton(engine::Transform* parent, const char* 
         control->txtTimeCountdown = ui::Label(overlay, "Seconds", "", 60, Color::White()).Get<Text>();
         overlay.Active(false);
     }
-    auto button = node.Get<Button>();
-    Ref<ControlButtonPlayer> ref = control;
-    button->onClick.AddListener([ref] {
-        if (ref != nullptr) ref->OnPointerDown();
-    }, Ref<Object>(control));
-    return button;
+    // The button acts as the finger goes down (ControlButtonPlayer), not on the release.
+    return node.Get<Button>();
+}
+
+// A gear: the ring, eight teeth round it and the hub.
+void GearIcon(engine::Transform* parent) {
+    using namespace engine;
+    auto gear = ui::Group(parent, "Gear").Anchor(UiAnchors::Center()).Size({96, 96});
+    for (int i = 0; i < 8; ++i) {
+        float a = float(i) * 3.14159265f / 4;
+        auto tooth = ui::Panel(gear, "Tooth" + std::to_string(i), UiAnchors::Center(), {22, 22}, "Hud/GearTooth")
+                         .At({std::cos(a) * 38, std::sin(a) * 38}).RaycastTarget(false);
+        tooth.GetGameObject()->GetTransform()->SetLocalRotation(float(i) * 45);
+    }
+    ui::Panel(gear, "Ring", UiAnchors::Center(), {72, 72}, "Gear").RaycastTarget(false);
+    ui::Panel(gear, "Hub", UiAnchors::Center(), {24, 24}, "Circle", GameTool::Palette::Night).RaycastTarget(false);
 }
 }  // namespace
 
@@ -80,6 +97,11 @@ void GamePlayMenu::RegisterTemplate() {
                          .At({kMargin, -kMargin - 220});
         hud->itemDisplayIngame = badge.Handle();
         hud->txtItemDisplay = ui::Label(badge, "Value", "0/6", 56, GameTool::Palette::Gold).Get<Text>();
+        hud->itemDisplayTween = badge.Add<TweenAnimation>();
+        hud->itemDisplayTween->SetAutoPlay(false);
+        hud->itemDisplayTween->SetRecipe([](GameObject& go) {
+            return Tweens::DOScale(Ref<Transform>(go.GetTransform()), 1.25f, 0.15f).SetLoops(2, LoopType::Yoyo);
+        });
         badge.Active(false);
 
         // The task panel, under the objective panel (rows only when a caller asks for them).
@@ -93,15 +115,25 @@ void GamePlayMenu::RegisterTemplate() {
         hud->btnTaskClick->GetGameObject()->SetActive(false);
 
         // Settings, top right; the alive panel below it.
-        hud->settingButton = ui::MakeButton(root, "SettingButton", "II", "Button", [] {
+        // The night runs on behind the settings popup: the button shows settings, not a pause.
+        auto setting = ui::MakeButton(root, "SettingButton", "", "ButtonGrey", [] {
             if (GamePlayMenu::IsInstanceValid()) GamePlayMenu::Instance()->OpenSettingPopup();
-        }, owner).Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-kMargin, -kMargin}).Get<Button>();
+        }, owner).Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-kMargin, -kMargin});
+        GearIcon(setting);
+        hud->settingButton = setting.Get<Button>();
+
+        // The player's own figure in its skin, beside the settings.
+        auto preview = ui::Panel(root, "PlayerPreview", UiAnchors::TopRight(), {120, 120}, "Hud/ItemSlot")
+                           .At({-kMargin - 140, -kMargin}).RaycastTarget(false);
+        auto figure = ui::Group(preview, "CharacterCrewling").Anchor(UiAnchors::Bottom()).Size({10, 10}).At({0, 14});
+        hud->characterCrewling = figure.Add<SkeletonGraphic>("Crew/Character");
+        hud->characterCrewling->SetUnitScale(80);
         auto alive = ui::Group(root, "AlivePanel").Anchor(UiAnchors::TopRight()).Size({330, 220}).At({-kMargin, -kMargin - 150});
         hud->alivePanel = alive.Handle();
         hud->alivePanelContent = Ref<Transform>(static_cast<Transform*>(alive));
 
         // Race ranking, in place of the alive panel.
-        auto rank = ui::Group(root, "RankPanel").Anchor(UiAnchors::TopRight()).Size({330, 420}).At({-kMargin, -kMargin - 150});
+        auto rank = ui::Group(root, "RankPanel").Anchor(UiAnchors::TopRight()).Size({370, 420}).At({-kMargin, -kMargin - 150});
         hud->rankPanel = rank.Handle();
         auto content = ui::Group(rank, "Content");
         hud->contentRanking = Ref<Transform>(static_cast<Transform*>(content));
@@ -121,6 +153,7 @@ void GamePlayMenu::RegisterTemplate() {
         Color green = GameTool::Palette::Green, yellow = GameTool::Palette::Gold;
         hud->attackHandBtn = ActionButton(root, "AttackHandBtn", "HIT", {-kMargin - 40, kMargin + 200},
                                           TYPE_BUTTONCONTROL::HANDSHOOT, GameTool::Palette::Red, 0);
+        hud->attackHandBtn->GetGameObject()->SetActive(false);  // the monster role's; a crew night never shows it
         hud->cabinetHideBtn = ActionButton(root, "CabinetHideBtn", "HIDE", {-kMargin - 260, kMargin + 100},
                                            TYPE_BUTTONCONTROL::CABINET, GameTool::Palette::Grey, 0);
         hud->cabinetHideBtn->GetGameObject()->SetActive(false);
@@ -139,6 +172,7 @@ void GamePlayMenu::RegisterTemplate() {
 void GamePlayMenu::Start() {
     if (GameTool::GameData::ListNamePlayerRandom().empty() && GameTool::GameData::IsInstanceValid())
         GameTool::GameData::Instance()->LoadAsset();  // a night started without the splash
+    DressPreview();
     listNamePlayer = NightNames::Draw(GameTool::GameData::ListNamePlayerRandom(), GameTool::GameData::CharacterInGame);
     SetActiveMissionButton(false);
     SetActiveShopBoosterButton(false);
@@ -224,8 +258,24 @@ void GamePlayMenu::EffectCountdownTimeUp() {
     if (txtTimeGame == nullptr) return;
     engine::Ref<engine::Transform> t(txtTimeGame->GetTransform());
     engine::Tweens::KillByTarget(t);
+    engine::Tweens::KillByTarget(txtTimeGame);
     t->SetLocalScale({1, 1, 1});
-    engine::Tweens::DOScale(t, 1.2f, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
+    engine::Tweens::DOScale(t, 1.2f, 0.5f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
+    // A white flash that burns back to red in half a second: the digits rest red under 10 s.
+    txtTimeGame->SetColor(Color::White());
+    engine::Ref<engine::Text> text = txtTimeGame;
+    engine::Tweens::DOColor(text, GameTool::Palette::Red, 0.5f).SetEase(engine::Ease::Linear).OnComplete([text] {
+        if (text != nullptr) text->SetColor(GameTool::Palette::Red);  // exactly the look's red
+    });
+}
+
+void GamePlayMenu::DressPreview() {
+    int skin = GameTool::GameData::IsInstanceValid() ? GameTool::GameData::Instance()->SkinSelectedID() : 0;
+    previewSkin = "Char/B" + std::to_string(skin);
+    if (characterCrewling == nullptr || !GameTool::MixSkinManager::IsInstanceValid()) return;
+    auto skins = GameTool::MixSkinManager::Instance();
+    skins->SetSkinSkeleton(characterCrewling, {previewSkin});
+    skins->SetAnimation(characterCrewling, GameTool::CharacterAnimState::Idle, true, 1);
 }
 
 void GamePlayMenu::MoreTime() {
@@ -268,6 +318,7 @@ void GamePlayMenu::SetItemDisplayIngame(int current, int total) {
     numberDisplaytask += current;
     if (numberDisplaytask > total || itemDisplayIngame == nullptr) return;
     itemDisplayIngame->SetActive(true);
+    if (itemDisplayTween != nullptr) itemDisplayTween->Restart();
     if (txtItemDisplay != nullptr) txtItemDisplay->SetText(std::to_string(numberDisplaytask) + "/" + std::to_string(total));
 }
 
@@ -394,15 +445,14 @@ void GamePlayMenu::EffectBoosterIcon() {
     auto button = boosterShopButton;
     if (button == nullptr) return;
     engine::Ref<engine::RectTransform> rect(button->GetGameObject()->GetRectTransform());
-    engine::Vector2 home = rect->AnchoredPosition();
-    // The parent's centre in the button's anchored frame.
-    engine::Vector2 anchor = (rect->AnchorMin() + rect->AnchorMax()) * 0.5f;
-    auto* parent = dynamic_cast<engine::RectTransform*>(rect->Parent());
-    engine::Vector2 size = parent != nullptr ? parent->Size() : engine::Vector2{};
-    rect->SetAnchoredPosition({(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y});
+    // The button grows in where it lives: a flight from the middle of the screen would cross
+    // the crowd at the start.
+    engine::Ref<engine::Transform> t(rect);
+    engine::Tweens::KillByTarget(t);
+    t->SetLocalScale({0, 0, 1});
     button->SetInteractable(false);
     button->GetGameObject()->SetActive(true);
-    engine::Tweens::DOAnchorPos(rect, home, 1.f).SetEase(engine::Ease::InBack).OnComplete([button, rect] {
+    engine::Tweens::DOScale(t, 1.f, 1.f).SetEase(engine::Ease::OutBack).OnComplete([button, rect] {
         if (button == nullptr) return;
         button->SetInteractable(true);
         engine::Tweens::DOScale(engine::Ref<engine::Transform>(rect), 1.2f, 0.25f)
@@ -434,6 +484,43 @@ void GamePlayMenu::BoosterShopButtonClick() {
     if (GameTool::CanvasManager::IsInstanceValid() &&
         GameTool::CanvasManager::Instance()->Push(GameTool::eUIName::SkillPopup) == nullptr)
         engine::Log::Warning("GamePlayMenu: the booster trial popup comes with the result popups");
+}
+
+namespace {
+bool Shown(const engine::Ref<engine::Button>& button) {
+    return button != nullptr && button->GetGameObject()->ActiveSelf();
+}
+
+template <class T>
+nlohmann::ordered_json Entries(const std::vector<engine::Ref<T>>& list) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& item : list)
+        if (item != nullptr) out.push_back(item->DumpEntry());
+    return out;
+}
+}  // namespace
+
+nlohmann::ordered_json GamePlayMenu::DumpEntry() const {
+    nlohmann::ordered_json j;
+    j["items"] = Entries(slotItemList);
+    j["alive"] = Entries(avatarSloList);
+    j["tasks"] = Entries(taskSlotlist);
+    bool badge = itemDisplayIngame != nullptr && itemDisplayIngame->ActiveSelf();
+    j["badge"] = {{"shown", badge},
+                  {"text", badge && txtItemDisplay != nullptr ? txtItemDisplay->GetText() : ""},
+                  {"popping", itemDisplayTween != nullptr && itemDisplayTween->IsPlaying()}};
+    j["rankPlayer"] = rankPlayer != nullptr && rankPlayer->GetGameObject()->ActiveSelf() ? rankPlayer->DumpEntry()
+                                                                                         : nlohmann::ordered_json();
+    j["preview"] = previewSkin;
+    nlohmann::ordered_json buttons = nlohmann::ordered_json::array();
+    const std::pair<const char*, const engine::Ref<engine::Button>*> named[] = {
+        {"settings", &settingButton}, {"hide", &cabinetHideBtn}, {"hit", &attackHandBtn},
+        {"doll", &skillDrop},         {"booster", &boosterShopButton}, {"use", &missionButton}};
+    for (const auto& [name, button] : named)
+        if (Shown(*button)) buttons.push_back(name);
+    j["buttons"] = buttons;
+    j["settingsIcon"] = settingButton != nullptr && settingButton->GetGameObject()->GetTransform()->Find("Gear") ? "gear" : "";
+    return j;
 }
 
 }  // namespace Night

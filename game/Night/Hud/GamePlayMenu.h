@@ -2,12 +2,16 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "GameTool/Screens/SingleJoystick.h"
 #include "GameTool/SingletonUI.h"
 #include "Night/Hud/AvatarSlotController.h"
 #include "Night/Hud/RankSlot.h"
 #include "Night/Hud/SlotItemsIngame.h"
 #include "Night/Hud/TaskSlot.h"
+#include "engine/rig/SkeletonGraphic.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +25,9 @@ public:
     engine::Ref<GameTool::SingleJoystick> joystick;
     engine::Ref<engine::Text> txtTimeGame, txtItemDisplay;
     engine::Ref<engine::GameObject> itemDisplayIngame, rankPanel, alivePanel, ItemCollectPanel;
+    engine::Ref<engine::TweenAnimation> itemDisplayTween;  // the counter badge's pop
+    engine::Ref<engine::SkeletonGraphic> characterCrewling;  // the player's figure in its skin
+    std::string previewSkin;                                  // the part it was dressed in
     engine::Ref<engine::Transform> contentRanking, alivePanelContent, itemPanelContent;
     float timeGamePlay = 45;
     float currentTimeCountdown = 45;
@@ -64,6 +71,9 @@ public:
     // The booster button flies in from the middle of its parent, then pulses.
     void EffectBoosterIcon();
 
+    // The HUD's entries of the state dump: the panels' icons and states, the buttons shown.
+    nlohmann::ordered_json DumpEntry() const;
+
     // Registers the template "Screens/GamePlayMenu".
     static void RegisterTemplate();
 
@@ -75,6 +85,8 @@ private:
     engine::Routine CooldownTimeGame();
     void ShowTime();
     void EffectCountdownTimeUp();
+    // The preview figure wears the player's skin ("Char/B" + the selected id).
+    void DressPreview();
 };
 
 }  // namespace Night

@@ -21,8 +21,7 @@ void RankSlot::InitData(int id, int rank, const std::string& name) {
     currentRank = rank;
     currentName = name;
     if (txtName != nullptr) txtName->SetText(name);
-    if (slotImg != nullptr)
-        slotImg->SetColor(id == 0 ? engine::Color::FromBytes(0x2E, 0x5A, 0x3A) : GameTool::Palette::Panel);
+    if (slotImg != nullptr) slotImg->SetSprite(id == 0 ? playerSlot : aiSlot);
     Apply();
 }
 
@@ -38,15 +37,29 @@ void RankSlot::Apply() {
         txtRank->SetColor(textColor32);
     }
     if (txtName != nullptr) txtName->SetColor(textColor32);
+    if (rankPanel == nullptr) return;
+    rankPanel->SetActive(currentRank < 4);
+    if (auto medal = rankPanel->GetComponent<engine::Image>()) medal->SetColor(textColor32);
+}
+
+nlohmann::ordered_json RankSlot::DumpEntry() const {
+    return {{"id", id_player},
+            {"rank", currentRank},
+            {"name", currentName},
+            {"slot", slotImg != nullptr ? slotImg->SpriteName() : ""},
+            {"medal", rankPanel != nullptr && rankPanel->ActiveSelf()}};
 }
 
 engine::Ref<RankSlot> RankSlot::Create(engine::Transform* parent, const std::string& name) {
     using namespace engine;
-    auto row = ui::Panel(parent, name, UiAnchors::TopLeft(), {330, 52}, "Panel", GameTool::Palette::Panel);
+    auto row = ui::Panel(parent, name, UiAnchors::TopLeft(), {370, 52}, "Hud/RankAI");
     auto slot = row.Add<RankSlot>();
     slot->slotImg = row.Get<Image>();
+    auto medal = ui::Panel(row, "RankPanel", UiAnchors::Right(), {34, 34}, "Hud/RankMedal").At({-26, 0}).RaycastTarget(false);
+    slot->rankPanel = medal.Handle();
+    medal.Active(false);
     slot->txtRank = ui::Label(row, "Rank", "#0", 32, Color::White(), TextAnchor::MiddleLeft).Offsets({14, 0}, {-240, 0}).Get<Text>();
-    slot->txtName = ui::Label(row, "Name", "", 30, Color::White(), TextAnchor::MiddleLeft).Offsets({96, 0}, {-8, 0}).Get<Text>();
+    slot->txtName = ui::Label(row, "Name", "", 30, Color::White(), TextAnchor::MiddleLeft).Offsets({96, 0}, {-52, 0}).Get<Text>();
     return slot;
 }
 

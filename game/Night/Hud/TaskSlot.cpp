@@ -2,6 +2,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace Night {
@@ -56,9 +57,21 @@ void TaskSlot::UpdateTaskMonster() {
     if (processMonsterCurrent == processMonsterTotal) DoneEffect();
 }
 
-void TaskSlot::DoneEffect() {
+void TaskSlot::DoneEffect() { RestartRoutine("DelayFillColorMission", DelayFillColorMission()); }
+
+engine::Routine TaskSlot::DelayFillColorMission() {
+    done_ = true;
     if (txtTaskDes != nullptr) txtTaskDes->SetColor({1, 0.922f, 0.016f, 1});
+    if (tweenAnim != nullptr) tweenAnim->Restart();
     GetTransform()->SetAsFirstSibling();
+    co_await GameTool::GameData::DelayColorDoneMission();
+    if (tweenAnim != nullptr) tweenAnim->Pause();
+}
+
+nlohmann::ordered_json TaskSlot::DumpEntry() const {
+    return {{"text", txtTaskDes != nullptr ? txtTaskDes->GetText() : ""},
+            {"state", done_ ? "done" : "open"},
+            {"pulsing", tweenAnim != nullptr && tweenAnim->IsPlaying()}};
 }
 
 engine::Ref<TaskSlot> TaskSlot::Create(engine::Transform* parent, int index) {
@@ -66,6 +79,11 @@ engine::Ref<TaskSlot> TaskSlot::Create(engine::Transform* parent, int index) {
     auto row = ui::Group(parent, "TaskSlot" + std::to_string(index)).Anchor(UiAnchors::TopLeft()).Size({340, 48}).At({0, -float(index) * 52});
     auto slot = row.Add<TaskSlot>();
     slot->txtTaskDes = ui::Label(row, "Text", "", 30, Color::White(), TextAnchor::MiddleLeft).Get<Text>();
+    slot->tweenAnim = row.Add<TweenAnimation>();
+    slot->tweenAnim->SetAutoPlay(false);
+    slot->tweenAnim->SetRecipe([](GameObject& go) {
+        return Tweens::DOScale(Ref<Transform>(go.GetTransform()), 1.08f, 0.25f).SetLoops(-1, LoopType::Yoyo);
+    });
     return slot;
 }
 

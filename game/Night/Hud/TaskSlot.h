@@ -1,8 +1,12 @@
 #pragma once
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Data/Types/MissionIngameName.h"
 #include "engine/core/Behaviour.h"
+#include "engine/time/Routine.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 
 namespace Night {
@@ -12,6 +16,7 @@ namespace Night {
 class TaskSlot : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> txtTaskDes;
+    engine::Ref<engine::TweenAnimation> tweenAnim;
     int idTask = 0;
     GameTool::MissionIngameName mission = GameTool::MissionIngameName::None;
     int processCrewlingCurrent = 0, processCrewlingTotal = 0;
@@ -25,6 +30,9 @@ public:
     void LoadDataCharMonster(int n);
     void UpdateTaskMonster();
 
+    bool Done() const { return done_; }
+    nlohmann::ordered_json DumpEntry() const;
+
     static engine::Ref<TaskSlot> Create(engine::Transform* parent, int index);
 
 private:
@@ -32,6 +40,9 @@ private:
     std::string Description() const;
     void SetText(const std::string& label, int current, int total);
     void DoneEffect();
+    // The finished line turns yellow, jumps to the top and pulses for a while.
+    engine::Routine DelayFillColorMission();
+    bool done_ = false;
 };
 
 }  // namespace Night
