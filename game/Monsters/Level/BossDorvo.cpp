@@ -3,6 +3,7 @@
 #include "GameTool/Palette.h"
 #include "Monsters/Base/MonsterLook.h"
 #include "Monsters/Base/MonsterNight.h"
+#include "Presentation/World/OnScreenBubble.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -121,15 +122,18 @@ void BossDorvo::RegisterTemplate() {
         // The bubble: a rounded panel with the word and the target's icon, above the head.
         auto canvas = engine::GameObject::Create("BossCanvas", root->GetTransform());
         canvas->GetTransform()->SetLocalPosition({0, 1.9f, 0});
+        // Near the view's edge the bubble slides in so its word stays whole.
+        constexpr engine::Vector2 kBox{2.1f, 0.86f};
+        canvas->AddComponent<GameTool::OnScreenBubble>()->size = kBox;
         auto bubble = canvas->AddComponent<BossCanvasController>();
         auto box = MonsterLook::Sprite(canvas->GetTransform(), "BoxChat", "RoundedRect", GameTool::Palette::Outline,
-                                       {0, 0}, {2.1f, 0.86f}, "UI", 0);
+                                       {0, 0}, kBox, "UI", 0);
         bubble->boxChatObject = engine::Ref<engine::GameObject>(box->GetGameObject());
         // The panel inside its dark outline, in the box's unit space.
         MonsterLook::Sprite(box->GetTransform(), "Panel", "RoundedRect", engine::Color::White(), {0, 0},
-                            {1 - 0.08f / 2.1f, 1 - 0.08f / 0.86f}, "UI", 1);
+                            {1 - 0.08f / kBox.x, 1 - 0.08f / kBox.y}, "UI", 1);
         auto text = engine::GameObject::Create("ChatText", box->GetTransform());
-        text->GetTransform()->SetLocalScale({1 / 2.1f, 1 / 0.86f, 1});
+        text->GetTransform()->SetLocalScale({1 / kBox.x, 1 / kBox.y, 1});
         text->GetTransform()->SetLocalPosition({-0.1f, 0, 0});
         bubble->chatText = text->AddComponent<engine::TextMesh>();
         bubble->chatText->SetFontStyle(engine::FontStyle::Bold);

@@ -11,6 +11,7 @@
 #include "Night/Crew/PetController.h"
 #include "Night/Level/LevelBuilder.h"
 #include "Presentation/Rig/RigAnimationController.h"
+#include "Presentation/World/OnScreenBubble.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -152,6 +153,9 @@ Ref<GameObject> BuildBot(Transform* parent) {
     figure->textSkeleton = bubble->AddComponent<SkeletonAnimation>("UI/SpeechBubble");
     figure->textSkeleton->SetSortingLayerName("UI");
     figure->textSkeleton->Instance().Initialize(false);
+    auto onScreen = bubble->AddComponent<GameTool::OnScreenBubble>();  // the panel, on its bone
+    onScreen->size = {0.66f, 0.46f};
+    onScreen->centre = {0, 0.35f};
     return go;
 }
 

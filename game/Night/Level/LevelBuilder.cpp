@@ -1,6 +1,7 @@
 #include "Night/Level/LevelBuilder.h"
 
 #include "GameTool/Palette.h"
+#include "Night/Level/FurnitureBuilder.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -48,6 +49,71 @@ void Label(engine::Transform* parent, const std::string& text, Vector2 at, float
     t->SetSortingOrder(order);
 }
 
+// One side of the walls that meets the floor: which neighbour is floor, and how the rim lies.
+struct Face {
+    int dc, dr;       // the floor neighbour
+    float rim;        // the rim's depth into the wall
+};
+// The side toward the viewer (floor below) carries the broad top edge; the others a narrow rim.
+constexpr Face kFaces[] = {{0, 1, 0.16f}, {0, -1, 0.08f}, {-1, 0, 0.08f}, {1, 0, 0.08f}};
+// The dark outline between a rim and the floor, on the floor side.
+constexpr float kEdgeOutline = 0.05f;
+// How strongly the rims show through the night's darkness: with the darkness at 85 %, a rim
+// pixel outside the light stays about 25 of 255 brighter in luminance than the floor beside it.
+constexpr float kRimThroughDark = 0.45f;
+// Above the night's darkness (layer "Effect", order 100) and under the names and the HUD.
+constexpr const char* kNightRimLayer = "Effect";
+constexpr int kNightRimOrder = 101;
+
+// A rim (or its outline) of the cells c0..c1 of a row (a horizontal face) or rows c0..c1 of a
+// column (a vertical face): where it lies and how large it is, the face's edge at offset `from`
+// (positive into the wall) and `to`.
+void FaceStrip(const LevelData& level, const Face& face, int line, int c0, int c1, float from, float to,
+               Vector2& centre, Vector2& size) {
+    bool across = face.dc == 0;  // the face runs along a row
+    Vector2 a = across ? level.CellCenter(c0, line) : level.CellCenter(line, c0);
+    Vector2 b = across ? level.CellCenter(c1, line) : level.CellCenter(line, c1);
+    Vector2 mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    // The edge between the wall cell and its floor neighbour, in world directions (rows run down).
+    Vector2 toFloor{float(face.dc), float(-face.dr)};
+    float depth = to - from, offset = 0.5f - (from + to) / 2;
+    centre = {mid.x + toFloor.x * offset, mid.y + toFloor.y * offset};
+    float length = float(c1 - c0 + 1);
+    size = across ? Vector2{length, depth} : Vector2{depth, length};
+}
+
+// The walls' edges toward the floor: a lighter rim on the wall side with a dark outline on the
+// floor side, and the same rim again, faint, above the darkness, so that the rooms' shapes read
+// outside the light. Runs of equal faces are one shape each.
+void WallEdges(const LevelData& level, engine::Transform* walls) {
+    for (const Face& face : kFaces) {
+        bool across = face.dc == 0;
+        int lines = across ? level.height : level.width, length = across ? level.width : level.height;
+        for (int line = 0; line < lines; ++line) {
+            auto faces = [&](int i) {
+                int c = across ? i : line, r = across ? line : i;
+                return level.IsWall(c, r) && c + face.dc >= 0 && c + face.dc < level.width && r + face.dr >= 0 &&
+                       r + face.dr < level.height && !level.IsWall(c + face.dc, r + face.dr);
+            };
+            for (int i = 0; i < length;) {
+                if (!faces(i)) {
+                    ++i;
+                    continue;
+                }
+                int first = i;
+                while (i < length && faces(i)) ++i;
+                Vector2 centre, size;
+                FaceStrip(level, face, line, first, i - 1, 0, face.rim, centre, size);
+                ObjectLook::Shape(walls, "WallTop", "Square", centre, size, Palette::WallTop, "Obstacle", 1, kWorld);
+                ObjectLook::Shape(walls, "WallNightRim", "Square", centre, size, Palette::WallTop.WithAlpha(kRimThroughDark),
+                                  kNightRimLayer, kNightRimOrder, kWorld);
+                FaceStrip(level, face, line, first, i - 1, -kEdgeOutline, 0, centre, size);
+                ObjectLook::Shape(walls, "WallOutline", "Square", centre, size, Palette::Outline, "Obstacle", 2, kWorld);
+            }
+        }
+    }
+}
+
 // The race rooms' number plates; the level's objects draw themselves (LevelObjects).
 void Markers(const LevelData& level, engine::Transform* root) {
     for (const LevelMarker& m : level.markers) {
@@ -87,14 +153,10 @@ void LevelBuilder::Build(const LevelData& level, engine::Transform* root) {
             auto box = wall->GetGameObject()->AddComponent<engine::BoxCollider2D>();
             box->SetSize(size);
         });
-        // The wall's top edge shows where it meets the floor below it.
-        Runs(level, r, [&](int c, int rr) { return level.IsWall(c, rr) && !level.IsWall(c, rr + 1); }, [&](int c0, int c1) {
-            Vector2 centre = RunCentre(level, c0, c1, r);
-            ObjectLook::Shape(walls->GetTransform(), "WallTop", "Square", {centre.x, centre.y - 0.42f},
-                              {float(c1 - c0 + 1), 0.16f}, Palette::WallTop, "Obstacle", 1, kWorld);
-        });
     }
+    WallEdges(level, walls->GetTransform());
     Markers(level, root);
+    FurnitureBuilder::Build(level, root);
 }
 
 engine::Ref<engine::GridGraph> LevelBuilder::AddPathGrid(engine::GameObject& root, const LevelData& level) {

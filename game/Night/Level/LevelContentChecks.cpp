@@ -4,6 +4,7 @@
 
 #include "Data/Profile/GameData.h"
 #include "Data/Rules/NightRules.h"
+#include "Night/Level/FurnitureChecks.h"
 #include "Night/Level/KeyCellDraw.h"
 #include "Night/Level/LevelGeometry.h"
 #include "Night/Level/LevelObjects.h"
@@ -120,9 +121,19 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
                 report.Add(file, "markers", "race room 0 is not the start's room");
         if (level.First("finish") == nullptr) report.Add(file, "markers", "the race has no finish");
     }
+    // The catalogue's own faults are its checker's.
+    if (!level.rooms.empty() || !level.furniture.empty())
+        if (auto catalog = FurnitureCatalog::Load([](const std::string&, const std::string&, const std::string&) {}))
+            FurnitureChecks::Check(level, *catalog, report);
 }
 
 void LevelContentChecks::AddChecks(GameTool::ContentCheck& check) {
+    check.Add(FurnitureCatalog::kFile, [](GameTool::ContentReport& report) {
+        auto catalog = FurnitureCatalog::Load([&report](const std::string& f, const std::string& field, const std::string& m) {
+            report.Add(f, field, m);
+        });
+        if (catalog) FurnitureChecks::CheckCatalog(*catalog, report);
+    });
     check.Add("levels", [](GameTool::ContentReport& report) {
         for (int number : kLevels) {
             auto level = LevelData::Load(number, [&report](const std::string& f, const std::string& field, const std::string& m) {

@@ -1,5 +1,6 @@
 #include "Night/Level/LevelData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/json/ContentNode.h"
@@ -24,6 +25,12 @@ void LevelData::CellAt(engine::Vector2 world, int& col, int& row) const {
 const LevelMarker* LevelData::First(const std::string& k) const {
     for (const LevelMarker& m : markers)
         if (m.kind == k) return &m;
+    return nullptr;
+}
+
+const LevelRoom* LevelData::RoomAt(int col, int row) const {
+    for (const LevelRoom& room : rooms)
+        if (room.Contains(col, row)) return &room;
     return nullptr;
 }
 
@@ -100,7 +107,37 @@ std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
             root.Problem("spawn." + night, "is not a night number");
         }
     }
+    ReadRooms(root, level);
     return level;
+}
+
+namespace {
+// A cell pair [col, row]; empty (reported) otherwise.
+std::optional<std::pair<int, int>> CellOf(const engine::ContentNode& node, std::string_view field) {
+    auto cell = node.ItemsOr(field);
+    if (cell.size() != 2) {
+        node.Problem(field, "needs [col, row]");
+        return std::nullopt;
+    }
+    return std::pair{cell[0].AsInt().value_or(0), cell[1].AsInt().value_or(0)};
+}
+}  // namespace
+
+void LevelData::ReadRooms(const engine::ContentNode& root, LevelData& level) {
+    for (const engine::ContentNode& node : root.ItemsOr("rooms")) {
+        auto from = CellOf(node, "from"), to = CellOf(node, "to");
+        std::string kind = node.NonEmptyText("kind", "a room kind");
+        if (!from || !to || kind.empty()) continue;
+        LevelRoom room{kind, std::min(from->first, to->first), std::min(from->second, to->second),
+                       std::max(from->first, to->first), std::max(from->second, to->second)};
+        level.rooms.push_back(std::move(room));
+    }
+    for (const engine::ContentNode& node : root.ItemsOr("furniture")) {
+        auto at = CellOf(node, "at");
+        std::string kind = node.NonEmptyText("kind", "a furniture kind");
+        if (!at || kind.empty()) continue;
+        level.furniture.push_back({kind, at->first, at->second, node.BoolOr("turned", false)});
+    }
 }
 
 }  // namespace Night

@@ -22,6 +22,23 @@ struct LevelMarker {
     int hits = 0;         // "machine": hits it needs
 };
 
+// A room of a level: a rectangle of cells (corners included) and its kind, which names the
+// furniture that may stand in it (levels/furniture.json).
+struct LevelRoom {
+    std::string kind;
+    int col0 = 0, row0 = 0, col1 = 0, row1 = 0;  // top-left and bottom-right cells
+
+    bool Contains(int col, int row) const { return col >= col0 && col <= col1 && row >= row0 && row <= row1; }
+};
+
+// A piece of decorative furniture: its kind, the top-left cell of its footprint and whether it
+// stands turned a quarter (its footprint's width and height swapped).
+struct LevelFurniture {
+    std::string kind;
+    int col = 0, row = 0;
+    bool turned = false;
+};
+
 // A night level template, content/levels/Level_<number>.json:
 //
 //   {
@@ -30,6 +47,8 @@ struct LevelMarker {
 //                                        '#' wall, '.' floor, 'D' floor with a door
 //     "markers": [{"kind": "start", "at": [col, row]}, ...],
 //     "spawn": {"0": ["BossQuilloBirdAI"], ...}   monster pool keys by night number
+//     "rooms": [{"kind": "office", "from": [col, row], "to": [col, row]}, ...],
+//     "furniture": [{"kind": "desk", "at": [col, row], "turned": false}, ...]
 //   }
 //
 // The level is centred on the origin: cell (col, row) has its centre at
@@ -42,7 +61,8 @@ struct LevelMarker {
 // "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
 // stand-alone monsters (Monsters/LevelMonsters.h).
 // Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time
-// from the free cells of the level's grid.
+// from the free cells of the level's grid. Furniture is drawn on the floor and never collides, so
+// the walkable grid is the rows' alone.
 struct LevelData {
     int number = 0;
     std::string kind = "normal";
@@ -51,6 +71,8 @@ struct LevelData {
     std::vector<std::string> rows;
     std::vector<LevelMarker> markers;
     std::map<int, std::vector<std::string>> spawn;
+    std::vector<LevelRoom> rooms;
+    std::vector<LevelFurniture> furniture;
 
     bool IsRace() const { return kind == "race"; }
     char Cell(int col, int row) const;  // '#' outside the rows
@@ -59,6 +81,8 @@ struct LevelData {
     // The cell under a world point (may lie outside the level).
     void CellAt(engine::Vector2 world, int& col, int& row) const;
     const LevelMarker* First(const std::string& kind) const;
+    // The first room holding the cell; null in a corridor.
+    const LevelRoom* RoomAt(int col, int row) const;
     std::vector<const LevelMarker*> All(const std::string& kind) const;
 
     // "levels/Level_<number>.json"
@@ -73,6 +97,7 @@ struct LevelData {
 
 private:
     static std::optional<LevelData> Read(engine::ContentReader& reader);
+    static void ReadRooms(const engine::ContentNode& root, LevelData& level);
 };
 
 }  // namespace Night

@@ -9,10 +9,12 @@
 #include "Monsters/Level/BossHandKrondo.h"
 #include "Monsters/Level/BossKrondo.h"
 #include "Night/Level/LevelController.h"
+#include "Presentation/World/OnScreenBubble.h"
 #include "Night/Objects/Pickups/TargetKeyLevel.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/Night/NightSceneFixture.h"
@@ -179,6 +181,44 @@ TEST_F(CaptainNightTest, TheWandererSaysFindWithTheBloodIconOnTheBloodNight) {
     EXPECT_EQ(bubble->chatText->Text(), "FIND");
     EXPECT_TRUE(bubble->iconObject->ActiveSelf());
     EXPECT_EQ(bubble->iconObjectImage->GetColor(), bubble->iconWinMode2.color);
+}
+
+// Near every edge of the 540 x 960 screen the bubble slides in: its box stays inside the screen
+// and its word inside the box.
+TEST_F(CaptainNightTest, TheWanderersBubbleStaysOnTheScreenWithItsWordWholeNearTheEdges) {
+    Start(2);
+    Seconds(0.8f);
+    auto dorvo = engine::Object::FindObjectOfType<Monsters::BossDorvo>();
+    ASSERT_TRUE(dorvo != nullptr);
+    dorvo->moveSpeed = 0;
+    dorvo->Idling();
+    auto bubble = dorvo->canvasControl;
+    auto onScreen = bubble->GetGameObject()->GetComponent<GameTool::OnScreenBubble>();
+    ASSERT_TRUE(onScreen != nullptr);
+    engine::Camera* camera = engine::Camera::Main();
+    const engine::Vector2 edges[] = {{0.02f, 0.5f}, {0.98f, 0.5f}, {0.5f, 0.97f}, {0.01f, 0.99f}, {0.99f, 0.9f}, {0.5f, 0.5f}};
+    for (engine::Vector2 edge : edges) {
+        SCOPED_TRACE(std::to_string(edge.x) + ", " + std::to_string(edge.y));
+        engine::Vector3 at = camera->ViewportToWorldPoint({edge.x, edge.y, 0});
+        dorvo->GetTransform()->SetPosition({at.x, at.y, 0});
+        Frames(1);
+        ASSERT_TRUE(bubble->BoxChatShown());
+        EXPECT_EQ(bubble->chatText->Text(), "FIND");
+        engine::Rect box = onScreen->WorldBox();
+        engine::Vector3 low = camera->WorldToScreenPoint({box.x, box.y, 0});
+        engine::Vector3 high = camera->WorldToScreenPoint({box.x + box.width, box.y + box.height, 0});
+        EXPECT_GE(low.x, 0);
+        EXPECT_GE(low.y, 0);
+        EXPECT_LE(high.x, 540);
+        EXPECT_LE(high.y, 960);
+        engine::Rect word = bubble->chatText->Bounds();
+        EXPECT_GT(word.width, 0);
+        EXPECT_TRUE(box.Contains(word.Min()) && box.Contains(word.Max()));
+    }
+    // In the middle of the view it stands at its place over the head.
+    engine::Vector3 head = dorvo->GetTransform()->Position() + engine::Vector3{0, 1.9f, 0};
+    EXPECT_NEAR(bubble->GetTransform()->Position().x, head.x, 1e-4f);
+    EXPECT_NEAR(bubble->GetTransform()->Position().y, head.y, 1e-4f);
 }
 
 TEST_F(CaptainNightTest, OnANightBeyondTheFourTheWandererSaysNothing) {

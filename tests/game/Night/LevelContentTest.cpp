@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Night/Level/FurnitureChecks.h"
 #include "Night/Level/LevelContentChecks.h"
 #include "Night/Level/LevelGeometry.h"
 #include "support/EngineTest.h"
@@ -98,4 +99,114 @@ TEST_F(LevelContentTest, FreeCellGridIsOffsetByTheTruncatedHalfWidth) {
     ASSERT_EQ(cells.size(), 20u * 2u);
     EXPECT_EQ(cells.front().x, -20);
     EXPECT_EQ(cells.back().x, 18);
+}
+
+// A small level with two rooms of furniture, one piece moved at a time onto a fault.
+TEST_F(LevelContentTest, FurnitureStandsOnFloorCellsOfARoomThatHoldsItsKind) {
+    const char* catalogText = R"({"kinds": {
+        "desk": {"cells": [2, 1], "parts": [{"at": [0, 0], "size": [1.8, 0.8], "color": "#6B5640"}]},
+        "bed": {"cells": [1, 2], "parts": [{"sprite": "Square", "size": [0.9, 1.8], "color": "#4A5270"}]}},
+      "rooms": {"office": ["desk"], "dorm": ["bed"]}})";
+    auto catalog = FurnitureCatalog::Parse(catalogText);
+    ASSERT_TRUE(catalog.has_value());
+    LevelData base;
+    base.file = "levels/Level_7.json";
+    base.rows = {"##########",   // columns 0..9
+                 "#....#...#",   // row 1: the office (rows 1 and 2), the dorm (rows 1 to 3)
+                 "#....D...#",   // row 2: a doorway between them
+                 "#....#...#",   // row 3: the office's corridor
+                 "##########"};
+    base.height = 5;
+    base.width = 10;
+    LevelMarker start;
+    start.kind = "start";
+    start.col = 1;
+    start.row = 3;
+    base.markers.push_back(start);
+    base.rooms = {{"office", 1, 1, 4, 2}, {"dorm", 6, 1, 8, 3}};
+    base.furniture = {{"desk", 1, 1, false}, {"bed", 8, 1, false}};
+    struct Case {
+        const char* what;
+        LevelFurniture moved;  // replaces the desk
+        const char* problem;   // the first problem; empty: accepted
+    };
+    const Case cases[] = {
+        {"in place", {"desk", 2, 2, false}, ""},
+        {"turned", {"desk", 4, 1, true}, ""},
+        {"unknown", {"sofa", 2, 2, false}, "furniture[0] (sofa): is not a furniture kind of levels/furniture.json"},
+        {"off the map", {"desk", 3, 9, false}, "furniture[0] (desk): lies outside the level at [3, 9]"},
+        {"on a wall", {"desk", 4, 1, false}, "furniture[0] (desk): stands on a wall at [5, 1]"},
+        {"in a doorway", {"desk", 4, 2, false}, "furniture[0] (desk): stands in a doorway at [5, 2]"},
+        {"on a marker", {"desk", 1, 3, false}, "furniture[0] (desk): covers markers[0] (start) at [1, 3]"},
+        {"out of its room", {"desk", 2, 2, true}, "furniture[0] (desk): reaches out of its room at [2, 3]"},
+        {"in a corridor", {"desk", 2, 3, false}, "furniture[0] (desk): stands in no room at [2, 3]"},
+        {"wrong room", {"bed", 2, 1, false}, "furniture[0] (bed): a room of kind \"office\" holds no bed"},
+        {"over the bed", {"bed", 8, 2, false}, "furniture[1] (bed): overlaps furniture[0] (bed) at [8, 2]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelData level = base;
+        level.furniture[0] = c.moved;
+        GameTool::ContentReport report;
+        FurnitureChecks::Check(level, *catalog, report);
+        if (*c.problem == '\0') {
+            for (const auto& p : report.Problems()) ADD_FAILURE() << p.Line();
+            continue;
+        }
+        ASSERT_FALSE(report.Problems().empty());
+        EXPECT_EQ(report.Problems()[0].Line(), std::string("levels/Level_7.json: ") + c.problem);
+    }
+    base.rooms.push_back({"attic", 0, 0, 12, 3});
+    GameTool::ContentReport report;
+    FurnitureChecks::Check(base, *catalog, report);
+    std::vector<std::string> lines;
+    for (const auto& p : report.Problems()) lines.push_back(p.Line());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "levels/Level_7.json: rooms[2] (attic): is not a room kind of levels/furniture.json",
+                         "levels/Level_7.json: rooms[2] (attic): reaches outside the level"}));
+}
+
+// A catalogue keeps its good kinds and names each bad one; the game's own reads cleanly.
+TEST_F(LevelContentTest, TheFurnitureCatalogueNamesItsFaultsAndTheGamesReadsCleanly) {
+    const char* text = R"({"kinds": {
+        "desk": {"cells": [2, 1], "parts": [{"size": [1.8, 0.8], "color": "#6B5640"}]},
+        "lamp": {"cells": [0, 1], "parts": [{"size": [1, 1], "color": "#FFFFFF"}]},
+        "rug": {"parts": [{"size": [1, 1], "color": "blue"}]},
+        "mat": {"parts": [{"size": [0, 1], "color": "#102030"}]}},
+      "rooms": {"office": ["desk", "sofa"]}})";
+    std::vector<std::string> problems;
+    auto catalog = FurnitureCatalog::Parse(text, [&](const std::string& f, const std::string& field, const std::string& m) {
+        problems.push_back(engine::ContentReader::Line(f, field, m));
+    });
+    ASSERT_TRUE(catalog.has_value());
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "levels/furniture.json: kinds.lamp.cells: needs whole numbers of cells, 1 or more",
+                            "levels/furniture.json: kinds.rug.parts[0].color: needs a colour \"#RRGGBB\"",
+                            "levels/furniture.json: kinds.rug.parts: needs at least one shape",
+                            "levels/furniture.json: kinds.mat.parts[0].size: needs a width and height above 0",
+                            "levels/furniture.json: kinds.mat.parts: needs at least one shape",
+                            "levels/furniture.json: rooms.office[1]: names the unknown furniture kind \"sofa\""}));
+    EXPECT_EQ(catalog->kinds.size(), 1u);
+    EXPECT_TRUE(catalog->RoomHolds("office", "desk"));
+
+    problems.clear();
+    auto game = FurnitureCatalog::Load([&](const std::string& f, const std::string& field, const std::string& m) {
+        problems.push_back(engine::ContentReader::Line(f, field, m));
+    });
+    ASSERT_TRUE(game.has_value());
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    GameTool::ContentReport report;
+    FurnitureChecks::CheckCatalog(*game, report);
+    EXPECT_TRUE(report.Ok());
+    // Every room kind holds something, and every level furnishes its rooms.
+    for (int number : LevelContentChecks::kLevels) {
+        auto level = LevelData::Load(number);
+        ASSERT_TRUE(level.has_value());
+        EXPECT_FALSE(level->rooms.empty()) << number;
+        for (const LevelRoom& room : level->rooms) {
+            size_t pieces = 0;
+            for (const LevelFurniture& f : level->furniture) pieces += room.Contains(f.col, f.row) ? 1 : 0;
+            EXPECT_GT(pieces, 0u) << number << " " << room.kind;
+        }
+    }
 }
