@@ -34,14 +34,15 @@ struct LevelMarker {
 //
 // The level is centred on the origin: cell (col, row) has its centre at
 // (col - width / 2 + 0.5, height / 2 - row - 0.5). Marker kinds: "start" (start and delivery
-// point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
+// point, also the blood gathering point), "monster" (monster
 // spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
-// "mission", "random"), "captain" (blood-night captain points), "room" and "checkpoint" (race
+// "mission", "random"), "room" and "checkpoint" (race
 // rooms 1..4, "room"; a room may scatter "coins"), "machine" ("hits"), "finish" (race finish), "pickup" ("item"),
 // "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
 // stand-alone monsters (Monsters/LevelMonsters.h).
-// Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time
-// from the free cells of the level's grid.
+// Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells (where the
+// keys and the blood night's captains stand) are drawn at run time from the free cells of the level's grid;
+// the crew-mates start in a row below the start point.
 struct LevelData {
     int number = 0;
     std::string kind = "normal";
