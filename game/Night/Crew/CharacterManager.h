@@ -70,6 +70,7 @@ public:
     bool isCarry = false;     // carries a key (key night)
     bool isGetBlood = false;  // carries blood (blood night)
     bool isCabinetHide = false;
+    bool isAttack = false;  // a hand shot is under way; cleared when the rope comes home
     int totalBox = 1;         // keys the figure can carry
     int currentBox = 0;       // keys (or blood) picked up since the last delivery
     int currentRoomTarget = 0;  // race night: the highest checkpoint passed (4 after the finish)

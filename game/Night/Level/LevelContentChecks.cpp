@@ -43,6 +43,20 @@ void CheckPickups(const LevelData& level, const std::vector<const GameTool::Nigh
             report.Add(level.file, Where(m, i), "a diamond pickup credits nothing in the night");
     }
 }
+
+// The player starts 3 below the start point and the crew-mates in a row 2.5 below it, up to 1.5
+// to either side: all of it must be floor.
+void CheckCrewStart(const LevelData& level, engine::Vector2 start, GameTool::ContentReport& report) {
+    const engine::Vector2 spots[] = {{0, -3}, {-1.5f, -2.5f}, {-0.75f, -2.5f}, {0, -2.5f}, {0.75f, -2.5f}, {1.5f, -2.5f}};
+    for (engine::Vector2 offset : spots) {
+        int col = 0, row = 0;
+        level.CellAt(start + offset, col, row);
+        if (!level.IsWall(col, row)) continue;
+        report.Add(level.file, "rows", "the crew's start below the start point runs into a wall at [" +
+                                           std::to_string(col) + ", " + std::to_string(row) + "]");
+        return;
+    }
+}
 }  // namespace
 
 void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& report) {
@@ -73,6 +87,7 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
         nights.push_back(&GameTool::NightRules::For(kind));
     if (nights.empty()) report.Add(file, "number", "no night draws level " + std::to_string(level.number));
     CheckPickups(level, nights, report);
+    CheckCrewStart(level, start->at, report);
     int target = 0;
     size_t spawnPoints = 1;
     for (const GameTool::NightRules* night : nights) {
@@ -101,8 +116,6 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
                 if (stations[i]->random && i >= GameTool::GameData::MissionRandom.size())
                     report.Add(file, "markers", "random station " + std::to_string(i) + " has no random task");
         }
-        if (night->objective == Objective::Blood && int(level.All("captain").size()) < night->targetCount)
-            report.Add(file, "markers", "fewer captain points than the blood night's target");
     }
     if (level.IsRace()) {
         // A walker's room count (0 at the start, then each checkpoint's number) indexes the

@@ -231,15 +231,12 @@ void LevelController::Instance_CharAI(int n) {
     if (!GameTool::PoolingManager::IsInstanceValid()) return;
     auto pool = GameTool::PoolingManager::Instance();
     const auto& names = GamePlayMenu::listNamePlayer;
-    auto markers = level.All("bot");
     int pets = GameTool::PetResourceData::kPetCount;
     if (GameTool::GameData::IsInstanceValid())
         pets = int(GameTool::GameData::Instance()->petResourceData.listPetResource.size());
     for (int i = 0; i < n; ++i) {
         float x = engine::Random::Range(-1.5f, 1.5f);
         engine::Vector3 at = startPoint + engine::Vector3{x, -2.5f, 0};
-        // The level's stand points keep the crowd off the walls on narrow starts.
-        if (size_t(i) < markers.size()) at = {markers[size_t(i)]->at.x, markers[size_t(i)]->at.y, 0};
         auto item = pool->GetObject(GameTool::ePrefabPool::Character_AI, character_point.Get(), at);
         auto bot = item != nullptr ? item->GetGameObject()->GetComponent<CharacterAI>() : engine::Ref<CharacterAI>();
         if (bot == nullptr) {
@@ -385,11 +382,16 @@ void LevelController::SpawnMonster(const std::string& poolKey, size_t point) {
     listMonster.push_back(monster);
 }
 
-void LevelController::LoadKeyLevel(int n) {
+int LevelController::KeyCellsFor(int n, const char* what) const {
     int placed = std::min(n, int(lstPosKey.size()));
     if (placed < n)
         engine::Log::Error("LevelController: " + std::to_string(lstPosKey.size()) + " key cells for " +
-                           std::to_string(n) + " keys; placing " + std::to_string(placed));
+                           std::to_string(n) + " " + what + "; placing " + std::to_string(placed));
+    return placed;
+}
+
+void LevelController::LoadKeyLevel(int n) {
+    int placed = KeyCellsFor(n, "keys");
     lstKey.clear();
     if (!GameTool::PoolingManager::IsInstanceValid()) {
         engine::Log::Error("LevelController: no object pool for the keys");
@@ -408,17 +410,12 @@ void LevelController::LoadKeyLevel(int n) {
 }
 
 void LevelController::LoadBossCaptainZelmo(int n) {
-    // The captains stand at the template's captain points; key cells make up for missing points.
+    // The captains stand on the key cells; the draw adds cells only while fewer than the target.
     GetPosInstanceKey();
-    std::vector<engine::Vector2> points;
-    for (const LevelMarker* m : level.All("captain")) points.push_back(m->at);
-    for (size_t i = 0; points.size() < size_t(n) && i < lstPosKey.size(); ++i) points.push_back(lstPosKey[i]);
-    if (int(points.size()) < n)
-        engine::Log::Error("LevelController: " + std::to_string(points.size()) + " captain points for " +
-                           std::to_string(n) + " captains; placing " + std::to_string(points.size()));
+    int placed = KeyCellsFor(n, "captains");
     if (!GameTool::PoolingManager::IsInstanceValid()) return;
-    for (int i = 0; i < n && size_t(i) < points.size(); ++i) {
-        engine::Vector3 at{points[size_t(i)].x, points[size_t(i)].y, 0};
+    for (int i = 0; i < placed; ++i) {
+        engine::Vector3 at{lstPosKey[size_t(i)].x, lstPosKey[size_t(i)].y, 0};
         auto item = GameTool::PoolingManager::Instance()->GetObject(GameTool::ePrefabPool::BossCaptainZelmoAI,
                                                                     boss_point.Get(), at);
         if (item == nullptr) continue;

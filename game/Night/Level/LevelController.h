@@ -110,6 +110,8 @@ private:
     void Instance_CharacterControl();
     void Instance_CharAI(int n);
     void SpawnMonster(const std::string& poolKey, size_t point);
+    // How many of n keys or captains the chosen key cells can take (a shortfall is logged).
+    int KeyCellsFor(int n, const char* what) const;
     void LoadKeyLevel(int n);
     void LoadBossCaptainZelmo(int n);
 };

@@ -53,16 +53,17 @@ struct LevelFurniture {
 //
 // The level is centred on the origin: cell (col, row) has its centre at
 // (col - width / 2 + 0.5, height / 2 - row - 0.5). Marker kinds: "start" (start and delivery
-// point, also the blood gathering point), "bot" (crew-mate stand points), "monster" (monster
+// point, also the blood gathering point), "monster" (monster
 // spawn points, at least 3 on a race level), "vent", "cabinet", "station" (task station;
-// "mission", "random"), "captain" (blood-night captain points), "room" (race rooms 0..4, "room":
-// 0 where the race starts, n behind checkpoint n; a room may scatter "coins"), "checkpoint"
-// (1..4), "machine" ("hits"), "finish" (race finish), "pickup" ("item"),
+// "mission", "random"), "room" (race rooms 0..4, "room": 0 where the race starts, n behind
+// checkpoint n; a room may scatter "coins"), "checkpoint" (1..4), "machine" ("hits"), "finish"
+// (race finish), "pickup" ("item"),
 // "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
 // stand-alone monsters (Monsters/LevelMonsters.h).
-// Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells are drawn at run time
-// from the free cells of the level's grid. Furniture is drawn on the floor and never collides, so
-// the walkable grid is the rows' alone.
+// Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells (where the
+// keys and the blood night's captains stand) are drawn at run time from the free cells of the level's grid;
+// the crew-mates start in a row below the start point. Furniture is drawn on the floor and never
+// collides, so the walkable grid is the rows' alone.
 struct LevelData {
     int number = 0;
     std::string kind = "normal";

@@ -3,6 +3,7 @@
 #include "GameTool/Audio/AudioManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/GameController.h"
+#include "Night/Level/LevelController.h"
 #include "Night/Objects/DoorObject.h"
 #include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/MachineController.h"
@@ -57,11 +58,7 @@ void RopeControl::TipArrived() {
         engine::Transform* parent = object->GetTransform()->Parent();
         const std::string& tag = object->Tag();
         if (tag == "ItemPullDrag") {
-            if (auto key = object->GetComponent<KeyLevel>()) {
-                if (player->IsPlayer() && GameTool::AudioManager::IsInstanceValid())
-                    GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectItem);
-                key->TryPickUp(*player);
-            }
+            if (auto key = object->GetComponent<KeyLevel>()) GrabKey(key);
         } else if (tag == "ItemActivated" && parent != nullptr) {
             if (auto door = parent->GetGameObject()->GetComponent<DoorObject>()) door->ActivatedDoor();
         } else if (tag == "Machine" && parent != nullptr) {
@@ -75,6 +72,26 @@ void RopeControl::TipArrived() {
     }
 }
 
-void RopeControl::RopeReturnedHome() { isRopeShot = false; }
+void RopeControl::GrabKey(const engine::Ref<KeyLevel>& key) {
+    if (player->IsPlayer() && GameTool::AudioManager::IsInstanceValid())
+        GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectItem);
+    player->SetPickItem(key);
+    if (LevelController::IsInstanceValid()) LevelController::Instance()->RefreshKeysForBots();
+    // The key rides home in the shooter's hand.
+    if (hand != nullptr) {
+        key->GetTransform()->SetParent(hand.Get(), false);
+        key->GetTransform()->SetLocalPosition({});
+    }
+}
+
+void RopeControl::RopeReturnedHome() {
+    isRopeShot = false;
+    if (player == nullptr) return;
+    if (player->keyDrop != nullptr) {
+        player->keyDrop->GetGameObject()->SetActive(false);
+        player->CheckHandDragDone();
+    }
+    player->isAttack = false;
+}
 
 }  // namespace Night

@@ -6,6 +6,7 @@
 
 namespace Night {
 class CharacterManager;
+class KeyLevel;
 
 // A rope its figure shoots at a point: what the tip lands on is handled by its tag (a key is
 // taken, a door switch opens its door, a machine takes a hit), then the tip is pulled home along
@@ -28,6 +29,8 @@ public:
 
 private:
     void TipArrived();
+    // The shooter takes the key the tip landed on; it is held in the hand until the rope is home.
+    void GrabKey(const engine::Ref<KeyLevel>& key);
 };
 
 }  // namespace Night

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <typeinfo>
 
@@ -71,16 +72,24 @@ protected:
     }
 };
 
-TEST_F(CaptainNightTest, TheBloodNightPutsSixCaptainsOnTheTemplatesCaptainPoints) {
+// The captains stand on the night's drawn key cells: free cells farther than 8 from the start
+// point and at least 2 apart.
+TEST_F(CaptainNightTest, TheBloodNightPutsSixCaptainsOnTheDrawnKeyCells) {
     Start(2);
     Seconds(1);
     auto captains = Night()["captains"];
     ASSERT_EQ(captains.size(), 6u);
-    auto points = Level()->level.All("captain");
-    ASSERT_GE(points.size(), 6u);
+    const auto& cells = Level()->lstPosKey;
+    ASSERT_EQ(cells.size(), 6u);
+    const auto& free = Level()->listPosGrid;
+    engine::Vector2 start{Level()->startPoint.x, Level()->startPoint.y};
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(captains[i]["x"], points[i]->at.x);
-        EXPECT_EQ(captains[i]["y"], points[i]->at.y);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(captains[i]["x"], cells[i].x);
+        EXPECT_EQ(captains[i]["y"], cells[i].y);
+        EXPECT_NE(std::find(free.begin(), free.end(), cells[i]), free.end());
+        EXPECT_GT(engine::Vector2::Distance(cells[i], start), 8.f);
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(engine::Vector2::Distance(cells[i], cells[j]), 2.f);
         EXPECT_EQ(captains[i]["state"], "standing");
         EXPECT_TRUE(Level()->listBossCapatin[i]->GetGameObject()->CompareTag("CaptainZelmo"));
         EXPECT_EQ(Level()->listBossCapatin[i]->GetTransform()->Parent(), Level()->boss_point.Get());

@@ -34,6 +34,20 @@ TEST_F(LevelContentTest, AMarkerMovedIntoAWallIsNamedWithItsLevel) {
               "levels/Level_1.json: markers[" + std::to_string(index) + "] (station): stands in a wall at [0, 5]");
 }
 
+TEST_F(LevelContentTest, AWallWhereTheCrewStartsIsReported) {
+    auto level = LevelData::Load(1);
+    ASSERT_TRUE(level.has_value());
+    const LevelMarker* start = level->First("start");
+    int col = 0, row = 0;
+    level->CellAt(start->at + engine::Vector2{1.5f, -2.5f}, col, row);  // the last crew-mate's farthest spot
+    level->rows[size_t(row)][size_t(col)] = '#';
+    GameTool::ContentReport report;
+    LevelContentChecks::Check(*level, report);
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_EQ(report.Problems()[0].Line(), "levels/Level_1.json: rows: the crew's start below the start point runs into a wall at [" +
+                                               std::to_string(col) + ", " + std::to_string(row) + "]");
+}
+
 // A pickup placed beside the start point: only a race level may hold one, and only a coin.
 TEST_F(LevelContentTest, PickupsAreRefusedOutsideTheRaceLevelsAndDiamondsEverywhere) {
     struct Case {

@@ -385,9 +385,25 @@ TEST_F(LevelObjectsTest, ARopeShotTakesAKeyOpensASwitchDoorAndHitsAMachine) {
         for (int i = 0; i < 600 && rope->isRopeShot; ++i) Frames(1);
         EXPECT_FALSE(rope->isRopeShot) << "the tip came home";
     };
+    // A key: taken into the hand when the tip lands on it; the hand drag ends when the rope is home.
     auto key = Level()->lstKey[0];
-    shoot(key->GetTransform()->Position());
-    EXPECT_EQ(Player()->keyDrop, key);
+    auto guide = Level()->targetKey->waystartpoint;
+    ASSERT_FALSE(guide->ActiveSelf());
+    Player()->isAttack = true;
+    rope->ShootTheRope({key->GetTransform()->Position().x, key->GetTransform()->Position().y});
+    for (int i = 0; i < 60 && Player()->keyDrop == nullptr; ++i) Frames(1);
+    ASSERT_EQ(Player()->keyDrop, key);
+    ASSERT_TRUE(rope->isRopeShot) << "still pulling back";
+    EXPECT_EQ(key->GetTransform()->Parent(), rope->hand.Get());
+    EXPECT_EQ(Level()->lstCurrentKeyAIMove.size(), 5u);
+    EXPECT_TRUE(Player()->isAttack);
+    EXPECT_FALSE(guide->ActiveSelf());
+    for (int i = 0; i < 600 && rope->isRopeShot; ++i) Frames(1);
+    ASSERT_FALSE(rope->isRopeShot);
+    EXPECT_FALSE(key->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(Player()->isAttack);
+    EXPECT_TRUE(Player()->isCarry);
+    EXPECT_TRUE(guide->ActiveSelf()) << "the player's hand drag is done: the way to the delivery point shows";
     auto door = Level()->listDoor[0];
     shoot(door->switchDoor[0]->GetTransform()->Position());
     EXPECT_TRUE(door->IsOpen());

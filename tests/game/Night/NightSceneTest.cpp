@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "Data/Profile/GameData.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "Boot/GameScenes.h"
@@ -54,6 +57,36 @@ TEST_F(NightSceneTest, KeyNightStartsWithSixCrewAndTheCountdownFromFifty) {
     for (auto& c : night["crew"]) names.insert(c["name"].get<std::string>());
     EXPECT_EQ(names.size(), 6u);
 }
+
+// At the spawn the player stands 3 below the start point and each crew-mate 2.5 below it, up to
+// 1.5 to either side. By night: the night and its number of crew-mates.
+class CrewStartTest : public NightSceneTest, public testing::WithParamInterface<std::pair<int, size_t>> {};
+
+TEST_P(CrewStartTest, TheCrewStartsBelowTheStartPointAtTheSpawn) {
+    auto [night, crewMates] = GetParam();
+    Start(night);
+    for (int i = 0; i < 120 && !(LevelController::IsInstanceValid() && LevelController::Instance()->spawned); ++i)
+        Frames(1);
+    auto level = LevelController::Instance();
+    ASSERT_TRUE(level != nullptr && level->spawned);
+    ASSERT_EQ(level->listCharacter.size(), crewMates + 1);
+    engine::Vector3 start = level->startPoint;
+    engine::Vector3 player = level->listCharacter[0]->GetTransform()->Position();
+    EXPECT_NEAR(player.x, start.x, 1e-4f);
+    EXPECT_NEAR(player.y, start.y - 3, 1e-4f);
+    std::set<float> offsets;
+    for (size_t i = 1; i < level->listCharacter.size(); ++i) {
+        engine::Vector3 at = level->listCharacter[i]->GetTransform()->Position();
+        EXPECT_NEAR(at.y, start.y - 2.5f, 1e-4f) << "crew-mate " << i;
+        EXPECT_LE(std::abs(at.x - start.x), 1.5f + 1e-4f) << "crew-mate " << i;
+        offsets.insert(at.x - start.x);
+    }
+    EXPECT_GT(offsets.size(), crewMates / 2) << "each crew-mate draws its own place in the row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Nights, CrewStartTest,
+                         testing::Values(std::pair<int, size_t>{0, 5}, std::pair<int, size_t>{2, 5},
+                                         std::pair<int, size_t>{3, 14}));
 
 TEST_F(NightSceneTest, RaceNightHasFifteenCrewAndThePlayerRankedLast) {
     Start(3);
