@@ -13,7 +13,7 @@ namespace engine {
 class BoundedJson {
 public:
     static constexpr int kMaxDepth = 64;
-    using Json = nlohmann::json;
+    using Json = nlohmann::ordered_json;  // members keep their file order
 
     // Json::parse, throwing Json::parse_error on malformed input or on nesting past the limit.
     static Json Parse(std::string_view text);
