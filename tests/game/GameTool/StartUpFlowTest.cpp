@@ -159,6 +159,7 @@ TEST_F(StartUpFlowFixture, ARetryOnlineAsksForConsentFirstWhenItIsRequired) {
     ASSERT_TRUE(Shown(Panel()));
     settings.Reachable(true);
     ASSERT_EQ(Click("RetryButton"), "");
+    UntilRemoteRead();  // the record that asks for consent comes from a worker thread
     Seconds(2);
     EXPECT_EQ(Active(), "SplashScene");
     EXPECT_TRUE(Shown(Consent()));
@@ -167,6 +168,7 @@ TEST_F(StartUpFlowFixture, ARetryOnlineAsksForConsentFirstWhenItIsRequired) {
 
 TEST_F(StartUpFlowFixture, RegainingFocusOfflineAtHomeFreezesTheGameUntilARetryOnline) {
     Start();
+    UntilRemoteRead();
     Seconds(7);
     ASSERT_EQ(Active(), "HomeScene");
     auto popup = Tollvar::InternetChecker::Instance()->noInternetPopup;
