@@ -28,6 +28,7 @@ engine::Ref<engine::GameObject> Consent() {
 
 TEST_F(StartUpFlowFixture, AFirstStartReachesHomeBehindTheCurtainAndAsksForTheProfilePopup) {
     Start();
+    UntilRemoteRead();  // a frame or so: the splash moves on only once the record is read
     Seconds(4.9);
     EXPECT_EQ(Active(), "SplashScene");
     EXPECT_FALSE(CurtainShowing());
