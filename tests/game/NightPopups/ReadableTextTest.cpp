@@ -14,7 +14,8 @@ namespace {
 
 // Every text a player meets, at the smallest size the look allows: each night's HUD and world
 // (crew names, the alive panel's counts), every screen of the table shown over a night, and the
-// home screen with its cards' lock captions.
+// home screen with its cards' lock captions. The same walk finds every sprite the code names
+// that sprites.json lacks (the library logs each one as it draws the placeholder).
 class ReadableTextTest : public NightPopupFixture {
 protected:
     void Audit(const std::string& where, bool world = true) {
@@ -52,7 +53,8 @@ protected:
     std::string report;
 };
 
-TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeAndAToastHidesNoTitle) {
+TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownSpritesAndAToastHidesNoTitle) {
+    engine::LogCapture log;
     for (int night = 0; night < 4; ++night) {
         Start(night);
         Seconds(3);
@@ -89,6 +91,8 @@ TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeAndAToastHi
             << counter << ": the figures run under the plus";
     }
     Shot("HomeFourDigitPurse");
+    for (auto& line : log.Lines())
+        if (line.text.find("is not in sprites.json") != std::string::npos) report += line.text + "\n";
     EXPECT_TRUE(report.empty()) << report;
 }
 
