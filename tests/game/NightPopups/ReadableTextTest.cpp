@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/HomeMenu.h"
 #include "NightPopupFixture.h"
 #include "support/TextAudit.h"
 #include "support/UiRects.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 using GameTool::eUIName;
 
@@ -14,14 +18,23 @@ namespace {
 
 // Every text a player meets, at the smallest size the look allows: each night's HUD and world
 // (crew names, the alive panel's counts), every screen of the table shown over a night, and the
-// home screen with its cards' lock captions. The same walk finds every sprite the code names
-// that sprites.json lacks (the library logs each one as it draws the placeholder).
+// home screen with its cards' lock captions. The same walk finds every sprite shown that
+// sprites.json lacks: the names the code sets, beyond those the content check finds in the tables.
 class ReadableTextTest : public NightPopupFixture {
 protected:
     void Audit(const std::string& where, bool world = true) {
         auto small = TextAudit::Small(world);
         if (!small.empty()) report += where + ":\n" + TextAudit::Describe(small);
+        for (auto& image : engine::Object::FindObjectsOfType<engine::Image>(false))
+            Known(where, image->GetGameObject()->Name(), image->SpriteName());
+        for (auto& sprite : engine::Object::FindObjectsOfType<engine::SpriteRenderer>(false))
+            Known(where, sprite->GetGameObject()->Name(), sprite->SpriteName());
     }
+    void Known(const std::string& where, const std::string& object, const std::string& sprite) {
+        if (sprite.empty() || engine::SpriteLibrary::Has(sprite) || !missing.insert(sprite).second) return;
+        report += where + ": " + object + " shows the sprite " + sprite + ", which sprites.json lacks\n";
+    }
+    std::set<std::string> missing;
     static std::vector<std::pair<eUIName, std::string>> Popups() {
         std::ifstream in(std::string(std::getenv(TestSettings::kContentDirEnv)) + "/screens.json");
         nlohmann::json table = nlohmann::json::parse(in);
@@ -54,7 +67,6 @@ protected:
 };
 
 TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownSpritesAndAToastHidesNoTitle) {
-    engine::LogCapture log;
     for (int night = 0; night < 4; ++night) {
         Start(night);
         Seconds(3);
@@ -91,8 +103,6 @@ TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownS
             << counter << ": the figures run under the plus";
     }
     Shot("HomeFourDigitPurse");
-    for (auto& line : log.Lines())
-        if (line.text.find("is not in sprites.json") != std::string::npos) report += line.text + "\n";
     EXPECT_TRUE(report.empty()) << report;
 }
 
