@@ -267,9 +267,9 @@ def skill_icons(table):
                                                  shape("Circle", (64, 60), (72, 72), WHITE)]) +
             stroke([(64, 60), (64, 86)], 8, OUTLINE) + stroke([(64, 60), (82, 60)], 8, OUTLINE),
         # A shield with a band.
-        "Shield": badge("#8A90A6") + outlined([shape("RoundedRectangle", (64, 80), (66, 44), "#3F7FE0", radius=8),
-                                               shape("Triangle", (64, 46), (66, 44), "#3F7FE0", 180)]) + [
-            shape("Rectangle", (64, 68), (12, 62), WHITE)],
+        "Shield": badge("#8A90A6") + outlined([shape("RoundedRectangle", (64, 90), (64, 26), "#3F7FE0", radius=4),
+                                               shape("Circle", (64, 64), (64, 74), "#3F7FE0")]) + [
+            shape("Rectangle", (64, 68), (12, 64), WHITE), shape("Rectangle", (64, 82), (50, 10), WHITE)],
         # A horseshoe magnet.
         "Magnet": badge("#5A6690") + outlined(stroke([(44, 98), (44, 60)] + arc(64, 60, 20, 180, 360, 6)[1:-1] +
                                                      [(84, 60), (84, 98)], 18, "#E8574F")) + [

@@ -81,6 +81,7 @@ TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownS
         Seconds(0.7);
         EXPECT_TRUE(Showing(name)) << key;
         Audit(key, false);  // the night behind it was seen already
+        Shot(key);
         ToastClear(key);
         GameTool::CanvasManager::Instance()->Pop(name);
         Seconds(0.4);
