@@ -2,7 +2,8 @@
 """Writes the pictogram sprites of content/sprites.json as layered sprites: the skin and pet
 thumbnails (Icons/Skin_*, Icons/Pet_*, drawn from the figures' own skeletons, so a thumbnail
 shows the figure the preview shows), the skin prize icon, the skills' icons with their greyed
-_Off twins, and the key nights' toys (KeyItems/*: each of the six parts alone, its white
+_Off twins, the task icons (Tasks/*, blue while to do, green with a check mark once done), and
+the key nights' toys (KeyItems/*: each of the six parts alone, its white
 silhouette for a part still to find, and the whole toy). Run from the repository root after tools/gen_skeletons.py:
 python3 tools/gen_icons.py"""
 import json
@@ -238,6 +239,79 @@ def toys():
     }
 
 
+def task_pictures():
+    """Each task's pictogram, white on the badge."""
+    grey, darkgrey, red, yellow, blue, green = "#B8BECC", "#3A3F4C", "#E8574F", "#F6C445", "#3FA7D6", "#5CC46A"
+    box, jug = "#C8A060", "#9ED8F0"
+    teddy_head = toys()["Teddy"][0]
+    wifi = []
+    for r in (16, 30, 44):
+        wifi += stroke(arc(64, 40, r, 45, 135, 4), 9, WHITE)
+    return {
+        "Beverage": outlined([shape("RoundedRectangle", (58, 58), (38, 46), WHITE, radius=6),
+                              shape("Ring", (80, 62), (24, 26), WHITE, thickness=7)], 4) +
+            [shape("Rectangle", (58, 72), (30, 8), "#8A5A38")],
+        "Camera": outlined([shape("Rectangle", (48, 84), (18, 10), WHITE),
+                            shape("RoundedRectangle", (64, 62), (68, 44), WHITE, radius=8)], 4) +
+            [dot((64, 62), 28, OUTLINE), dot((64, 62), 18, blue)],
+        "CameraTivi": outlined(stroke([(58, 88), (46, 104)], 5, WHITE) + stroke([(70, 88), (82, 104)], 5, WHITE) +
+                               [shape("RoundedRectangle", (64, 60), (74, 54), WHITE, radius=8)], 4) +
+            [shape("RoundedRectangle", (64, 60), (56, 38), darkgrey, radius=4)],
+        "ChangeTemperature": outlined([capsule((64, 74), (20, 58), WHITE), dot((64, 42), 32, WHITE)], 4) +
+            [capsule((64, 62), (8, 40), red), dot((64, 42), 20, red)],
+        "CharcoalDisc": outlined([dot((64, 64), 72, darkgrey)], 4) +
+            [shape("Ring", (64, 64), (52, 52), "#5E6271", thickness=4), dot((64, 64), 16, WHITE)],
+        "CloseBox": outlined([shape("Rectangle", (64, 54), (62, 46), box),
+                              shape("Rectangle", (64, 82), (70, 14), box)], 4) +
+            [shape("Rectangle", (64, 64), (12, 50), "#E8D8A8")],
+        "ConveyorBelt": outlined([shape("Rectangle", (64, 76), (30, 26), box),
+                                  capsule((64, 50), (86, 24), grey)], 4) +
+            [dot((40, 50), 10, darkgrey), dot((64, 50), 10, darkgrey), dot((88, 50), 10, darkgrey)],
+        "EmptyGarbage": outlined([shape("Rectangle", (64, 100), (18, 8), grey), shape("Rectangle", (64, 90), (58, 10), grey),
+                                  shape("RoundedRectangle", (64, 54), (48, 58), grey, radius=6)], 4) +
+            [shape("Rectangle", (52, 54), (5, 42), darkgrey), shape("Rectangle", (64, 54), (5, 42), darkgrey),
+             shape("Rectangle", (76, 54), (5, 42), darkgrey)],
+        "FindBear": [dict(p, at=[p["at"][0], p["at"][1] - 26]) for p in teddy_head],
+        "MemoryButton": outlined([shape("RoundedRectangle", (64, 44), (78, 20), grey, radius=6),
+                                  shape("Circle", (64, 62), (56, 40), red)], 4) + [dot((56, 68), 10, "#F4A09A")],
+        "Memory2Button": outlined([shape("RoundedRectangle", (64, 44), (90, 20), grey, radius=6),
+                                   shape("Circle", (44, 60), (36, 30), red), shape("Circle", (84, 60), (36, 30), green)], 4),
+        "MonitorTree": outlined([shape("Rectangle", (64, 36), (36, 8), grey), shape("Rectangle", (64, 44), (10, 14), grey),
+                                 shape("RoundedRectangle", (64, 72), (76, 50), grey, radius=6)], 4) +
+            [shape("Rectangle", (64, 72), (62, 38), darkgrey), shape("Triangle", (64, 76), (28, 26), green),
+             shape("Rectangle", (64, 60), (5, 8), "#8A5A38")],
+        "PianoMemory": outlined([shape("Rectangle", (64, 62), (80, 56), WHITE)], 4) +
+            [shape("Rectangle", (x, 62), (3, 56), OUTLINE) for x in (44, 64, 84)] +
+            [shape("Rectangle", (x, 76), (10, 28), OUTLINE) for x in (44, 64, 84)],
+        "PutBox": outlined([shape("Rectangle", (64, 44), (56, 40), box),
+                            shape("Arrow", (64, 88), (30, 30), WHITE, 180)], 4) +
+            [shape("Rectangle", (64, 54), (56, 6), "#A5803A")],
+        "RebootWifi": outlined(wifi + [dot((64, 40), 14, WHITE)], 4),
+        "ReplaceWaterJug": outlined([shape("Rectangle", (64, 96), (20, 14), jug),
+                                     shape("RoundedRectangle", (64, 58), (50, 64), jug, radius=16)], 4) +
+            [shape("RoundedRectangle", (64, 50), (40, 36), blue, radius=12)],
+        "UploadFile": outlined([shape("RoundedRectangle", (64, 62), (56, 72), WHITE, radius=6)], 4) +
+            [shape("Arrow", (64, 62), (30, 40), blue)],
+        "WashingMachine": outlined([shape("RoundedRectangle", (64, 62), (66, 74), WHITE, radius=6)], 4) +
+            [shape("Rectangle", (64, 88), (66, 3), OUTLINE), dot((48, 94), 6, OUTLINE), dot((60, 94), 6, OUTLINE),
+             shape("Ring", (64, 56), (42, 42), darkgrey, thickness=6), dot((64, 56), 30, jug)],
+        "Wiring": outlined(stroke([(32, 88), (64, 88), (96, 40)], 8, red) + stroke([(32, 64), (96, 88)], 8, yellow) +
+                           stroke([(32, 40), (64, 40), (96, 64)], 8, blue), 3),
+    }
+
+
+def check_mark():
+    return outlined([dot((100, 30), 36, "#2E8A3E")], 3) + stroke([(88, 32), (96, 24), (110, 40)], 7, WHITE)
+
+
+def task_icons():
+    out = {}
+    for task, picture in task_pictures().items():
+        out["Tasks/" + task] = {"size": [SIZE, SIZE], "layers": badge("#3FA7D6") + picture}
+        out["Tasks/" + task + "_Done"] = {"size": [SIZE, SIZE], "layers": badge("#5CC46A") + picture + check_mark()}
+    return out
+
+
 def key_items():
     out = {}
     for toy, parts in toys().items():
@@ -299,6 +373,7 @@ def thumbnails():
     out["Icons/Skin"] = entry(recolour(shapes(crew, "Char/B0", table), {"#E8574F": "#F6C445", "#9E3B36": "#B9831C"}))
     out.update(skill_icons(table))
     out.update(key_items())
+    out.update(task_icons())
     return out
 
 
