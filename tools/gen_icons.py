@@ -343,7 +343,7 @@ def skill_icons(table):
         # A shield with a band.
         "Shield": badge("#8A90A6") + outlined([shape("RoundedRectangle", (64, 90), (64, 26), "#3F7FE0", radius=4),
                                                shape("Circle", (64, 64), (64, 74), "#3F7FE0")]) + [
-            shape("Rectangle", (64, 68), (12, 64), WHITE), shape("Rectangle", (64, 82), (50, 10), WHITE)],
+            shape("Rectangle", (64, 66), (12, 68), WHITE)],
         # A horseshoe magnet.
         "Magnet": badge("#5A6690") + outlined(stroke([(44, 98), (44, 60)] + arc(64, 60, 20, 180, 360, 6)[1:-1] +
                                                      [(84, 60), (84, 98)], 18, "#E8574F")) + [
