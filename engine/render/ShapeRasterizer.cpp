@@ -38,18 +38,23 @@ uint8_t ToByte(float v) { return uint8_t(int(Mathf::Clamp01(v) * 255 + 0.5f)); }
 }  // namespace
 
 float ShapeRasterizer::Distance(const SpriteSource& s, float x, float y) {
-    float w = float(s.width), h = float(s.height);
+    return ShapeDistance(s.shape.value_or(SpriteShape::Rectangle), {float(s.width), float(s.height)}, s.radius,
+                         s.thickness, x, y);
+}
+
+float ShapeRasterizer::ShapeDistance(SpriteShape shape, Vector2 size, float radius, float thickness, float x, float y) {
+    float w = size.x, h = size.y;
     Vector2 half{w / 2, h / 2};
     Vector2 p{x - half.x, y - half.y};
-    switch (s.shape.value_or(SpriteShape::Rectangle)) {
+    switch (shape) {
         case SpriteShape::Rectangle:
             return BoxDistance(p, half, 0);
         case SpriteShape::RoundedRectangle:
-            return BoxDistance(p, half, Mathf::Clamp(s.radius, 0, std::min(half.x, half.y)));
+            return BoxDistance(p, half, Mathf::Clamp(radius, 0, std::min(half.x, half.y)));
         case SpriteShape::Circle:
             return EllipseDistance(p, half);
         case SpriteShape::Ring: {
-            float band = Mathf::Clamp(s.thickness, 1, std::min(half.x, half.y));
+            float band = Mathf::Clamp(thickness, 1, std::min(half.x, half.y));
             return std::fabs(EllipseDistance(p, half) + band / 2) - band / 2;
         }
         case SpriteShape::Triangle: {
@@ -70,6 +75,10 @@ float ShapeRasterizer::Distance(const SpriteSource& s, float x, float y) {
 std::vector<uint8_t> ShapeRasterizer::Rasterize(const SpriteSource& s) {
     int w = std::max(1, s.width), h = std::max(1, s.height);
     std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
+    if (!s.layers.empty()) {
+        Composite(s.layers, w, h, pixels);
+        return pixels;
+    }
     for (int row = 0; row < h; ++row) {
         float y = float(h - row) - 0.5f;  // rows run from the top; shape space is y up
         for (int col = 0; col < w; ++col) {
@@ -88,6 +97,40 @@ std::vector<uint8_t> ShapeRasterizer::Rasterize(const SpriteSource& s) {
         }
     }
     return pixels;
+}
+
+void ShapeRasterizer::Composite(const std::vector<SpriteLayer>& layers, int w, int h, std::vector<uint8_t>& pixels) {
+    std::vector<Color> premultiplied(size_t(w) * size_t(h), Color{0, 0, 0, 0});
+    for (const SpriteLayer& layer : layers) {
+        float turn = -layer.rotation * Mathf::Deg2Rad;
+        float c = std::cos(turn), sn = std::sin(turn);
+        for (int row = 0; row < h; ++row) {
+            float y = float(h - row) - 0.5f - layer.centre.y;
+            for (int col = 0; col < w; ++col) {
+                float x = float(col) + 0.5f - layer.centre.x;
+                // The pixel in the layer's own box, unturned.
+                float lx = x * c - y * sn + layer.size.x / 2, ly = x * sn + y * c + layer.size.y / 2;
+                float d = ShapeDistance(layer.shape, layer.size, layer.radius, layer.thickness, lx, ly) - layer.grow;
+                float cover = Mathf::Clamp01(0.5f - d);
+                if (cover <= 0) continue;
+                Color paint = layer.color;
+                if (layer.outlineWidth > 0)
+                    paint = Color::Lerp(layer.outlineColor, layer.color, Mathf::Clamp01(0.5f - (d + layer.outlineWidth)));
+                float a = paint.a * cover;
+                Color& dst = premultiplied[size_t(row) * size_t(w) + size_t(col)];
+                dst = {paint.r * a + dst.r * (1 - a), paint.g * a + dst.g * (1 - a), paint.b * a + dst.b * (1 - a),
+                       a + dst.a * (1 - a)};
+            }
+        }
+    }
+    for (size_t i = 0; i < premultiplied.size(); ++i) {
+        const Color& p = premultiplied[i];
+        float inv = p.a > 0 ? 1.f / p.a : 0.f;
+        pixels[i * 4 + 0] = ToByte(p.r * inv);
+        pixels[i * 4 + 1] = ToByte(p.g * inv);
+        pixels[i * 4 + 2] = ToByte(p.b * inv);
+        pixels[i * 4 + 3] = ToByte(p.a);
+    }
 }
 
 }  // namespace engine

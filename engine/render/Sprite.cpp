@@ -53,7 +53,7 @@ Sprite::Sprite(std::string name, SpriteSource source, Vector2 pivot, float pixel
       pivot_(pivot),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100.f),
       border_(border),
-      imageFile_(source_.shape ? std::string() : Resources::Path(source_.imagePath)) {}
+      imageFile_(source_.IsDrawn() ? std::string() : Resources::Path(source_.imagePath)) {}
 
 std::shared_ptr<const Sprite> Sprite::Placeholder() {
     static const std::shared_ptr<const Sprite> placeholder = [] {
@@ -91,7 +91,7 @@ int Sprite::Height() const {
 const std::vector<uint8_t>& Sprite::Pixels() const {
     Load();
     // A shape's own pixels are made only when asked for: drawing mostly wants other sizes.
-    if (pixels_.empty() && source_.shape) pixels_ = ShapeRasterizer::Rasterize(source_);
+    if (pixels_.empty() && source_.IsDrawn()) pixels_ = ShapeRasterizer::Rasterize(source_);
     return pixels_;
 }
 
@@ -99,14 +99,22 @@ std::vector<uint8_t> Sprite::PixelsAt(int width, int height) const {
     Load();
     width = std::max(1, width);
     height = std::max(1, height);
-    if (source_.shape) {
+    if (source_.IsDrawn()) {
         SpriteSource scaled = source_;
-        float k = std::min(float(width) / float(width_), float(height) / float(height_));
+        float kx = float(width) / float(width_), ky = float(height) / float(height_), k = std::min(kx, ky);
         scaled.width = width;
         scaled.height = height;
         scaled.radius *= k;
         scaled.thickness *= k;
         scaled.outlineWidth *= k;
+        for (SpriteLayer& layer : scaled.layers) {
+            layer.centre = {layer.centre.x * kx, layer.centre.y * ky};
+            layer.size = {layer.size.x * kx, layer.size.y * ky};
+            layer.radius *= k;
+            layer.thickness *= k;
+            layer.outlineWidth *= k;
+            layer.grow *= k;
+        }
         return ShapeRasterizer::Rasterize(scaled);
     }
     if (width == width_ && height == height_) return pixels_;
@@ -123,7 +131,7 @@ std::vector<uint8_t> Sprite::PixelsAt(int width, int height) const {
 void Sprite::Load() const {
     if (loaded_) return;
     loaded_ = true;
-    if (source_.shape) {
+    if (source_.IsDrawn()) {
         width_ = std::max(1, source_.width);
         height_ = std::max(1, source_.height);
         return;

@@ -63,37 +63,31 @@ public:
     std::shared_ptr<const Sprite> Parse() {
         if (!entry_.IsObject()) return Fail("", "an object");
         SpriteSource src;
-        bool hasShape = entry_.Has("shape"), hasImage = entry_.Has("image");
-        if (hasShape == hasImage) return Fail("shape", "exactly one of \"shape\" and \"image\"");
-        if (hasShape) {
-            ContentNode shape = entry_.Member("shape");
-            auto parsed = shape.IsString() ? EnumParse<SpriteShape>(*shape.AsText()) : std::nullopt;
-            if (!parsed) return Fail("shape", "one of Rectangle, RoundedRectangle, Circle, Triangle, Ring, Arrow");
-            src.shape = parsed;
-            auto size = Numbers("size", 2, 1);
-            if (!size) return Fail("size", "two pixel sizes of 1 or more");
-            src.width = int((*size)[0]);
-            src.height = int((*size)[1]);
-        } else {
+        int kinds = int(entry_.Has("shape")) + int(entry_.Has("image")) + int(entry_.Has("layers"));
+        if (kinds != 1) return Fail("shape", "exactly one of \"shape\", \"layers\" and \"image\"");
+        if (entry_.Has("image")) {
             ContentNode image = entry_.Member("image");
             if (!image.IsString() || image.AsText()->empty()) return Fail("image", "a file path under the content folder");
             src.imagePath = *image.AsText();
+        } else {
+            auto size = Numbers(entry_, "size", 2, 1);
+            if (!size) return Fail("size", "two pixel sizes of 1 or more");
+            src.width = int((*size)[0]);
+            src.height = int((*size)[1]);
+            if (entry_.Has("shape")) {
+                src.shape = ReadShape(entry_);
+                if (!src.shape) return nullptr;
+            } else if (!ReadLayers(src)) {
+                return nullptr;
+            }
         }
-        if (!ReadColor(entry_, "color", src.color) || !Number("radius", src.radius) ||
-            !Number("thickness", src.thickness))
+        if (!ReadColor(entry_, entry_, "color", src.color) || !Number(entry_, "radius", src.radius) ||
+            !Number(entry_, "thickness", src.thickness) ||
+            !ReadOutline(entry_, src.outlineWidth, src.outlineColor))
             return nullptr;
-        if (entry_.Has("outline")) {
-            ContentNode o = entry_.Member("outline");
-            float width = o.IsObject() && o.Member("width").Value() && o.Member("width").Value()->is_number()
-                              ? o.Member("width").AsFloat().value_or(-1.f)
-                              : -1.f;
-            if (width < 0 || !o.Has("color") || !ReadColor(o, "color", src.outlineColor, false))
-                return Fail("outline", "{\"width\": pixels, \"color\": \"#RRGGBB\"}");
-            src.outlineWidth = width;
-        }
         Vector2 pivot{0.5f, 0.5f};
         if (entry_.Has("pivot")) {
-            auto p = Numbers("pivot", 2, -1e9f);
+            auto p = Numbers(entry_, "pivot", 2, -1e9f);
             if (!p) return Fail("pivot", "two numbers");
             pivot = {(*p)[0], (*p)[1]};
         }
@@ -105,7 +99,7 @@ public:
         }
         SpriteBorder border;
         if (entry_.Has("border")) {
-            auto b = Numbers("border", 4, 0);
+            auto b = Numbers(entry_, "border", 4, 0);
             if (!b) return Fail("border", "four pixel widths [left, bottom, right, top], 0 or more");
             border = {(*b)[0], (*b)[1], (*b)[2], (*b)[3]};
         }
@@ -114,8 +108,62 @@ public:
 
 private:
     std::shared_ptr<const Sprite> Fail(const std::string& field, const std::string& need) const {
-        entry_.Problem(field, "needs " + need + "; the sprite is left out");
+        return Fail(entry_, field, need);
+    }
+    std::shared_ptr<const Sprite> Fail(const ContentNode& node, const std::string& field, const std::string& need) const {
+        node.Problem(field, "needs " + need + "; the sprite is left out");
         return nullptr;
+    }
+    std::optional<SpriteShape> ReadShape(const ContentNode& node) const {
+        ContentNode shape = node.Member("shape");
+        auto parsed = shape.IsString() ? EnumParse<SpriteShape>(*shape.AsText()) : std::nullopt;
+        if (!parsed) Fail(node, "shape", "one of Rectangle, RoundedRectangle, Circle, Triangle, Ring, Arrow");
+        return parsed;
+    }
+    // "layers": [{"shape", "size", optional "at" (the centre, pixels from the bottom-left; default
+    // the sprite's centre), "rotation" (degrees), "color", "radius", "thickness", "outline",
+    // "grow" (pixels the shape is widened by)}].
+    bool ReadLayers(SpriteSource& src) const {
+        ContentNode list = entry_.Member("layers");
+        if (!list.IsArray() || list.Size() == 0) return Fail("layers", "a list of shapes"), false;
+        for (const ContentNode& node : list.Elements()) {
+            SpriteLayer layer;
+            if (!node.IsObject()) return Fail(node, "", "an object"), false;
+            auto shape = ReadShape(node);
+            if (!shape) return false;
+            layer.shape = *shape;
+            auto size = Numbers(node, "size", 2, 0.01f);
+            if (!size) return Fail(node, "size", "two pixel sizes above 0"), false;
+            layer.size = {(*size)[0], (*size)[1]};
+            layer.centre = {float(src.width) / 2, float(src.height) / 2};
+            if (node.Has("at")) {
+                auto at = Numbers(node, "at", 2, -1e6f);
+                if (!at) return Fail(node, "at", "two pixel positions"), false;
+                layer.centre = {(*at)[0], (*at)[1]};
+            }
+            if (node.Has("rotation")) {
+                auto turn = Quiet(node.Member("rotation"));
+                if (!turn) return Fail(node, "rotation", "degrees"), false;
+                layer.rotation = *turn;
+            }
+            if (!ReadColor(node, node, "color", layer.color) || !Number(node, "radius", layer.radius) ||
+                !Number(node, "grow", layer.grow) ||
+                !Number(node, "thickness", layer.thickness) || !ReadOutline(node, layer.outlineWidth, layer.outlineColor))
+                return false;
+            src.layers.push_back(layer);
+        }
+        return true;
+    }
+    bool ReadOutline(const ContentNode& node, float& width, Color& color) const {
+        if (!node.Has("outline")) return true;
+        ContentNode o = node.Member("outline");
+        float w = o.IsObject() && o.Member("width").Value() && o.Member("width").Value()->is_number()
+                      ? o.Member("width").AsFloat().value_or(-1.f)
+                      : -1.f;
+        if (w < 0 || !o.Has("color") || !ReadColor(node, o, "color", color, false))
+            return Fail(node, "outline", "{\"width\": pixels, \"color\": \"#RRGGBB\"}"), false;
+        width = w;
+        return true;
     }
     // A finite float, without a report of its own: the caller names what the field needs.
     static std::optional<float> Quiet(const ContentNode& n) {
@@ -126,8 +174,8 @@ private:
         return float(d);
     }
     // A list of `count` numbers, each at least `min`.
-    std::optional<std::vector<float>> Numbers(const char* key, size_t count, float min) const {
-        ContentNode list = entry_.Member(key);
+    static std::optional<std::vector<float>> Numbers(const ContentNode& node, const char* key, size_t count, float min) {
+        ContentNode list = node.Member(key);
         if (!list.IsArray() || list.Size() != count) return std::nullopt;
         std::vector<float> out;
         for (const ContentNode& item : list.Elements()) {
@@ -137,21 +185,22 @@ private:
         }
         return out;
     }
-    bool ReadColor(const ContentNode& owner, const char* key, Color& out, bool report = true) const {
+    // `owner` holds the colour; faults are reported on `node`, the entry or layer it belongs to.
+    bool ReadColor(const ContentNode& node, const ContentNode& owner, const char* key, Color& out, bool report = true) const {
         if (!owner.Has(key)) return true;
         ContentNode value = owner.Member(key);
         auto c = value.IsString() ? ParseColor(*value.AsText()) : std::nullopt;
         if (!c) {
-            if (report) Fail(key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+            if (report) Fail(node, key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
             return false;
         }
         out = *c;
         return true;
     }
-    bool Number(const char* key, float& out) const {
-        if (!entry_.Has(key)) return true;
-        auto v = Quiet(entry_.Member(key));
-        if (!v || *v < 0) return Fail(key, "a number, 0 or more"), false;
+    bool Number(const ContentNode& node, const char* key, float& out) const {
+        if (!node.Has(key)) return true;
+        auto v = Quiet(node.Member(key));
+        if (!v || *v < 0) return Fail(node, key, "a number, 0 or more"), false;
         out = *v;
         return true;
     }

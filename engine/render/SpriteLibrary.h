@@ -15,8 +15,12 @@ namespace engine {
 //                "Logo": {"image": "sprites/logo.png", "pivot": [0.5, 0], "pixelsPerUnit": 64}}}
 //
 // A sprite is exactly one of "shape" (Rectangle, RoundedRectangle, Circle, Triangle, Ring, Arrow;
-// with "size" in pixels, optional "radius", "thickness" and "outline": {"width", "color"}) or
-// "image" (a path under the content folder). Optional for both: "color" ("#RRGGBB" or
+// with "size" in pixels, optional "radius", "thickness" and "outline": {"width", "color"}),
+// "layers" (a pictogram: with "size", a list of shapes drawn in order, each with its own "shape",
+// "size", "color", "radius", "thickness", "outline", and optional "at" (its centre in pixels from
+// the bottom-left), "rotation" (degrees counter-clockwise) and "grow" (pixels it is widened by,
+// so a grown dark copy under several parts outlines them as one)) or "image" (a path under the
+// content folder). Optional for both: "color" ("#RRGGBB" or
 // "#RRGGBBAA", default white), "pivot" (fractions from the bottom-left, default the centre),
 // "pixelsPerUnit" (default the file's, else 100) and "border" ([left, bottom, right, top] slice
 // borders in pixels).

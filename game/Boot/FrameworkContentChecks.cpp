@@ -30,10 +30,13 @@ void ByLog(ContentReport& report, const std::string& file, const std::function<v
     }
 }
 
+// Also provides every sprite name, so a table row naming a sprite the file lacks is reported.
 void CheckSprites(ContentReport& report) {
     ByLog(report, "sprites.json", [] {
         if (auto text = engine::Resources::LoadText("sprites.json")) engine::SpriteLibrary::Load(*text, "sprites.json");
     });
+    report.ProvideKind("sprite");
+    for (const std::string& name : engine::SpriteLibrary::Names()) report.Provide("sprite", name);
 }
 
 void CheckAnimators(ContentReport& report) {

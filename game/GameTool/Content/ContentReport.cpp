@@ -10,10 +10,13 @@ void ContentReport::Add(std::string file, std::string field, std::string message
     problems_.push_back({std::move(file), std::move(field), std::move(message)});
 }
 
+void ContentReport::ProvideKind(std::string_view kind) {
+    if (provided_.find(kind) == provided_.end()) provided_.emplace(std::string(kind), std::set<std::string>{});
+}
+
 void ContentReport::Provide(std::string_view kind, std::string_view name) {
-    auto it = provided_.find(kind);
-    if (it == provided_.end()) it = provided_.emplace(std::string(kind), std::set<std::string>{}).first;
-    it->second.emplace(name);
+    ProvideKind(kind);
+    provided_.find(kind)->second.emplace(name);
 }
 
 void ContentReport::Require(std::string_view kind, std::string_view name, std::string file, std::string field) {

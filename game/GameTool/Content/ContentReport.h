@@ -21,7 +21,8 @@ struct ContentProblem {
 // defines names of a kind provides them, a file that uses one requires it. Requirements are
 // verified only for kinds that some checker provides, so a kind without a checker yet is skipped.
 //
-// Kinds in use: "sprite", "skeleton", "audio clip" (required by the tables); "skin id",
+// Kinds in use: "sprite" (required by the tables, provided by sprites.json), "skeleton",
+// "audio clip" (required by the tables); "skin id",
 // "bot skin id", "pet id", "map index", "item type" (provided by the tables, for the files that
 // refer to table rows by number, such as the remote-configuration defaults).
 class ContentReport {
@@ -31,6 +32,8 @@ public:
     bool Ok() const { return problems_.empty(); }
 
     void Provide(std::string_view kind, std::string_view name);
+    // Names of this kind are checked even when none is provided (the file defining them is empty).
+    void ProvideKind(std::string_view kind);
     void Require(std::string_view kind, std::string_view name, std::string file, std::string field);
     bool IsProvided(std::string_view kind, std::string_view name) const;
     // Adds a problem for every requirement of a provided kind that nothing provides.

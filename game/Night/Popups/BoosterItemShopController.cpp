@@ -2,7 +2,6 @@
 
 #include "Data/Profile/GameData.h"
 #include "Data/Profile/Wallet.h"
-#include "GameTool/Palette.h"
 #include "Night/GameController.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -10,7 +9,6 @@
 #include "Services/FirebaseRemote.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,22 +20,6 @@ using LocationTracking = Tollvar::Analytics::AnalyticID::LocationTracking;
 namespace AnalyticID = Tollvar::Analytics::AnalyticID;
 
 namespace {
-// Each skill's icon where the sprite table has no picture for it: a coloured disc and a letter.
-struct SkillLook {
-    engine::Color color;
-    const char* glyph;
-};
-SkillLook LookOf(SkillNameType skill) {
-    switch (skill) {
-        case SkillNameType::BoostSpeed: return {GameTool::Palette::TaskIdle, ">>"};
-        case SkillNameType::ShowMap: return {GameTool::Palette::Green, "M"};
-        case SkillNameType::MoreTime: return {GameTool::Palette::Gold, "+s"};
-        case SkillNameType::Shield: return {GameTool::Palette::Grey, "S"};
-        case SkillNameType::Magnet: return {GameTool::Palette::Red, "U"};
-        case SkillNameType::DropStraw: return {engine::Color::FromBytes(214, 170, 90), "D"};
-        default: return {engine::Color::White(), "?"};
-    }
-}
 int MoreTimeBooster() {
     using Tollvar::FirebaseService::FirebaseRemote;
     if (FirebaseRemote::IsInstanceValid())
@@ -58,12 +40,8 @@ void BoosterItemShopController::SetUp() {
     if (titleText != nullptr) titleText->SetText(row != nullptr ? row->skillNameString : std::string(engine::EnumName(itemInfo)));
     if (skillIconImage != nullptr) {
         // The night's player is always a crew figure: the crew's straw doll.
-        std::string icon = itemInfo == SkillNameType::DropStraw ? crewlingStrawSkill : row != nullptr ? row->icon : "";
-        SkillLook look = LookOf(itemInfo);
-        bool drawn = engine::SpriteLibrary::Has(icon) && icon != "Circle";
-        skillIconImage->SetSprite(drawn ? icon : "Circle");
-        skillIconImage->SetColor(drawn ? engine::Color::White() : look.color);
-        if (iconGlyph != nullptr) iconGlyph->SetText(drawn ? "" : look.glyph);
+        skillIconImage->SetSprite(itemInfo == SkillNameType::DropStraw ? crewlingStrawSkill : row != nullptr ? row->icon : "");
+        skillIconImage->SetColor(engine::Color::White());
     }
     if (valueItemText != nullptr)
         valueItemText->SetText(itemInfo == SkillNameType::MoreTime ? "+" + std::to_string(MoreTimeBooster()) + "s" : "");

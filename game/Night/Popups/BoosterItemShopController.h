@@ -20,8 +20,7 @@ public:
     engine::Ref<engine::Image> skillIconImage, displayPanelImage;
     engine::Ref<engine::Button> equipButton, buyWithDiamondButton, tryButton;
     engine::Ref<engine::Text> valueDiamondText;
-    engine::Ref<engine::Text> iconGlyph;  // the icon's letter, drawn over its shape
-    std::string crewlingStrawSkill = "Circle";
+    std::string crewlingStrawSkill = "Skills/DropStraw";  // the night's player is a crew figure
     GameTool::SkillNameType itemInfo = GameTool::SkillNameType::None;
     bool adPending = false;  // the ad was asked for and has not answered yet
 

@@ -41,7 +41,6 @@ void ShopBoosterPopup::BuildContent(engine::UiNode content) {
         auto icon = ui::Panel(cell, "Icon", UiAnchors::Left(), {160, 160}, "Circle").At({30, 0});
         icon.RaycastTarget(false);
         item->skillIconImage = icon.Get<engine::Image>();
-        item->iconGlyph = ui::Label(icon, "Glyph", "", 64, GameTool::Palette::Ink).Get<engine::Text>();
         item->titleText = ui::Label(cell, "Title", "", 48, Color::White(), engine::TextAnchor::MiddleLeft)
                               .Anchor(UiAnchors::Left()).Size({330, 90}).At({220, 35}).Get<engine::Text>();
         item->valueItemText = ui::Label(cell, "Value", "", 44, ResultWidgets::kGold, engine::TextAnchor::MiddleLeft)

@@ -127,3 +127,38 @@ TEST_F(SpriteLibraryTest, AnImageSpriteTakesItsSizeAndPixelsFromTheFile) {
     EXPECT_EQ(leaf->WorldSize(), Vector2(1, 2.f / 3));
     EXPECT_EQ((std::vector<int>(leaf->Pixels().begin(), leaf->Pixels().begin() + 4)), (std::vector<int>{10, 200, 30, 255}));
 }
+
+// A pictogram: shapes placed, turned and stacked in one box; a grown dark copy outlines a group.
+TEST_F(SpriteLibraryTest, LayeredSpritesStackPlacedTurnedShapesAndScaleWithTheirSize) {
+    LogCapture log;
+    ASSERT_TRUE(SpriteLibrary::Load(R"({"sprites": {
+        "Sign": {"size": [40, 20], "layers": [
+            {"shape": "Rectangle", "size": [20, 20], "at": [10, 10], "color": "#000000", "grow": 0},
+            {"shape": "Rectangle", "size": [4, 16], "at": [30, 10], "rotation": 90, "color": "#FF0000"},
+            {"shape": "Circle", "size": [8, 8], "at": [10, 10], "color": "#00FF00", "grow": 2}]},
+        "NoShape": {"size": [8, 8], "layers": [{"size": [4, 4]}]},
+        "Empty": {"size": [8, 8], "layers": []}
+    }})", "test.json"));
+    EXPECT_EQ(SpriteLibrary::Names(), std::vector<std::string>{"Sign"});
+    EXPECT_TRUE(log.Contains("test.json: sprites.NoShape.layers[0].shape: needs one of"));
+    EXPECT_TRUE(log.Contains("test.json: sprites.Empty.layers: needs a list of shapes"));
+
+    auto sign = SpriteLibrary::Get("Sign");
+    ASSERT_EQ(sign->Width(), 40);
+    auto rgba = [](const std::vector<uint8_t>& px, int width, int col, int row) {
+        const uint8_t* p = &px[(size_t(row) * size_t(width) + size_t(col)) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const auto& px = sign->Pixels();
+    EXPECT_EQ(rgba(px, 40, 10, 10), (std::vector<int>{0, 255, 0, 255}));  // the disc over the square
+    EXPECT_EQ(rgba(px, 40, 14, 10), (std::vector<int>{0, 255, 0, 255}));  // grown by 2 beyond its radius 4
+    EXPECT_EQ(rgba(px, 40, 18, 10), (std::vector<int>{0, 0, 0, 255}));    // the square alone
+    EXPECT_EQ(rgba(px, 40, 24, 10), (std::vector<int>{255, 0, 0, 255}));  // the bar, turned to lie flat
+    EXPECT_EQ(rgba(px, 40, 30, 4)[3], 0);                                 // above and below the flat bar
+    EXPECT_EQ(rgba(px, 40, 30, 15)[3], 0);
+    // At twice the size every layer keeps its place.
+    auto big = sign->PixelsAt(80, 40);
+    EXPECT_EQ(rgba(big, 80, 48, 20), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(rgba(big, 80, 20, 20), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(rgba(big, 80, 60, 8)[3], 0);
+}

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "tables/items.json: listItemResource[1]: expected a row object"},
         Breakage{"PictureSetShort", "tables/item_sets.json", "/listItemIngame/0/items/5", nullptr,
                  "tables/item_sets.json: listItemIngame[0].items: has 5 pictures; the key night needs 6"},
+        Breakage{"SkillIconUndrawn", "tables/skills.json", "/listSkillInfo/2/iconOff", "Skills/NoSuchIcon",
+                 "tables/skills.json: listSkillInfo[2].iconOff: unknown sprite 'Skills/NoSuchIcon'"},
         Breakage{"SkillIdRepeated", "tables/skills.json", "/listSkillInfo/1/id", 1,
                  "tables/skills.json: listSkillInfo[1].id: 1 repeats row 0"},
         Breakage{"NoPlayTime", "tables/redgreenlight_levels.json", "/allLevelInfo/0/timeMaxPlay", 0,

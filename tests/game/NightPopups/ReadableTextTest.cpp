@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/HomeMenu.h"
 #include "NightPopupFixture.h"
 #include "support/TextAudit.h"
 #include "support/UiRects.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 using GameTool::eUIName;
 
@@ -14,13 +18,23 @@ namespace {
 
 // Every text a player meets, at the smallest size the look allows: each night's HUD and world
 // (crew names, the alive panel's counts), every screen of the table shown over a night, and the
-// home screen with its cards' lock captions.
+// home screen with its cards' lock captions. The same walk finds every sprite shown that
+// sprites.json lacks: the names the code sets, beyond those the content check finds in the tables.
 class ReadableTextTest : public NightPopupFixture {
 protected:
     void Audit(const std::string& where, bool world = true) {
         auto small = TextAudit::Small(world);
         if (!small.empty()) report += where + ":\n" + TextAudit::Describe(small);
+        for (auto& image : engine::Object::FindObjectsOfType<engine::Image>(false))
+            Known(where, image->GetGameObject()->Name(), image->SpriteName());
+        for (auto& sprite : engine::Object::FindObjectsOfType<engine::SpriteRenderer>(false))
+            Known(where, sprite->GetGameObject()->Name(), sprite->SpriteName());
     }
+    void Known(const std::string& where, const std::string& object, const std::string& sprite) {
+        if (sprite.empty() || engine::SpriteLibrary::Has(sprite) || !missing.insert(sprite).second) return;
+        report += where + ": " + object + " shows the sprite " + sprite + ", which sprites.json lacks\n";
+    }
+    std::set<std::string> missing;
     static std::vector<std::pair<eUIName, std::string>> Popups() {
         std::ifstream in(std::string(std::getenv(TestSettings::kContentDirEnv)) + "/screens.json");
         nlohmann::json table = nlohmann::json::parse(in);
@@ -52,7 +66,7 @@ protected:
     std::string report;
 };
 
-TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeAndAToastHidesNoTitle) {
+TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownSpritesAndAToastHidesNoTitle) {
     for (int night = 0; night < 4; ++night) {
         Start(night);
         Seconds(3);
@@ -67,6 +81,7 @@ TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeAndAToastHi
         Seconds(0.7);
         EXPECT_TRUE(Showing(name)) << key;
         Audit(key, false);  // the night behind it was seen already
+        Shot(key);
         ToastClear(key);
         GameTool::CanvasManager::Instance()->Pop(name);
         Seconds(0.4);
