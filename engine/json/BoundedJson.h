@@ -13,7 +13,7 @@ namespace engine {
 class BoundedJson {
 public:
     static constexpr int kMaxDepth = 64;
-    using Json = nlohmann::json;
+    using Json = nlohmann::ordered_json;  // members keep their order, as every reader expects
 
     // Json::parse, throwing Json::parse_error on malformed input or on nesting past the limit.
     static Json Parse(std::string_view text);
