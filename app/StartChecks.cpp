@@ -1,5 +1,6 @@
 #include "StartChecks.h"
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
 
 namespace app {
 namespace {
@@ -22,16 +24,16 @@ std::string SceneProblem(const std::string& scene) {
     return "--scene has no scene named '" + scene + "'; the scenes are " + names;
 }
 
-// Whether a new file can be made in the folder: one is made and removed again.
+// Whether a key file can be saved in the folder: one of a key file's size is written as the
+// profile writes (through FileIO, so the storage fault seam reaches it) and removed again.
 bool TakesFiles(const std::string& folder, std::string& why) {
-    std::string probe = folder + "/.write-test-XXXXXX";
-    int fd = mkstemp(probe.data());
-    if (fd < 0) {
-        why = std::strerror(errno);
+    std::string probe = folder + "/.write-test-" + std::to_string(getpid());
+    std::string error;
+    if (!engine::FileIO::WriteAtomic(probe, std::string(StartChecks::kProbeBytes, '\0'), &error)) {
+        why = error;
         return false;
     }
-    close(fd);
-    unlink(probe.c_str());
+    engine::FileIO::Delete(probe);
     return true;
 }
 }  // namespace
@@ -53,7 +55,15 @@ std::string StartChecks::DataFolderProblem(const std::string& folder, const std:
         return named + " cannot be created (" + ec.message() + ")";
     std::string error;
     if (!TakesFiles(folder, error)) return named + " cannot be written (" + error + ")";
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) == 0) return SpaceProblem(named, uint64_t(disk.f_bavail) * disk.f_frsize);
     return {};
+}
+
+std::string StartChecks::SpaceProblem(const std::string& named, uint64_t freeBytes) {
+    if (freeBytes >= kMinFreeBytes) return {};
+    return named + " has " + std::to_string(freeBytes / 1024) + " KiB free; the game needs " +
+           std::to_string(kMinFreeBytes / 1024) + " KiB to save";
 }
 
 std::string StartChecks::Problem(const AppOptions& o) {

@@ -2,7 +2,8 @@
 # Runs every fuzz target of a fuzz build for the given seconds, all at once, and fails when one
 # finds a crash. Usage: tools/run-fuzz.sh [seconds] [build folder]   (defaults: 20, build/fuzz)
 # Each target keeps its growing corpus in <build>/corpus/<target>/ and starts from the seeds in
-# fuzz/seeds/<target>/ (the content tables also from content/tables/). A crash leaves its input
+# fuzz/seeds/<target>/ (the content tables, levels, skeletons and animators also from their content
+# folders). Inputs reach 64 KiB, far past the 64-level nesting limit. A crash leaves its input
 # in <build>/crashes/ and the target's log in <build>/logs/<target>.log.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +23,12 @@ for src in fuzz/*.cpp; do
   corpus="$build/corpus/$name"
   mkdir -p "$corpus"
   seeds=("fuzz/seeds/$name")
-  [ "$name" = content_tables ] && seeds+=(content/tables)
+  case "$name" in
+    content_tables) seeds+=(content/tables) ;;
+    level) seeds+=(content/levels) ;;
+    skeleton) seeds+=(content/skeletons) ;;
+    animator) seeds+=(content/animators) ;;
+  esac
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -artifact_prefix="$build/crashes/$name-" -print_final_stats=1 \
     "$corpus" "${seeds[@]}" > "$build/logs/$name.log" 2>&1 &

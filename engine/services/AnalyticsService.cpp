@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonCodec.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileIO.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -27,12 +28,13 @@ void AppendLine(const std::string& channel, const std::string& line) {
     State& state = Shared();
     if (!DataFolder::Ensure()) return;
     std::string path = AnalyticsService::FilePath(channel);
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    bool ok = file && std::fwrite(line.data(), 1, line.size(), file) == line.size() && std::fputc('\n', file) != EOF;
-    if (file && std::fclose(file) != 0) ok = false;
+    std::string error;
+    size_t cut = 0;
+    bool ok = FileIO::AppendLine(path, line, &error, &cut);
+    if (cut > 0) Log::Warning("Analytics: cut off a torn last line (" + std::to_string(cut) + " bytes) of " + path);
     if (!ok && !state.failedChannels[channel]) {
         state.failedChannels[channel] = true;
-        Log::Warning("Analytics: cannot write " + path);
+        Log::Warning("Analytics: " + error);
     }
 }
 

@@ -183,6 +183,60 @@ bool FileIO::WriteAtomic(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+namespace {
+// The length of the file up to and including its last line feed (0 when it has none).
+bool WholeLinesLength(int fd, off_t size, off_t& whole) {
+    char buffer[4096];
+    off_t end = size;
+    while (end > 0) {
+        off_t from = std::max<off_t>(0, end - off_t(sizeof buffer));
+        ssize_t n = ::pread(fd, buffer, size_t(end - from), from);
+        if (n != end - from) return false;
+        for (ssize_t i = n - 1; i >= 0; --i)
+            if (buffer[i] == '\n') {
+                whole = from + i + 1;
+                return true;
+            }
+        end = from;
+    }
+    whole = 0;
+    return true;
+}
+}  // namespace
+
+bool FileIO::AppendLine(const std::string& path, std::string_view line, std::string* error, size_t* cutBytes) {
+    if (cutBytes) *cutBytes = 0;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, "cannot open " + path + ": " + Errno());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Fail(error, "cannot append to " + path + ": not a regular file");
+    }
+    off_t size = info.st_size;
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) last = '\n';
+    if (last != '\n') {
+        off_t whole = 0;
+        if (!WholeLinesLength(fd, size, whole) || ::ftruncate(fd, whole) != 0) {
+            ::close(fd);
+            return Fail(error, "cannot cut the torn last line of " + path + ": " + Errno());
+        }
+        if (cutBytes) *cutBytes = size_t(size - whole);
+        size = whole;
+    }
+    std::string bytes(line);
+    bytes += '\n';
+    bool refused = writesAllowed.load() == 0;  // the seam's full disk; appends are not counted
+    std::string_view written = refused ? std::string_view(bytes).substr(0, bytes.size() / 2) : std::string_view(bytes);
+    bool ok = ::lseek(fd, size, SEEK_SET) == size && WriteAll(fd, written) && !refused;
+    std::string reason = refused ? "no space left on device (write fault)" : Errno();
+    if (!ok && ::ftruncate(fd, size) != 0) reason += "; the torn line stays until the next append";
+    if (::close(fd) != 0 && ok) ok = false, reason = "close failed: " + Errno();
+    if (!ok) return Fail(error, "cannot append to " + path + ": " + reason);
+    return true;  // a log, not a key file: it is not flushed with the synced writes
+}
+
 bool FileIO::SyncTouched(std::string* error) {
     std::set<std::string> files, folders;
     {

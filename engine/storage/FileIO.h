@@ -32,6 +32,13 @@ public:
     // the process and the call ("<path>.<pid>-<n>.tmp"). The target keeps its old content when
     // anything fails. Creates missing parent folders.
     static bool WriteAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    // Appends one line (the bytes and a line feed) whole or not at all: a short write is cut back
+    // to the file's old length. A last line left without its line feed by an earlier writer (a
+    // full disk, a crash) is cut off first; `cutBytes` tells how many bytes that removed. The fault
+    // seam below refuses them once its writes are used up (not counting them): half the line is
+    // written, then it fails.
+    static bool AppendLine(const std::string& path, std::string_view line, std::string* error = nullptr,
+                           size_t* cutBytes = nullptr);
     // Flushes every file written since the last sync, then their folders. False (with the
     // reasons) when one could not be flushed; each is tried once either way.
     static bool SyncTouched(std::string* error = nullptr);

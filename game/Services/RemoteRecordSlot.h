@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Services/RemoteRanges.h"
+#include "engine/json/BoundedJson.h"
 #include "engine/json/JsonCodec.h"
 
 namespace Tollvar::FirebaseService {
@@ -27,12 +29,22 @@ public:
     std::string DefaultText() const { return engine::JsonCodec::Dump(engine::JsonCodec::Write(*defaults_)); }
     engine::JsonCodec::Json LiveJson() const { return engine::JsonCodec::Write(*Get()); }
 
-    // Parses the text into a new record (missing members take the record's constructor values)
-    // and makes it live. On failure the live record stays and `problem` says why.
+    // Parses the text into a new record (missing members take the record's constructor values),
+    // holds it to the remote ranges and makes it live. On failure (malformed, too deep, a value a
+    // range refuses) the live record stays and `problem` says why.
     bool Apply(std::string_view text, std::string& problem) {
+        engine::JsonCodec::Json json;
         try {
-            auto parsed = std::make_shared<const T>(engine::JsonCodec::Parse<T>(text));
-            Swap(std::move(parsed));
+            json = engine::BoundedJson::Parse(text);
+        } catch (const nlohmann::json::exception& e) {
+            problem = std::string("malformed JSON: ") + e.what();
+            return false;
+        }
+        if (!RemoteRanges::Apply(T::kKey, json, problem)) return false;
+        try {
+            T record{};
+            engine::JsonCodec::Read(json, record);
+            Swap(std::make_shared<const T>(std::move(record)));
             return true;
         } catch (const engine::JsonCodec::Error& e) {
             problem = e.what();

@@ -1,5 +1,6 @@
 #include "Services/RemoteRecords.h"
 
+#include "Services/RemoteRanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/json/ContentNode.h"
@@ -16,8 +17,14 @@ std::shared_ptr<const T> DefaultRecord(const engine::ContentReader& file) {
         return std::make_shared<const T>();
     }
     try {
+        engine::JsonCodec::Json json = *node.Value();
+        std::string refused;
+        if (!RemoteRanges::Apply(T::kKey, json, refused)) {
+            file.Problem(T::kKey, refused);
+            return std::make_shared<const T>();
+        }
         T record{};
-        engine::JsonCodec::Read(*node.Value(), record);
+        engine::JsonCodec::Read(json, record);
         return std::make_shared<const T>(std::move(record));
     } catch (const engine::JsonCodec::Error& e) {
         engine::JsonCodec::Error within = e.Within(T::kKey);

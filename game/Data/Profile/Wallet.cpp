@@ -102,7 +102,10 @@ Wallet::Decision& Wallet::Decision::Credit(ItemResourceType type, int amount, Pl
 Wallet::Decision& Wallet::Decision::Spend(ItemResourceType type, int amount, Place place, Shown shown,
                                           const Extras* extras) {
     if (amount < 0) {
-        engine::Log::Error("Wallet: " + name_ + " spends a negative amount " + std::to_string(amount) + "; ignored");
+        // A negative price would turn a purchase into a credit: the whole decision is refused.
+        engine::Log::Error("Wallet: " + name_ + " spends a negative amount " + std::to_string(amount) +
+                           "; the decision is refused");
+        refused_ = true;
         return *this;
     }
     money_.push_back({type, -amount, place, shown, extras ? *extras : Extras{}});
@@ -184,6 +187,10 @@ bool Wallet::PayAdBonus(Place place) {
 }
 
 bool Wallet::Commit(GameData& profile, const Decision& decision) {
+    if (decision.refused_) {
+        engine::Log::Warning("Wallet: " + decision.Name() + " was refused while it was built; nothing changes");
+        return false;
+    }
     GameDataSave next = profile.Data;
     GameDataSave::ForEachKey(next, [](eData, auto& field) { Detach(field); });
     for (const auto& money : decision.money_) {
@@ -222,6 +229,7 @@ bool Wallet::Commit(GameData& profile, const Decision& decision) {
             std::string error;
             if (!engine::FileIO::WriteAtomic(IntentPath(), Scrambled(engine::JsonCodec::Dump(intent)), &error)) {
                 engine::Log::Error("Wallet: " + decision.Name() + " cannot be saved (" + error + "); nothing changes");
+                SaveFile::ToastSaveFailure();
                 return false;
             }
         }

@@ -66,7 +66,7 @@ public:
         Decision& Credit(ItemResourceType type, int amount, Place place, Shown shown = Shown::AtOnce,
                          const Extras* extras = nullptr);
         // Coins or diamonds paid (amount >= 0) and the event "spend". The whole decision is
-        // refused when the balance does not cover it.
+        // refused when the balance does not cover it or the amount is negative.
         Decision& Spend(ItemResourceType type, int amount, Place place, Shown shown = Shown::AtOnce,
                         const Extras* extras = nullptr);
         // The remote bonus diamonds every earned rewarded ad pays on top (GameRemote
@@ -86,7 +86,7 @@ public:
         Decision& Change(std::initializer_list<eData> keys, std::function<void(GameDataSave&)> change);
 
         const std::string& Name() const { return name_; }
-        bool Empty() const { return steps_.empty() && money_.empty(); }
+        bool Empty() const { return steps_.empty() && money_.empty() && !refused_; }
 
     private:
         friend class Wallet;
@@ -101,10 +101,11 @@ public:
         std::vector<std::function<void(GameDataSave&)>> steps_;
         std::set<eData> keys_;
         std::vector<Money> money_;
+        bool refused_ = false;
     };
 
     // Makes the decision on the live profile. False (logged) when there is no profile, a spend is
-    // not covered, a currency other than coins and diamonds is named, or nothing could be saved.
+    // not covered or negative, a currency other than coins and diamonds is named, or nothing could be saved.
     static bool Make(const Decision& decision);
     // An earned rewarded ad's bonus diamonds alone (Decision::CreditAdBonus) as one decision;
     // true when there was nothing to pay or it was made.

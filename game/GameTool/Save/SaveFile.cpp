@@ -1,5 +1,6 @@
 #include "engine/json/BoundedJson.h"
 #include "GameTool/Save/SaveFile.h"
+#include "GameTool/Screens/ToastMgr.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -67,7 +68,12 @@ bool SaveFile::Write(eData key, const Json& record) {
     } catch (const std::exception& e) {
         engine::Log::Error("Save key " + KeyName(key) + " cannot be written to " + path + ": " + e.what());
     }
+    ToastSaveFailure();
     return false;
+}
+
+void SaveFile::ToastSaveFailure() {
+    if (ToastMgr::IsInstanceValid()) ToastMgr::Instance()->ShowOnce("save failed", kSaveFailedToast);
 }
 
 SaveFile::ReadResult SaveFile::Read(eData key) {

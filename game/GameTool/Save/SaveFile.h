@@ -32,8 +32,12 @@ public:
     // and the rename happen inside the call, so a crash leaves the old or the new file, never a
     // torn one; there is no fsync per key: GameData makes every touched file and the folder
     // durable with one sync at pause, focus loss and quit (engine::FileIO::SyncTouched).
-    // False, logged with the key's name, when it cannot be written.
+    // False, logged with the key's name, when it cannot be written; the player is told once per
+    // run with the toast kSaveFailedToast.
     static bool Write(eData key, const Json& record);
+    static constexpr const char* kSaveFailedToast = "Your progress could not be saved. Free some space on the device.";
+    // The toast of a failed save, once per run (no toast before the persistent root exists).
+    static void ToastSaveFailure();
 
     enum class ReadStatus { Missing, Ok, Bad };
     struct ReadResult {

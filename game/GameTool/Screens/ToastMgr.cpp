@@ -26,6 +26,14 @@ void ToastMgr::Show(const std::string& mess, std::function<void()>) {
     });
 }
 
+void ToastMgr::ShowOnce(const std::string& topic, const std::string& mess) {
+    {
+        std::lock_guard lock(onceMutex_);
+        if (!shownTopics_.insert(topic).second) return;
+    }
+    Show(mess);
+}
+
 void ToastMgr::EndShow() {
     if (animator != nullptr) animator->Play(toastPlayIdle);
 }

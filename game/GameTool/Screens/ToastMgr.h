@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "GameTool/SingletonComponent.h"
@@ -24,9 +26,16 @@ public:
     // The callback is accepted and never called, as the game's callers expect.
     void Show(const std::string& mess, std::function<void()> callBack = nullptr);
     void EndShow();
+    // Shows the message the first time the topic comes up in this run (a fault that repeats, like
+    // every save failing on a full disk, is toasted once); the log keeps every occurrence.
+    void ShowOnce(const std::string& topic, const std::string& mess);
 
     // Registers the template "Toast": an overlay canvas drawn above the screens with the toast.
     static void RegisterTemplate();
+
+private:
+    std::mutex onceMutex_;
+    std::set<std::string> shownTopics_;
 };
 
 }  // namespace GameTool

@@ -1,6 +1,9 @@
 #include "Night/Level/LevelContentChecks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "Data/Profile/GameData.h"
 #include "Data/Rules/NightRules.h"
@@ -15,16 +18,50 @@ std::string Where(const LevelMarker& m, size_t index) {
     return "markers[" + std::to_string(index) + "] (" + m.kind + ")";
 }
 
+// The cells chosen so far, bucketed by squares as wide as the spacing: a cell too close to a chosen
+// one can only be in its own square or the eight around it, and a square holds few chosen cells,
+// so the check stays linear in the level's size.
+class ChosenCells {
+public:
+    explicit ChosenCells(float spacing) : spacing_(spacing), side_(std::max(spacing, 0.5f)) {}
+
+    bool FarFromAll(engine::Vector2 cell) const {
+        auto [bx, by] = Bucket(cell);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                auto it = buckets_.find(Key(bx + dx, by + dy));
+                if (it != buckets_.end() && !KeyCellDraw::FarFromChosen(cell, it->second, spacing_)) return false;
+            }
+        return true;
+    }
+    void Add(engine::Vector2 cell) {
+        auto [bx, by] = Bucket(cell);
+        buckets_[Key(bx, by)].push_back(cell);
+        ++count_;
+    }
+    int Count() const { return count_; }
+
+private:
+    std::pair<int, int> Bucket(engine::Vector2 p) const {
+        return {int(std::floor(p.x / side_)), int(std::floor(p.y / side_))};
+    }
+    static int64_t Key(int x, int y) { return (int64_t(x) << 32) ^ uint32_t(y); }
+
+    float spacing_;
+    float side_;
+    std::unordered_map<int64_t, std::vector<engine::Vector2>> buckets_;
+    int count_ = 0;
+};
+
 // How many cells a strict draw can place: greedy over the free cells, farthest rules first.
-int StrictKeyCells(const LevelData& level, const LevelGeometry& geometry, engine::Vector2 start) {
-    std::vector<engine::Vector2> chosen;
+int StrictKeyCells(const LevelGeometry& geometry, engine::Vector2 start) {
     KeyCellRules rules = KeyCellDraw::kStages[0];
+    ChosenCells chosen(rules.minSpacing);
     for (engine::Vector2 cell : geometry.FreeCells(0.5f))
         if (geometry.Reachable(cell) && engine::Vector2::Distance(cell, start) > rules.minStartDistance &&
-            KeyCellDraw::FarFromChosen(cell, chosen, rules.minSpacing))
-            chosen.push_back(cell);
-    (void)level;
-    return int(chosen.size());
+            chosen.FarFromAll(cell))
+            chosen.Add(cell);
+    return chosen.Count();
 }
 // Coins lying in a night level are the race rooms' and are paid only there; a diamond pickup
 // credits nothing in the night at all. Either elsewhere would fly its value and pay nothing.
@@ -61,6 +98,11 @@ void CheckCrewStart(const LevelData& level, engine::Vector2 start, GameTool::Con
 
 void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& report) {
     const std::string& file = level.file;
+    // A level past the limits is refused at load; nothing else is checked on one built in memory.
+    if (auto [field, problem] = level.LimitFault(); !problem.empty()) {
+        report.Add(file, field, problem);
+        return;
+    }
     const LevelMarker* start = level.First("start");
     if (start == nullptr) {
         report.Add(file, "markers", "the level has no start point");
@@ -70,9 +112,7 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
     for (size_t i = 0; i < level.markers.size(); ++i) {
         const LevelMarker& m = level.markers[i];
         std::string at = "[" + std::to_string(m.col) + ", " + std::to_string(m.row) + "]";
-        if (m.col < 0 || m.row < 0 || m.col >= level.width || m.row >= level.height)
-            report.Add(file, Where(m, i), "lies outside the level at " + at);
-        else if (level.IsWall(m.col, m.row))
+        if (level.IsWall(m.col, m.row))
             report.Add(file, Where(m, i), "stands in a wall at " + at);
         else if (!geometry.Reachable(m.col, m.row))
             report.Add(file, Where(m, i), "cannot be reached from the start point at " + at);
@@ -94,7 +134,7 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
         target = std::max(target, night->targetCount);
         if (night->monstersAtOwnPoints) spawnPoints = std::max(spawnPoints, night->defaultMonsters.size());
     }
-    int keyCells = StrictKeyCells(level, geometry, start->at);
+    int keyCells = StrictKeyCells(geometry, start->at);
     if (keyCells < target)
         report.Add(file, "rows", "only " + std::to_string(keyCells) + " key cells farther than 8 from the start and 2 apart; " +
                                      std::to_string(target) + " needed");
@@ -129,9 +169,11 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
                 if (count == 0) report.Add(file, "markers", what + " has no " + kind);
                 if (count > 1) report.Add(file, "markers", what + " has " + std::to_string(count) + " " + kind + "s");
             }
-        for (const LevelMarker* room : level.All("room"))
-            if (room->room == 0 && LevelObjects::RoomRows(level, room->row) != LevelObjects::RoomRows(level, start->row))
-                report.Add(file, "markers", "race room 0 is not the start's room");
+        // The first room 0 alone: a second one is reported above, and each look spans the level.
+        auto rooms = level.All("room");
+        auto first = std::find_if(rooms.begin(), rooms.end(), [](const LevelMarker* m) { return m->room == 0; });
+        if (first != rooms.end() && LevelObjects::RoomRows(level, (*first)->row) != LevelObjects::RoomRows(level, start->row))
+            report.Add(file, "markers", "race room 0 is not the start's room");
         if (level.First("finish") == nullptr) report.Add(file, "markers", "the race has no finish");
     }
     // The catalogue's own faults are its checker's.

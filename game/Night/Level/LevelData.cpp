@@ -6,6 +6,11 @@
 #include "engine/json/ContentNode.h"
 
 namespace Night {
+namespace {
+std::string TooMany(size_t n) {
+    return std::to_string(n) + " entries; at most " + std::to_string(LevelData::kMaxMarkers);
+}
+}  // namespace
 
 char LevelData::Cell(int col, int row) const {
     if (row < 0 || row >= height || col < 0 || col >= width) return '#';
@@ -39,6 +44,22 @@ std::vector<const LevelMarker*> LevelData::All(const std::string& k) const {
     for (const LevelMarker& m : markers)
         if (m.kind == k) out.push_back(&m);
     return out;
+}
+
+std::pair<std::string, std::string> LevelData::LimitFault() const {
+    if (width > kMaxSide || height > kMaxSide)
+        return {"rows", "the level is " + std::to_string(width) + " x " + std::to_string(height) + " cells; at most " +
+                            std::to_string(kMaxSide) + " x " + std::to_string(kMaxSide)};
+    if (markers.size() > kMaxMarkers) return {"markers", TooMany(markers.size())};
+    if (rooms.size() > kMaxMarkers) return {"rooms", TooMany(rooms.size())};
+    if (furniture.size() > kMaxMarkers) return {"furniture", TooMany(furniture.size())};
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const LevelMarker& m = markers[i];
+        if (!Inside(m.col, m.row))
+            return {"markers[" + std::to_string(i) + "] (" + m.kind + ")",
+                    "lies outside the level at [" + std::to_string(m.col) + ", " + std::to_string(m.row) + "]"};
+    }
+    return {};
 }
 
 std::string LevelData::FileName(int number) { return "levels/Level_" + std::to_string(number) + ".json"; }
@@ -78,6 +99,15 @@ std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
         return std::nullopt;
     }
     auto markers = root.Items("markers");
+    // Past the size limits nothing more is read.
+    if (markers.size() > kMaxMarkers) {
+        root.Problem("markers", TooMany(markers.size()) + "; the level is refused");
+        return std::nullopt;
+    }
+    if (auto [field, problem] = level.LimitFault(); !problem.empty()) {
+        root.Problem(field, problem + "; the level is refused");
+        return std::nullopt;
+    }
     for (size_t i = 0; i < markers.size(); ++i) {
         const engine::ContentNode& node = markers[i];
         LevelMarker m;
@@ -108,6 +138,10 @@ std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
         }
     }
     ReadRooms(root, level);
+    if (auto [field, problem] = level.LimitFault(); !problem.empty()) {
+        root.Problem(field, problem + "; the level is refused");
+        return std::nullopt;
+    }
     return level;
 }
 

@@ -64,7 +64,14 @@ struct LevelFurniture {
 // keys and the blood night's captains stand) are drawn at run time from the free cells of the level's grid;
 // the crew-mates start in a row below the start point. Furniture is drawn on the floor and never
 // collides, so the walkable grid is the rows' alone.
+//
+// Limits: at most kMaxSide x kMaxSide cells, kMaxMarkers markers (and as many rooms and pieces of
+// furniture), every marker inside the rows. A file past them is refused with a line, as one that
+// cannot be read: the night then plays as without the level.
 struct LevelData {
+    static constexpr int kMaxSide = 512;
+    static constexpr size_t kMaxMarkers = 4096;
+
     int number = 0;
     std::string kind = "normal";
     std::string file;
@@ -85,6 +92,9 @@ struct LevelData {
     // The first room holding the cell; null in a corridor.
     const LevelRoom* RoomAt(int col, int row) const;
     std::vector<const LevelMarker*> All(const std::string& kind) const;
+    bool Inside(int col, int row) const { return col >= 0 && row >= 0 && col < width && row < height; }
+    // The first limit the level breaks, as {field, problem}; empty fields when it keeps them all.
+    std::pair<std::string, std::string> LimitFault() const;
 
     // "levels/Level_<number>.json"
     static std::string FileName(int number);

@@ -107,6 +107,30 @@ TEST_F(StorageTest, TheWriteFaultSeamFailsEveryWriteAfterTheAllowedOnesUntilClea
     EXPECT_EQ(FileIO::ListFiles(folder.Path()), std::vector<std::string>{"k.bin"});
 }
 
+// A line goes in whole or not at all; a torn line an earlier run left is cut off first.
+TEST_F(StorageTest, AppendedLinesAreWholeAndATornLastLineIsCutOff) {
+    std::string path = folder.File("analytics.jsonl");
+    ASSERT_TRUE(FileIO::WriteAtomic(path, "{\"event\":\"a\"}\n{\"eve"));  // a full disk's leftover
+    size_t cut = 0;
+    ASSERT_TRUE(FileIO::AppendLine(path, "{\"event\":\"b\"}", nullptr, &cut));
+    EXPECT_EQ(cut, 5u);
+    EXPECT_EQ(FileIO::ReadAll(path).value(), "{\"event\":\"a\"}\n{\"event\":\"b\"}\n");
+    FileIO::FailWritesAfter(0);  // the disk is full: half a line goes out, then the write fails
+    std::string error;
+    EXPECT_FALSE(FileIO::AppendLine(path, "{\"event\":\"c\"}", &error));
+    EXPECT_NE(error.find("no space left"), std::string::npos) << error;
+    EXPECT_EQ(FileIO::ReadAll(path).value(), "{\"event\":\"a\"}\n{\"event\":\"b\"}\n");
+    FileIO::ClearWriteFault();
+    ASSERT_TRUE(FileIO::WriteAtomic(path, "{}\n" + std::string(9000, 'x')));  // a torn tail longer than a read
+    ASSERT_TRUE(FileIO::AppendLine(path, "{}", nullptr, &cut));
+    EXPECT_EQ(cut, 9000u);
+    EXPECT_EQ(FileIO::ReadAll(path).value(), "{}\n{}\n");
+    ASSERT_TRUE(FileIO::WriteAtomic(path, "{\"ev"));  // a file of one torn line
+    ASSERT_TRUE(FileIO::AppendLine(path, "{}", nullptr, &cut));
+    EXPECT_EQ(cut, 4u);
+    EXPECT_EQ(FileIO::ReadAll(path).value(), "{}\n");
+}
+
 TEST_F(StorageTest, ListingAndDeletingFiles) {
     folder.Write("b.dat", "1");
     folder.Write("a.txt", "2");

@@ -7,6 +7,7 @@
 #include "ContentFolder.h"
 #include "Boot/GameContentCheck.h"
 #include "GameTool/Content/ContentCheck.h"
+#include "Night/Level/LevelData.h"
 #include "support/RunApp.h"
 
 namespace {
@@ -62,6 +63,23 @@ TEST_F(BrokenTableRun, NumbersOutOfRangeAreReportedByFieldAndTheRestOfTheTableRe
     // Only those fields were lost: the rows around them still read.
     GameTool::ContentReport report = Boot::GameContentCheck::ForGame().Collect();
     for (auto& p : report.Problems()) EXPECT_NE(p.Line().find("number out of range"), std::string::npos) << p.Line();
+}
+
+// 4,096 cabinets more on the start point's cell: the check names the level and the night's load
+// refuses it as it refuses a missing level.
+TEST_F(BrokenTableRun, ALevelPastTheMarkerLimitIsRefusedByTheCheckAndAtLoad) {
+    nlohmann::json level = Read("levels/Level_1.json");
+    nlohmann::json cabinet = {{"kind", "cabinet"}, {"at", level["markers"][0]["at"]}};
+    for (int i = 0; i < 4096; ++i) level["markers"].push_back(cabinet);
+    Write("levels/Level_1.json", level);
+    std::string line = "levels/Level_1.json: markers: " + std::to_string(level["markers"].size()) +
+                       " entries; at most 4096; the level is refused";
+    AppRun check = RunApp("--check-content");
+    EXPECT_EQ(check.status, 1) << check.output;
+    EXPECT_NE(check.output.find(line), std::string::npos) << check.output;
+    engine::LogCapture log;
+    EXPECT_FALSE(Night::LevelData::Load(1).has_value());
+    EXPECT_TRUE(log.Contains(line));
 }
 
 TEST_F(BrokenTableRun, ATableThatDoesNotParseIsNamedAndTheGameGoesOnWithItsDefaults) {

@@ -59,6 +59,16 @@ TEST_F(WalletTest, AnUncoveredSpendChangesNothing) {
     EXPECT_TRUE(log.Contains("needs 200 Coin but the balance is 199"));
 }
 
+TEST_F(WalletTest, ANegativePriceRefusesTheWholePurchase) {
+    profile->SetCoin(500);
+    engine::LogCapture log;
+    Wallet::Decision d("skin 4");
+    d.Spend(ItemResourceType::Coin, -500, Place::skin_popup).UnlockSkin(4).SelectSkin(4);
+    EXPECT_FALSE(Wallet::Make(d));
+    EXPECT_TRUE(Before());
+    EXPECT_TRUE(log.Contains("spends a negative amount -500; the decision is refused"));
+}
+
 TEST_F(WalletTest, AFlownCreditLeavesTheShownCounterToTheFlight) {
     profile->SetDataFake();
     ASSERT_TRUE(Wallet::Make(Wallet::Decision("victory").Credit(ItemResourceType::Diamond, 7, Place::victory_popup,

@@ -9,7 +9,11 @@
 #include "Data/Profile/GameDataSave.h"
 #include "Data/Profile/GameDataControl.h"
 #include "GameTool/Save/SaveGameManager.h"
+#include "GameTool/Save/SaveFile.h"
 #include "GameTool/Save/SaveUtility.h"
+#include "GameTool/Screens/ToastMgr.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/FileIO.h"
 #include "SaveFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Log.h"
@@ -209,6 +213,20 @@ TEST_F(SaveStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
     data.Coin = 11;
     GameDataControl::LoadAllData(data);
     EXPECT_EQ(data.Coin, 11);
+}
+
+// A save failing during play (a full disk) is shown to the player, once however often it fails.
+TEST_F(SaveStoreTest, AFailedSaveIsToastedOnceAndLoggedEachTime) {
+    auto toast = engine::GameObject::Create("Toast")->AddComponent<ToastMgr>();
+    engine::LogCapture log;
+    engine::FileIO::FailWritesAfter(0);
+    EXPECT_FALSE(SaveUtility<int>().SaveData(eData::Coin, 9));
+    EXPECT_FALSE(SaveUtility<int>().SaveData(eData::Diamond, 3));
+    engine::FileIO::ClearWriteFault();
+    Frames(1);
+    EXPECT_EQ(log.CountContaining("cannot be written"), 2);
+    EXPECT_EQ(log.CountContaining(std::string("Toast: ") + SaveFile::kSaveFailedToast), 1);
+    EXPECT_TRUE(SaveUtility<int>().SaveData(eData::Coin, 9));
 }
 
 TEST_F(SaveStoreTest, EveryDamagedCopyOfAKeyIsKept) {

@@ -5,6 +5,8 @@
 #include "Night/Level/LevelGeometry.h"
 #include "support/EngineTest.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace Night;
 
 class LevelContentTest : public EngineTest {};
@@ -223,4 +225,78 @@ TEST_F(LevelContentTest, TheFurnitureCatalogueNamesItsFaultsAndTheGamesReadsClea
             EXPECT_GT(pieces, 0u) << number << " " << room.kind;
         }
     }
+}
+
+namespace {
+// A walled level of the given size, floor inside, its start in the middle, plus extra markers.
+std::string HostileLevel(int width, int height, const std::string& extraMarkers) {
+    nlohmann::json doc = {{"number", 1}, {"kind", "normal"}};
+    nlohmann::json rows = nlohmann::json::array();
+    for (int r = 0; r < height; ++r)
+        rows.push_back(r == 0 || r == height - 1 ? std::string(size_t(width), '#')
+                                                 : "#" + std::string(size_t(width - 2), '.') + "#");
+    doc["rows"] = rows;
+    std::string text = doc.dump();
+    text.pop_back();
+    return text + R"(, "markers": [{"kind": "start", "at": [)" + std::to_string(width / 2) + ", " +
+           std::to_string(height / 2) + "]}" + extraMarkers + "]}";
+}
+std::string Cabinets(int count, int col, int row) {
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += R"(, {"kind": "cabinet", "at": [)" + std::to_string(col) + ", " + std::to_string(row) + "]}";
+    return out;
+}
+}  // namespace
+
+// A level past a limit is refused at load with one line naming it; at the limits it loads.
+TEST_F(LevelContentTest, LevelsPastTheSizeAndMarkerLimitsAreRefusedAtLoad) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;  // empty: loads
+    };
+    const Case cases[] = {
+        {"512 x 512 with 4096 markers", HostileLevel(512, 512, Cabinets(4095, 5, 5)), ""},
+        {"513 wide", HostileLevel(513, 20, ""), "rows: the level is 513 x 20 cells; at most 512 x 512; the level is refused"},
+        {"513 high", HostileLevel(20, 513, ""), "rows: the level is 20 x 513 cells; at most 512 x 512; the level is refused"},
+        {"4097 markers on one cell", HostileLevel(20, 20, Cabinets(4096, 5, 5)),
+         "markers: 4097 entries; at most 4096; the level is refused"},
+        {"a cabinet off the map", HostileLevel(20, 20, Cabinets(1, 20, 3)),
+         "markers[1] (cabinet): lies outside the level at [20, 3]; the level is refused"},
+        {"the start off the map", R"({"number": 1, "rows": ["###", "#.#", "###"], "markers": [{"kind": "start", "at": [-1, 1]}]})",
+         "markers[0] (start): lies outside the level at [-1, 1]; the level is refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> problems;
+        auto level = LevelData::Parse("levels/Level_1.json", c.text,
+                                      [&](const std::string&, const std::string& field, const std::string& problem) {
+                                          problems.push_back(field + ": " + problem);
+                                      });
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(level.has_value());
+            EXPECT_TRUE(problems.empty());
+            continue;
+        }
+        EXPECT_FALSE(level.has_value());
+        ASSERT_EQ(problems.size(), 1u) << problems[0];
+        EXPECT_EQ(problems[0], c.problem);
+    }
+}
+
+// The content check of the largest level a file may hold finishes: each check is linear in its
+// cells (the key cells too, which once compared every free cell with every chosen one).
+TEST_F(LevelContentTest, TheLargestLevelIsCheckedInLinearTime) {
+    auto level = LevelData::Parse("levels/Level_1.json", HostileLevel(512, 512, Cabinets(4095, 100, 100)));
+    ASSERT_TRUE(level.has_value());
+    GameTool::ContentReport report;
+    LevelContentChecks::Check(*level, report);
+    for (const auto& p : report.Problems()) EXPECT_EQ(p.Line().find("key cells"), std::string::npos) << p.Line();
+    // A level past the limits built in memory is named by the check too.
+    level->markers.back().col = 600;
+    GameTool::ContentReport past;
+    LevelContentChecks::Check(*level, past);
+    ASSERT_EQ(past.Problems().size(), 1u);
+    EXPECT_EQ(past.Problems()[0].Line(), "levels/Level_1.json: markers[4095] (cabinet): lies outside the level at [600, 100]");
 }
