@@ -179,7 +179,8 @@ TEST_F(LevelContentTest, FurnitureStandsOnFloorCellsOfARoomThatHoldsItsKind) {
     for (const auto& p : report.Problems()) lines.push_back(p.Line());
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "levels/Level_7.json: rooms[2] (attic): is not a room kind of levels/furniture.json",
-                         "levels/Level_7.json: rooms[2] (attic): reaches outside the level"}));
+                         "levels/Level_7.json: rooms[2] (attic): reaches outside the level",
+                         "levels/Level_7.json: rooms[2] (attic): overlaps rooms[0] (office) at [1, 1]"}));
 }
 
 // A catalogue keeps its good kinds and names each bad one; the game's own reads cleanly.
