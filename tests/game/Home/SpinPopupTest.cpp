@@ -237,7 +237,6 @@ TEST_F(SpinPopupTest, TheResultPanelsPartsAndTheSpinButtonDoNotOverlap) {
     auto rects = [&](std::initializer_list<const char*> names) {
         std::vector<std::pair<std::string, UiRect>> found;
         for (const char* name : names) {
-            std::vector<engine::Transform*> all;
             for (auto& rt : engine::Object::FindObjectsOfType<engine::RectTransform>(false))
                 if (rt->GetGameObject()->Name() == name && rt->GetGameObject()->ActiveInHierarchy() &&
                     rt->IsChildOf(content))
