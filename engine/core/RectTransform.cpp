@@ -28,7 +28,7 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    anchoredPosition_ = Vector2{p.x, p.y} - AnchorReference();
+    Set(anchoredPosition_, Vector2{p.x, p.y} - AnchorReference());
     Transform::SetLocalPosition({0, 0, p.z});
 }
 
@@ -39,30 +39,32 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
+    Set(sizeDelta_, sizeDelta_ - offset);
+    Set(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, Vector2::One() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    Set(sizeDelta_, sizeDelta_ + offset);
+    Set(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, pivot_));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize = ParentRect().Size();
+    Vector2 delta = sizeDelta_;
     if (axis == Axis::Horizontal)
-        sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
+        delta.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
     else
-        sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+        delta.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    Set(sizeDelta_, delta);
 }
 
 void RectTransform::Stretch() {
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    pivot_ = {0.5f, 0.5f};
-    anchoredPosition_ = {};
-    sizeDelta_ = {};
+    Set(anchorMin_, {0, 0});
+    Set(anchorMax_, {1, 1});
+    Set(pivot_, {0.5f, 0.5f});
+    Set(anchoredPosition_, {});
+    Set(sizeDelta_, {});
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

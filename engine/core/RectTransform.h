@@ -18,12 +18,17 @@ public:
     Vector2 Pivot() const { return pivot_; }
     Vector2 AnchoredPosition() const { return anchoredPosition_; }
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vector2 v) { pivot_ = v; }
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    // Each of these moves the rectangle or its children's layout: the world placements below
+    // are recomputed when next read.
+    void SetAnchorMin(Vector2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Set(anchorMax_, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        Set(anchorMin_, min);
+        Set(anchorMax_, max);
+    }
+    void SetPivot(Vector2 v) { Set(pivot_, v); }
+    void SetAnchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
+    void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
     Vector2 OffsetMin() const;
     Vector2 OffsetMax() const;
@@ -42,6 +47,11 @@ public:
     bool ContainsWorldPoint(Vector2 world) const;
 
 private:
+    void Set(Vector2& field, Vector2 v) {
+        bool same = field == v;
+        field = v;
+        if (!same) MarkChanged();
+    }
     Rect ParentRect() const;
     Vector2 AnchorReference() const;
 

@@ -6,76 +6,63 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
-namespace {
-// 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty; z adds up along the chain.
-struct Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
-    Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, tz + o.tz};
-    }
-    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-    Vector3 ApplyVector(Vector3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, v.z}; }
-    Affine Inverse() const {
-        float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0, -tz};
-        float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-        return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty), -tz};
-    }
-};
-
-Affine LocalMatrix(const Transform& t) {
-    float r = t.LocalRotation() * Mathf::Deg2Rad;
-    float cs = std::cos(r), sn = std::sin(r);
-    Vector3 s = t.LocalScale();
-    Vector3 p = t.LocalPosition();
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y, p.z};
-}
-
-// Root first: world = root local * ... * own local.
-Affine WorldMatrix(const Transform* t) {
-    return (t->Parent() ? WorldMatrix(t->Parent()) : Affine{}) * LocalMatrix(*t);
-}
-
-}  // namespace
 
 Transform::~Transform() = default;
 
-Vector3 Transform::Position() const { return WorldMatrix(this).Apply({0, 0, 0}); }
+// Setters store the value as given and raise the changed flag only when it differs, so that a
+// placement written every frame with the same values (a canvas fitted to the picture) leaves the
+// kept world placements of its subtree alone.
+void Transform::SetLocalPosition(Vector3 p) {
+    bool same = p == localPosition_;
+    localPosition_ = p;
+    if (!same) MarkChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    bool same = degrees == localRotation_;
+    localRotation_ = degrees;
+    if (!same) MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    bool same = s == localScale_;
+    localScale_ = s;
+    if (!same) MarkChanged();
+}
+
+void Transform::RaiseChanged() {
+    worldChanged_ = true;
+    for (auto& child : children_) child->GetTransform()->MarkChanged();
+}
+
+void Transform::Recompute() const {
+    Affine2D local = Affine2D::Placement(LocalPosition(), localRotation_, localScale_);
+    if (parent_) {
+        const WorldPlacement& above = parent_->World();
+        world_.matrix = above.matrix * local;
+        world_.rotation = above.rotation + localRotation_;
+        world_.scale = Vector3::Scale(above.scale, localScale_);
+    } else {
+        world_.matrix = Affine2D{} * local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldChanged_ = false;
+}
 
 void Transform::SetPosition(Vector3 world) {
     if (!parent_) {
         SetLocalPosition(world);
         return;
     }
-    SetLocalPosition(WorldMatrix(parent_).Inverse().Apply(world));
+    SetLocalPosition(parent_->World().matrix.Inverse().Apply(world));
 }
 
-float Transform::Rotation() const {
-    float r = 0;
-    for (const Transform* c = this; c; c = c->parent_) r += c->localRotation_;
-    return r;
-}
-
-void Transform::SetRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->Rotation() : 0.f); }
-
-Vector3 Transform::LossyScale() const {
-    Vector3 s{1, 1, 1};
-    for (const Transform* c = this; c; c = c->parent_) s = Vector3::Scale(s, c->localScale_);
-    return s;
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const { return WorldMatrix(this).Apply(local); }
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldMatrix(this).Inverse().Apply(world); }
-Vector3 Transform::TransformVector(Vector3 local) const { return WorldMatrix(this).ApplyVector(local); }
-Vector3 Transform::InverseTransformVector(Vector3 world) const {
-    return WorldMatrix(this).Inverse().ApplyVector(world);
-}
+void Transform::SetRotation(float degrees) { SetLocalRotation(degrees - (parent_ ? parent_->Rotation() : 0.f)); }
 
 Transform* Transform::Root() {
     Transform* t = this;
@@ -140,8 +127,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
         auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-9f ? a : a / b; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
+    // The same local values under another parent place the subtree elsewhere.
+    RaiseChanged();
     Lifecycle::OnParentChanged(self);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
@@ -12,33 +13,41 @@ class GameObject;
 
 // Placement in the hierarchy: local position, rotation about z (degrees) and scale, relative to
 // the parent. The transform owns its children's game objects, in sibling order.
+// The world placement (matrix, rotation, lossy scale) is kept, not walked for: a local change
+// raises the changed flag of the transform and every descendant below it, and the next read of a
+// flagged transform recomputes it from its parent's kept placement. A clean read is a load.
 class Transform : public Component {
 public:
     ~Transform() override;
 
     virtual Vector3 LocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p);
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees);
     Vector3 LocalEulerAngles() const { return {0, 0, localRotation_}; }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = e.z; }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(e.z); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s);
 
-    Vector3 Position() const;
+    Vector3 Position() const { return World().matrix.Translation(); }
     void SetPosition(Vector3 world);
-    float Rotation() const;  // world rotation about z, degrees
+    float Rotation() const { return World().rotation; }  // world rotation about z, degrees
     void SetRotation(float degrees);
     Vector3 EulerAngles() const { return {0, 0, Rotation()}; }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().scale; }
 
     void Translate(Vector3 delta) { SetPosition(Position() + delta); }
-    void Rotate(float degrees) { localRotation_ += degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformVector(Vector3 local) const;     // direction and scale, no translation
-    Vector3 InverseTransformVector(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const { return World().matrix.Apply(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return World().matrix.Inverse().Apply(world); }
+    // Direction and scale, no translation.
+    Vector3 TransformVector(Vector3 local) const { return World().matrix.ApplyVector(local); }
+    Vector3 InverseTransformVector(Vector3 world) const { return World().matrix.Inverse().ApplyVector(world); }
+    // Local to world, as kept.
+    const Affine2D& LocalToWorld() const { return World().matrix; }
+    // The changed flag: this transform or an ancestor moved since its world placement was last read.
+    bool WorldChanged() const { return worldChanged_; }
 
     // Hierarchy.
     Transform* Parent() const { return parent_; }
@@ -60,8 +69,28 @@ public:
 
 protected:
     bool CanBeDisabled() const override { return false; }
+    // The local placement changed (also what a rect layout derives it from): raises the changed
+    // flag here and below.
+    void MarkChanged() {
+        if (!worldChanged_) RaiseChanged();
+    }
 
 private:
+    struct WorldPlacement {
+        Affine2D matrix;
+        float rotation = 0;
+        Vector3 scale{1, 1, 1};
+    };
+    const WorldPlacement& World() const {
+        if (worldChanged_) Recompute();
+        return world_;
+    }
+    void Recompute() const;
+    // A flagged transform's descendants are all flagged, so the walk stops at the first one.
+    void RaiseChanged();
+
+    mutable WorldPlacement world_;
+    mutable bool worldChanged_ = true;
     Vector3 localPosition_{};
     float localRotation_ = 0;
     Vector3 localScale_{1, 1, 1};
