@@ -9,9 +9,42 @@
 
 namespace engine {
 
+void TextMesh::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    measured_.reset();
+}
+
+void TextMesh::SetFontSize(int size) {
+    size = size > 0 ? size : 1;
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    measured_.reset();
+}
+
+void TextMesh::SetFontStyle(FontStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    measured_.reset();
+}
+
+void TextMesh::SetLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
+    lineSpacing_ = spacing;
+    measured_.reset();
+}
+
+Vector2 TextMesh::Measured() const {
+    if (!measured_) {
+        measured_ = Fonts::Measure(text_, float(fontSize_), style_, lineSpacing_);
+        ++measureCount_;
+    }
+    return *measured_;
+}
+
 Rect TextMesh::Bounds() const {
     if (text_.empty()) return {};
-    Vector2 px = Fonts::Measure(text_, float(fontSize_), style_, lineSpacing_);
+    Vector2 px = Measured();
     Vector2 size = px * (characterSize_ / kPixelsPerUnit);
     int column = int(anchor_) % 3, band = int(anchor_) / 3;
     float left = -size.x * 0.5f * float(column), top = size.y * 0.5f * float(band);
