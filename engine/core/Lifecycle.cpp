@@ -38,6 +38,8 @@ struct LifecycleState {
     // call, the common case, which the walk then steps without reading the behaviour.
     std::vector<RoutineRecord*> soleRoutine;
     std::vector<Ref<Object>> destroyQueue;
+    // The subtrees activations and deactivations under way are visiting, innermost on top.
+    std::vector<GameObject*> visiting;
     std::vector<std::unique_ptr<GameObject>> deadObjects;
     std::vector<std::unique_ptr<Component>> deadComponents;
 };
@@ -201,20 +203,32 @@ void Lifecycle::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     for (auto& child : go->transform_->children_) CollectSubtree(child.get(), out);
 }
 
+void Lifecycle::CollectActivating(GameObject* go, std::vector<GameObject*>& out) {
+    go->activeInHierarchy_ = true;
+    out.push_back(go);
+    for (auto& child : go->transform_->children_)
+        if (child->activeSelf_) CollectActivating(child.get(), out);
+}
+
+void Lifecycle::CollectDeactivating(GameObject* go, std::vector<GameObject*>& out) {
+    if (!go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = false;
+    out.push_back(go);
+    for (auto& child : go->transform_->children_) CollectDeactivating(child.get(), out);
+}
+
 void Lifecycle::Activate(GameObject* go) {
     // Flags of the whole newly active subtree first, then the hooks, parents before children.
-    std::vector<GameObject*> nodes;
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
-        g->activeInHierarchy_ = true;
-        nodes.push_back(g);
-        for (auto& child : g->transform_->children_)
-            if (child->activeSelf_) mark(child.get());
-    };
-    mark(go);
-    for (GameObject* g : nodes) RefreshUpdating(g);
-    for (GameObject* g : nodes) {
-        Ref<GameObject> alive(g);
-        if (!alive || !g->activeInHierarchy_ || g->IsPendingDestroy()) continue;
+    // The subtree sits on the shared visiting stack; activations from inside the hooks stack
+    // their own subtrees above it and take them off again before returning.
+    auto& nodes = S().visiting;
+    const size_t from = nodes.size();
+    CollectActivating(go, nodes);
+    const size_t to = nodes.size();
+    for (size_t n = from; n < to; ++n) RefreshUpdating(nodes[n]);
+    for (size_t n = from; n < to; ++n) {
+        GameObject* g = nodes[n];
+        if (!g->IsAlive() || !g->activeInHierarchy_ || g->IsPendingDestroy()) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (!c->IsAlive() || !g->activeInHierarchy_) continue;
@@ -232,19 +246,17 @@ void Lifecycle::Activate(GameObject* go) {
             }
         }
     }
+    nodes.resize(from);
 }
 
 void Lifecycle::Deactivate(GameObject* go) {
-    std::vector<GameObject*> nodes;
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
-        if (!g->activeInHierarchy_) return;
-        g->activeInHierarchy_ = false;
-        nodes.push_back(g);
-        for (auto& child : g->transform_->children_) mark(child.get());
-    };
-    mark(go);
-    for (GameObject* g : nodes) RefreshUpdating(g);
-    for (GameObject* g : nodes) {
+    auto& nodes = S().visiting;
+    const size_t from = nodes.size();
+    CollectDeactivating(go, nodes);
+    const size_t to = nodes.size();
+    for (size_t n = from; n < to; ++n) RefreshUpdating(nodes[n]);
+    for (size_t n = from; n < to; ++n) {
+        GameObject* g = nodes[n];
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (!c->IsAlive()) continue;
@@ -252,6 +264,7 @@ void Lifecycle::Deactivate(GameObject* go) {
             DisableComponent(c);
         }
     }
+    nodes.resize(from);
 }
 
 void Lifecycle::RefreshActive(GameObject* go, bool parentActive) {

@@ -57,6 +57,9 @@ public:
 private:
     static void Activate(GameObject* go);
     static void Deactivate(GameObject* go);
+    // Set the active-in-hierarchy flags of a subtree and list what changed, parents first.
+    static void CollectActivating(GameObject* go, std::vector<GameObject*>& out);
+    static void CollectDeactivating(GameObject* go, std::vector<GameObject*>& out);
     static void RefreshActive(GameObject* go, bool parentActive);
     static void WakeComponent(Component* c);
     static void EnableComponent(Component* c);

@@ -17,7 +17,12 @@ engine::Routine BasePooling::DisableAfter(float time) {
 }
 
 void BasePooling::CheckEnum() {
-    if (engine::EnumName(poolName) == poolNameString) return;
+    // Every return comes here: the names are compared in the table, without building a string.
+    for (auto& [value, name] : engine::EnumEntries<ePrefabPool>())
+        if (value == poolName) {
+            if (name == poolNameString) return;
+            break;
+        }
     if (auto parsed = engine::EnumParse<ePrefabPool>(poolNameString)) poolName = *parsed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ protected:
 
 private:
     engine::Routine DisableAfter(float time);
+
+    // The pool's bookkeeping of this instance: its template's own rotation, and the pool and the
+    // keys whose instance lists hold it (pool 0: none).
+    float templateRotation_ = 0;
+    uint64_t listedBy_ = 0;
+    std::vector<ePrefabPool> listedAs_;
+    friend class PoolingManager;
 };
 
 }  // namespace GameTool

@@ -1,5 +1,7 @@
 #include "GameTool/Pooling/PoolingManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -14,7 +16,6 @@ void PoolingManager::Awake() {
     for (auto& [key, variants] : dictPoolItem) {
         DisPoolers[key].assign(variants.size(), {});
         ListObj[key].clear();
-        listed_[key].clear();
         auto holder = engine::GameObject::Create(engine::EnumName(key) + "Parent", GetTransform());
         holder->GetTransform()->SetLocalPosition({});
         holder->GetTransform()->SetPosition({});
@@ -25,7 +26,7 @@ void PoolingManager::Awake() {
 engine::Ref<BasePooling> PoolingManager::TakeQueued(ePrefabPool key, int variant) {
     auto& queue = DisPoolers[key][variant];
     while (!queue.empty()) {
-        auto item = queue.front();
+        engine::Ref<BasePooling> item = std::move(queue.front());
         queue.pop_front();
         // A destroyed instance, or one that was activated again behind the pool's back, is skipped.
         if (item != nullptr && !item->GetGameObject()->ActiveSelf()) return item;
@@ -45,13 +46,12 @@ engine::Ref<BasePooling> PoolingManager::Create(ePrefabPool key, int variant) {
         engine::Object::Destroy(root);
         return {};
     }
-    if (!templateRotation_.count(templateName)) templateRotation_[templateName] = root->GetTransform()->LocalRotation();
-    ListObj[key].push_back(item);
-    listed_[key].insert(item->InstanceId());
+    templateRotation_.try_emplace(templateName, root->GetTransform()->LocalRotation());
     item->poolName = key;
     item->poolNameString = engine::EnumName(key);
     item->index = variant;
     item->parrentTrans = parentPoolers[key];
+    List(*item, key);
     return item;
 }
 
@@ -68,20 +68,36 @@ engine::Ref<BasePooling> PoolingManager::GetObject(ePrefabPool objectName, engin
     if (item == nullptr) item = Create(objectName, variant);
     if (item == nullptr) return {};
 
-    if (listed_[item->poolName].insert(item->InstanceId()).second) ListObj[item->poolName].push_back(item);
+    List(*item, item->poolName);
 
     engine::Transform* t = item->GetTransform();
     if (parent && parent->IsAlive()) t->SetParent(parent, true);
     t->SetPosition(position);
     t->SetLocalScale(scale == engine::Vector3{} ? engine::Vector3{1, 1, 1} : scale);
     if (rotation == engine::Vector3{}) {
-        t->SetRotation(templateRotation_[dictPoolItem[objectName][item->index]]);
+        t->SetRotation(item->templateRotation_);
     } else {
         t->SetRotation(rotation.z);
     }
     item->GetGameObject()->SetActive(true);
     item->Init({});
     return item;
+}
+
+void PoolingManager::List(BasePooling& item, ePrefabPool key) {
+    if (item.listedBy_ != InstanceId()) {
+        // First seen by this pool (built here, or queued from elsewhere under one of its keys).
+        item.listedBy_ = InstanceId();
+        item.listedAs_.clear();
+        auto variants = dictPoolItem.find(key);
+        if (variants != dictPoolItem.end() && item.index >= 0 && item.index < int(variants->second.size())) {
+            auto rotation = templateRotation_.find(variants->second[item.index]);
+            if (rotation != templateRotation_.end()) item.templateRotation_ = rotation->second;
+        }
+    }
+    if (std::find(item.listedAs_.begin(), item.listedAs_.end(), key) != item.listedAs_.end()) return;
+    item.listedAs_.push_back(key);
+    ListObj[key].push_back(engine::Ref<BasePooling>(&item));
 }
 
 void PoolingManager::PushToPooler(BasePooling* item) {

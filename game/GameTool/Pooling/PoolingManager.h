@@ -2,7 +2,6 @@
 #include <deque>
 #include <map>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "GameTool/Pooling/BasePooling.h"
@@ -36,9 +35,10 @@ protected:
 private:
     engine::Ref<BasePooling> TakeQueued(ePrefabPool key, int variant);
     engine::Ref<BasePooling> Create(ePrefabPool key, int variant);
+    // Adds the instance to the key's list unless it is there already (each instance knows).
+    void List(BasePooling& item, ePrefabPool key);
+    // The rotation of the first instance built from each template.
     std::map<std::string, float> templateRotation_;
-    // Which instances ListObj holds, per key (by instance id), so a hand-out tests it at once.
-    std::map<ePrefabPool, std::unordered_set<uint64_t>> listed_;
 };
 
 }  // namespace GameTool
