@@ -1,5 +1,6 @@
 // The frame loop's own cost: 1,000 behaviours, each updating and running one routine, flat and
-// nested under chains of ancestors, beside a raw loop making the same calls and resumes.
+// nested under chains of ancestors, beside a raw loop making the same calls and resumes; and
+// world-position reads of 1,000 objects under chains of ancestors, beside reads of a plain array.
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
@@ -107,4 +108,72 @@ void BM_RawFrameWithBehaviours(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RawFrameWithBehaviours)->Args({100, 0})->Args({1000, 0})->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+namespace {
+// 1,000 leaves, each under its own chain of `depth` turned and shifted ancestors.
+std::vector<Transform*> MakeChains(int depth, std::vector<Transform*>* roots = nullptr) {
+    std::vector<Transform*> leaves;
+    for (int i = 0; i < 1000; ++i) {
+        Transform* parent = nullptr;
+        for (int d = 0; d < depth; ++d) {
+            parent = GameObject::Create("Level", parent)->GetTransform();
+            parent->SetLocalPosition({1, 0, 0});
+            parent->SetLocalRotation(5);
+            if (d == 0 && roots) roots->push_back(parent);
+        }
+        Transform* leaf = GameObject::Create("Leaf", parent)->GetTransform();
+        leaf->SetLocalPosition({float(i % 10), 1, 0});
+        leaves.push_back(leaf);
+    }
+    return leaves;
+}
+
+// Arg: depth. Every leaf's world position read once per iteration; nothing moves.
+void BM_WorldPositionReads(benchmark::State& state) {
+    Log::SetEcho(false);
+    Application::Reset();
+    std::vector<Transform*> leaves = MakeChains(int(state.range(0)));
+    for (auto _ : state) {
+        Vector3 sum;
+        for (Transform* t : leaves) sum += t->Position();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    Application::Reset();
+}
+BENCHMARK(BM_WorldPositionReads)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// Arg: depth. Each chain's root moves, then every leaf is read: the changed flag's whole path.
+void BM_WorldPositionReadsAfterRootsMove(benchmark::State& state) {
+    Log::SetEcho(false);
+    Application::Reset();
+    std::vector<Transform*> roots;
+    std::vector<Transform*> leaves = MakeChains(int(state.range(0)), &roots);
+    float x = 0;
+    for (auto _ : state) {
+        x += 0.01f;
+        for (Transform* r : roots) r->SetLocalPosition({x, 0, 0});
+        Vector3 sum;
+        for (Transform* t : leaves) sum += t->Position();
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    Application::Reset();
+}
+BENCHMARK(BM_WorldPositionReadsAfterRootsMove)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same reads from a plain array of positions.
+void BM_RawWorldPositionReads(benchmark::State& state) {
+    std::vector<Vector3> positions;
+    for (int i = 0; i < 1000; ++i) positions.push_back({float(i % 10), 1, 0});
+    for (auto _ : state) {
+        Vector3 sum;
+        for (const Vector3& p : positions) sum += p;
+        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_RawWorldPositionReads)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -15,23 +15,24 @@ Transform::~Transform() = default;
 
 // Setters store the value as given and raise the changed flag only when it differs, so that a
 // placement written every frame with the same values (a canvas fitted to the picture) leaves the
-// kept world placements of its subtree alone.
+// kept world placements of its subtree alone. The flag is written without being read first: the
+// value compared sits beside the parent and children the walk reads anyway, the flag does not.
 void Transform::SetLocalPosition(Vector3 p) {
     bool same = p == localPosition_;
     localPosition_ = p;
-    if (!same) MarkChanged();
+    if (!same) RaiseChanged();
 }
 
 void Transform::SetLocalRotation(float degrees) {
     bool same = degrees == localRotation_;
     localRotation_ = degrees;
-    if (!same) MarkChanged();
+    if (!same) RaiseChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     bool same = s == localScale_;
     localScale_ = s;
-    if (!same) MarkChanged();
+    if (!same) RaiseChanged();
 }
 
 void Transform::RaiseChanged() {
