@@ -17,12 +17,11 @@ engine::Routine BasePooling::DisableAfter(float time) {
 }
 
 void BasePooling::CheckEnum() {
-    // Every return comes here: the names are compared in the table, without building a string.
-    for (auto& [value, name] : engine::EnumEntries<ePrefabPool>())
-        if (value == poolName) {
-            if (name == poolNameString) return;
-            break;
-        }
+    // Every return comes here. The table lists the keys in value order, so the key's name is
+    // read at its value and compared without building a string.
+    const auto& entries = engine::EnumEntries<ePrefabPool>();
+    auto at = static_cast<size_t>(poolName);
+    if (at < std::size(entries) && entries[at].first == poolName && entries[at].second == poolNameString) return;
     if (auto parsed = engine::EnumParse<ePrefabPool>(poolNameString)) poolName = *parsed;
 }
 
