@@ -24,22 +24,9 @@ fi
 [[ -x "$bin" ]] || { echo "winrate: no nightcrew binary (build it, or set NC_BIN)" >&2; exit 2; }
 [[ "$seeds" =~ ^[0-9]+$ && "$seeds" -ge 1 ]] || { echo "winrate: SEEDS must be a whole number, 1 or more" >&2; exit 2; }
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# WINRATE_KEEP=1 keeps the runs' folders (state dumps and logs) and names the folder at the end.
+if [[ -n "${WINRATE_KEEP:-}" ]]; then trap 'echo "winrate: runs kept in $work" >&2' EXIT; else trap 'rm -rf "$work"' EXIT; fi
 device="winrate"
-
-# The saved CurrentNight of a fresh profile: the key's file name and content are scrambled with
-# the device identifier, as the game saves them.
-profile() {  # folder night-number
-  python3 - "$1" "$2" "$device" <<'PY'
-import os, sys
-folder, night, device = sys.argv[1], sys.argv[2], sys.argv[3]
-xor = lambda text: bytes(ord(c) ^ ord(device[i % len(device)]) for i, c in enumerate(text))
-os.makedirs(folder, exist_ok=True)
-name = "".join(str(b) for b in xor("CurrentNight")) + ".dat"
-with open(os.path.join(folder, name), "wb") as f:
-    f.write(xor('{"value":%s}' % night))
-PY
-}
 
 declare -A number=([keys]=0 [tasks]=1 [blood]=2 [race]=3)
 runs="$work/runs.txt"
@@ -49,14 +36,26 @@ for night in "${list[@]}"; do
   [[ -n "${number[$night]:-}" ]] || { echo "winrate: no night named $night (keys, tasks, blood, race)" >&2; exit 2; }
   for seed in $(seq 1 "$seeds"); do
     for mode in on off; do
-      dir="$work/$night-$seed-$mode"
-      profile "$dir/data" "${number[$night]}"
-      echo "$dir $seed $mode" >> "$runs"
+      echo "$work/$night-$seed-$mode $seed $mode ${number[$night]}" >> "$runs"
     done
   done
 done
 
-run_one() {  # dir seed mode
+# Each run's fresh profile holds only the saved CurrentNight; the key's file name and content are
+# scrambled with the device identifier, as the game saves them.
+python3 - "$runs" "$device" <<'PY'
+import os, sys
+runs, device = sys.argv[1], sys.argv[2]
+xor = lambda text: bytes(ord(c) ^ ord(device[i % len(device)]) for i, c in enumerate(text))
+name = "".join(str(b) for b in xor("CurrentNight")) + ".dat"
+for line in open(runs):
+    folder, _, _, night = line.split()
+    os.makedirs(os.path.join(folder, "data"), exist_ok=True)
+    with open(os.path.join(folder, "data", name), "wb") as f:
+        f.write(xor('{"value":%s}' % night))
+PY
+
+run_one() {  # dir seed mode night
   "$bin" --headless --scene GamePlayMenu --seed "$2" --device-id "$device" --data-dir "$1/data" \
     --autoplay "$3" --seconds 120 --dump-state "$1/state.json" > "$1/log.txt" 2>&1 || true
 }

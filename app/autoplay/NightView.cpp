@@ -2,7 +2,6 @@
 
 #include "Monsters/Base/BossManager.h"
 #include "Monsters/Level/BossCaptainZelmo.h"
-#include "Monsters/Level/BossDorvo.h"
 #include "Monsters/Level/BossKrondo.h"
 #include "Night/Crew/CharacterControl.h"
 #include "Night/GameController.h"
@@ -76,11 +75,10 @@ void Seen(engine::Vector2 at, const NightView& view, std::vector<engine::Vector2
     if (engine::Vector2::Distance(at, view.player) <= view.lightRadius) out.push_back(at);
 }
 
+// The hunters and the level's striker; the wanderer that only talks is no danger.
 void Monsters(const Night::LevelController& level, NightView& view) {
     for (auto& m : level.listMonster)
         if (m != nullptr && m->GetGameObject()->ActiveInHierarchy() && !m->isLose) Seen(At(*m), view, view.monsters);
-    for (auto& m : engine::Object::FindObjectsOfType<Monsters::BossDorvo>(false))
-        if (m != nullptr && m->IsActiveAndEnabled()) Seen(At(*m), view, view.monsters);
     for (auto& m : engine::Object::FindObjectsOfType<Monsters::BossKrondo>(false))
         if (m != nullptr && m->IsActiveAndEnabled()) Seen(At(*m), view, view.monsters);
 }
