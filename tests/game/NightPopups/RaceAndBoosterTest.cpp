@@ -131,7 +131,9 @@ TEST_F(RaceAndBoosterTest, TheAuthoredRacePaysItsPlacesInOrder) {
     for (size_t i = 0; i < pays.size(); ++i) {
         SCOPED_TRACE("place " + std::to_string(i + 1));
         EXPECT_TRUE((pays[i].first > 0) != (pays[i].second > 0)) << "one currency per place";
-        if (i + 1 < pays.size()) EXPECT_GT(pays[i], pays[i + 1]);
+        if (i + 1 < pays.size()) {
+            EXPECT_GT(pays[i], pays[i + 1]);
+        }
     }
     EXPECT_FALSE(log.Contains("neither coins nor diamonds"));
     EXPECT_FALSE(log.Contains("ModeRunTopDown.ListTypeReward has no entry"));
