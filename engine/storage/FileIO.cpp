@@ -65,6 +65,7 @@ void Remember(const std::string& path) {
 // The write fault of the test seam: -1 is none, otherwise the writes still allowed.
 std::atomic<long> writesAllowed{-1};
 std::atomic<long> writeCount{0};
+std::atomic<long> syncCount{0};
 
 // Whether the fault seam refuses this write (and counts it).
 bool WriteRefused() {
@@ -245,6 +246,7 @@ bool FileIO::SyncTouched(std::string* error) {
         files.swap(t.files);
         folders.swap(t.folders);
     }
+    if (!files.empty()) syncCount.fetch_add(1);
     std::string reasons;
     bool ok = true;
     for (const auto& file : files) ok = SyncOne(file, O_RDONLY, reasons) && ok;
@@ -257,6 +259,8 @@ void FileIO::FailWritesAfter(long allowed) { writesAllowed.store(std::max(allowe
 void FileIO::ClearWriteFault() { writesAllowed.store(-1); }
 
 long FileIO::WriteCount() { return writeCount.load(); }
+
+long FileIO::SyncCount() { return syncCount.load(); }
 
 size_t FileIO::PendingSyncCount() {
     auto& t = T();

@@ -44,6 +44,8 @@ public:
     static bool SyncTouched(std::string* error = nullptr);
     // Files written and not yet synced.
     static size_t PendingSyncCount();
+    // SyncTouched calls that had files to flush, since the process started.
+    static long SyncCount();
     // Deletes the temporary files a stopped writer left directly inside the folder (names
     // ending in ".tmp"); the number removed. Call it only while no other writer uses the folder.
     static int RemoveStaleTemporaries(const std::string& folder);
