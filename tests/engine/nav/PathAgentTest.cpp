@@ -203,16 +203,16 @@ TEST_F(DoorNavTest, ADoorRescanTestsOnlyItsCellsAndMatchesAWholeScan) {
 TEST_F(DoorNavTest, AgentsReplanWhenADoorBlocksTheirPathOrOpensAShorterWay) {
     struct Case {
         bool closing;
-        float topBefore, topAfter;  // the highest point of the path: over the top is above 6
+        bool overTopBefore, overTopAfter;  // the path's highest point lies above the wall's end at 6
     };
-    for (Case c : {Case{true, 1, 6}, Case{false, 6, 1}}) {
+    for (Case c : {Case{true, false, true}, Case{false, true, false}}) {
         door->SetEnabled(!c.closing);
         grid->Scan();
         auto crossing = Walker({-3, -2}, {3, -2});
         auto aside = Walker({-8, -8}, {-8, -4});
         Frames(1);
         ASSERT_TRUE(crossing->HasPath());
-        EXPECT_EQ(Top(crossing) > 6, c.topBefore > 6) << "closing " << c.closing;
+        EXPECT_EQ(Top(crossing) > 6, c.overTopBefore) << "closing " << c.closing;
         float before = crossing->RemainingDistance();
         int crossingSearches = crossing->SearchCount(), asideSearches = aside->SearchCount();
         door->SetEnabled(c.closing);
@@ -220,7 +220,7 @@ TEST_F(DoorNavTest, AgentsReplanWhenADoorBlocksTheirPathOrOpensAShorterWay) {
         Frames(1);
         EXPECT_EQ(crossing->SearchCount(), crossingSearches + 1) << "closing " << c.closing;
         EXPECT_EQ(aside->SearchCount(), asideSearches) << "closing " << c.closing;
-        EXPECT_EQ(Top(crossing) > 6, c.topAfter > 6) << "closing " << c.closing;
+        EXPECT_EQ(Top(crossing) > 6, c.overTopAfter) << "closing " << c.closing;
         if (!c.closing) EXPECT_LT(crossing->RemainingDistance(), before / 2);
         Frames(200);
         EXPECT_TRUE(crossing->ReachedEndOfPath()) << "closing " << c.closing;
