@@ -177,51 +177,45 @@ void CharacterAI::MoveAI() {
     FindTarget();
 }
 
-// The collider of `go` that overlaps the detect box, if any: only colliders standing in the
-// world (a dead figure's is off, a pooled one's object inactive) on the bot's layers count.
-engine::Collider2D* CharacterAI::InSight(const engine::GameObject& go, const engine::Rect& box) const {
+// Whether `go` stands in the world on the bot's layers and reaches into the detect box: a crew
+// figure by its body collider's bounds (a dead figure's is off), anything else by its position,
+// within kSightReach outside the box.
+bool CharacterAI::InSight(const engine::GameObject& go, const engine::Collider2D* body, const engine::Rect& box) const {
     uint32_t mask = layerComunicate != 0 ? layerComunicate : engine::Physics2D::kAllLayers;
-    if (!go.ActiveInHierarchy() || (mask & (1u << unsigned(go.Layer()))) == 0) return nullptr;
-    for (auto& collider : go.GetComponents<engine::Collider2D>())
-        if (collider->Enabled() && collider->IsInWorld() && collider->Bounds().Overlaps(box)) return collider.Get();
-    return nullptr;
+    if (!go.ActiveInHierarchy() || (mask & (1u << unsigned(go.Layer()))) == 0) return false;
+    if (body != nullptr) return body->Enabled() && body->IsInWorld() && body->Bounds().Overlaps(box);
+    engine::Vector3 p = go.GetTransform()->Position();
+    return p.x >= box.x - kSightReach && p.x <= box.x + box.width + kSightReach && p.y >= box.y - kSightReach &&
+           p.y <= box.y + box.height + kSightReach;
 }
 
 void CharacterAI::FindTarget() {
     engine::Vector3 me = GetTransform()->Position();
     engine::Rect box{me.x - radiusDetect.x / 2, me.y - radiusDetect.y / 2, radiusDetect.x, radiusDetect.y};
-    // Whatever lies farther than this outside the box cannot reach into it.
-    auto near = [&](const engine::Transform& t) {
-        engine::Vector3 p = t.Position();
-        return std::abs(p.x - me.x) <= radiusDetect.x / 2 + kSightReach && std::abs(p.y - me.y) <= radiusDetect.y / 2 + kSightReach;
-    };
     targetRun.clear();
     seenMonsters_.clear();
     bool crewInSight = false;
     if (LevelController::IsInstanceValid()) {
         auto level = LevelController::Instance();
         // Another crew figure or a straw doll one of them dropped (all carry the tag "Player").
-        auto seeFigure = [&](engine::GameObject* go) {
-            if (go == nullptr || go == GetGameObject() || !go->CompareTag("Player") || !near(*go->GetTransform())) return;
-            if (engine::Collider2D* c = InSight(*go, box)) {
-                targetRun.emplace_back(c);
+        auto seeFigure = [&](engine::GameObject* go, const engine::Ref<engine::Collider2D>& body) {
+            if (go == nullptr || go == GetGameObject() || !go->CompareTag("Player")) return;
+            if (InSight(*go, body.Get(), box)) {
+                if (body != nullptr) targetRun.push_back(body);
                 crewInSight = true;
             }
         };
         for (auto& figure : level->listCharacter) {
             if (figure == nullptr) continue;
-            seeFigure(figure->GetGameObject());
-            if (figure->strawObj != nullptr) seeFigure(figure->strawObj->GetGameObject());
+            seeFigure(figure->GetGameObject(), figure->myBox);
+            if (figure->strawObj != nullptr) seeFigure(figure->strawObj->GetGameObject(), {});
         }
         for (auto& monster : level->listMonster) {
             if (monster == nullptr) continue;
             engine::GameObject* go = monster->GetGameObject();
-            if (!go->CompareTag("Boss") || !near(*go->GetTransform())) continue;
-            if (engine::Collider2D* c = InSight(*go, box)) {
-                targetRun.emplace_back(c);
-                engine::Vector3 p = go->GetTransform()->Position();
-                seenMonsters_.push_back({monster, (p.x - me.x) * (p.x - me.x) + (p.y - me.y) * (p.y - me.y)});
-            }
+            if (!go->CompareTag("Boss") || !InSight(*go, nullptr, box)) continue;
+            engine::Vector3 p = go->GetTransform()->Position();
+            seenMonsters_.push_back({monster, (p.x - me.x) * (p.x - me.x) + (p.y - me.y) * (p.y - me.y)});
         }
     }
     if (crewInSight && Now() > timeTalk) {

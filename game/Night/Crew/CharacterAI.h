@@ -31,16 +31,16 @@ public:
     static constexpr int kBubbleLoops = 4;
     // Draws of the escape point before the bot settles for the farthest candidate.
     static constexpr int kEscapeDraws = 16;
-    // How far a figure's or monster's colliders reach from its position (the largest is a
-    // monster's trigger, about 1 unit); farther outside the detect box nothing is tested.
-    static constexpr float kSightReach = 3;
+    // How far a monster's or a doll's colliders reach from its position (a monster's trigger
+    // about 1 unit): that much outside the detect box it is still in sight.
+    static constexpr float kSightReach = 1;
 
     engine::Ref<engine::PathAgent> pathAgent;
     engine::Ref<engine::Transform> aiDestination;  // the bot's destination marker
     engine::Ref<Monsters::BossManager> bossTarget;
     engine::Ref<engine::Collider2D> boxCollision;  // solid on the race night only
     engine::Ref<engine::SkeletonAnimation> textSkeleton;  // the speech bubble
-    std::vector<engine::Ref<engine::Collider2D>> targetRun;  // what the last look saw, one collider each
+    std::vector<engine::Ref<engine::Collider2D>> targetRun;  // the crew bodies the last look saw
     int countShowText = 0;
     std::string idleName = "idle";
     std::vector<std::string> funName{"fun1", "fun2", "fun3", "here", "hurry", "run", "sad1", "sad2", "sad3"};
@@ -100,7 +100,7 @@ private:
         engine::Ref<Monsters::BossManager> monster;
         float distance = 0;  // squared
     };
-    engine::Collider2D* InSight(const engine::GameObject& go, const engine::Rect& box) const;
+    bool InSight(const engine::GameObject& go, const engine::Collider2D* body, const engine::Rect& box) const;
     std::vector<SeenMonster> seenMonsters_;  // kept between looks for its capacity
     engine::Routine DelayStunned();
     engine::Routine DelayHideCabinetAI();

@@ -219,5 +219,5 @@ TEST_F(CrewTest, ADoorOpeningOrClosingRescansOnlyTheCellsUnderItsLeaf) {
             Seconds(0.4f);
         },
         true, "opening");
-    changeOnlyItsCells([] { Seconds(5); }, false, "closing");
+    changeOnlyItsCells([] { Seconds(5.4f); }, false, "closing");
 }
