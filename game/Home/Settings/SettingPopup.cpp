@@ -251,7 +251,7 @@ void SettingPopup::BuildContent(engine::UiNode content) {
         ui::Panel(offDecor, "Knob", UiAnchors::Left(), {90, 90}, "SwitchKnob").At({10, 0}).RaycastTarget(false);
         auto on = ui::Panel(node, "On", UiAnchors::Stretch(), {}, "SwitchOn").RaycastTarget(false);
         auto onDecor = ui::Group(node, "OnDecor");
-        bold(ui::Label(ui::Group(onDecor, "OnText").Anchor(UiAnchors::Left()).Size({110, 100}).At({14, 0}), "Text", "ON", 36, Color::White()));
+        bold(ui::Label(ui::Group(onDecor, "OnText").Anchor(UiAnchors::Left()).Size({110, 100}).At({14, 0}), "Text", "ON", 36, Palette::ButtonInk));
         ui::Panel(onDecor, "Knob", UiAnchors::Right(), {90, 90}, "SwitchKnob").At({-10, 0}).RaycastTarget(false);
         auto hit = ui::Panel(node, "Hit", UiAnchors::Stretch(), {}, "", Color::Clear());
         auto toggle = node.Add<engine::Toggle>();

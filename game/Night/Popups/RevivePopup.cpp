@@ -1,5 +1,6 @@
 #include "Night/Popups/RevivePopup.h"
 
+#include "GameTool/Palette.h"
 #include "Data/Profile/Wallet.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "Night/GameController.h"
@@ -41,7 +42,7 @@ void RevivePopup::BuildContent(engine::UiNode content) {
         if (self != nullptr) self->ReviveClick();
     }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 260});
     ResultWidgets::AdMark(revive);
-    ui::Label(revive, "Text", "REVIVE", 52).Anchor(UiAnchors::Center()).Size({400, 130}).At({50, 0});
+    ui::Label(revive, "Text", "REVIVE", 52, GameTool::Palette::Night).Anchor(UiAnchors::Center()).Size({400, 130}).At({50, 0});
     btnRevive = revive.Get<engine::Button>();
     btnNoThanks = ui::MakeButton(content, "NoThanks", "NO THANKS", "ButtonGrey", [self] {
         if (self != nullptr) self->CloseButtonClick();
