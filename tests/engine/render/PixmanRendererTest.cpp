@@ -67,6 +67,9 @@ void DrawEverything(Renderer& r) {
     r.PushClip({300, 880, 100, 60});
     r.FillRect({250, 850, 300, 200}, {0.2f, 1, 0.4f, 0.8f});
     r.PopClip();
+    r.DrawMask({.rect = {300, 620, 200, 150}, .columns = 5, .rows = 4,
+                .alpha = {0, 40, 80, 120, 160, 255, 200, 150, 100, 50, 0, 60, 255, 60, 0, 220, 180, 140, 100, 60},
+                .color = {0.1f, 0.2f, 0.6f, 1}});
     r.EndFrame();
 }
 
@@ -118,6 +121,29 @@ TEST_F(PixmanRendererTest, TintMultipliesEachChannelBeforeTheBlend) {
         EXPECT_LE(MaxChannelDifference(got, expected), 2.f / 255)
             << c.sprite << " tint " << c.tint.r << "," << c.tint.g << "," << c.tint.b << "," << c.tint.a;
     }
+}
+
+// A mask's points land on their pixels; between them the coverage runs smoothly, with no steps.
+TEST_F(PixmanRendererTest, AMaskIsSpreadSmoothlyBetweenItsPointsAndBlendedOnce) {
+    PixmanRenderer r(101, 101);
+    r.BeginFrame(Color::White());
+    // 3 x 3 points over the picture: dark in the middle, clear at the edges' middles, half at the corners.
+    r.DrawMask({.rect = {0.5f, 0.5f, 100, 100}, .columns = 3, .rows = 3, .alpha = {128, 0, 128, 0, 255, 0, 128, 0, 128},
+                .color = Color::Black()});
+    auto green = [&](int x, int y) { return int(std::lround(r.PixelAt(x, y).g * 255)); };
+    EXPECT_NEAR(green(50, 50), 0, 1);
+    EXPECT_NEAR(green(50, 0), 255, 1);
+    EXPECT_NEAR(green(0, 0), 127, 1);
+    EXPECT_NEAR(green(25, 50), 128, 2);  // halfway between the middle and an edge
+    int steepest = 0;
+    for (int x = 0; x < 100; ++x) steepest = std::max(steepest, std::abs(green(x + 1, 50) - green(x, 50)));
+    EXPECT_LE(steepest, 6) << "a 255 change over 50 pixels goes in even steps";
+    // A mask whose values do not fill its grid is not drawn, and says why.
+    LogCapture log;
+    r.BeginFrame(Color::White());
+    r.DrawMask({.rect = {0, 0, 101, 101}, .columns = 3, .rows = 3, .alpha = {255, 255}, .color = Color::Black()});
+    EXPECT_EQ(r.PixelAt(50, 50), Color::White());
+    EXPECT_TRUE(log.Contains("it is not drawn"));
 }
 
 TEST_F(PixmanRendererTest, AHeldTurnIsDrawnFromACopyThatLooksTheSameAndIsDroppedWhenUnused) {
@@ -224,6 +250,8 @@ TEST_F(PixmanRendererTest, DrawsFarAwayOrNotANumberAreSkipped) {
     r.FillRect({-far, -far, far, far * 3}, Color::White());
     r.DrawLine({0, 0}, {far, nan}, 4, Color::White());
     r.DrawGeometry(nullptr, {{{0, 0}, Color::White(), {}}, {{nan, 64}, Color::White(), {}}, {{64, 0}, Color::White(), {}}}, {0, 1, 2});
+    r.DrawMask({.rect = {nan, 0, 64, 64}, .columns = 1, .rows = 1, .alpha = {255}, .color = Color::White()});
+    r.DrawMask({.rect = {-far, -far, far, far * 3}, .columns = 1, .rows = 1, .alpha = {255}, .color = Color::White()});
     r.PushClip({nan, 0, 64, 64});
     r.FillRect({0, 0, 64, 64}, Color::White());
     r.PopClip();
