@@ -2,7 +2,8 @@
 // backend and composited every one, as a screenshot or a window without a GPU shows them (the
 // world, the darkness and its light, names and the HUD). Only frames of the night in play count:
 // when the night ends the scene is loaded again outside the timing. Each frame is timed on its
-// own; the median and the 99th percentile are reported as counters.
+// own, on the wall clock and in
+// the thread's processor time; the median and the 99th percentile of each are reported as counters.
 // BM_RawPaintedNightFrame is its peer: the same frame's sprites and labels composited by a bare
 // pixman loop (bench/RawFrame.h) and one full-frame darkness mask, made once, blended over them.
 // BM_NightLightShots writes, when NC_LIGHT_SHOTS names a folder, a picture of each night's light
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -84,23 +86,46 @@ void TearDown() {
     RenderSystem::Shutdown();
 }
 
-void ReportTimes(benchmark::State& state, std::vector<double>& ms) {
+// One frame's time, on the wall clock and in this thread's processor time (what a machine shared
+// with other work still measures steadily).
+struct FrameClock {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    timespec cpu = Cpu();
+    static timespec Cpu() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t;
+    }
+    void Stop(std::vector<double>& wallMs, std::vector<double>& cpuMs) const {
+        wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count());
+        timespec now = Cpu();
+        cpuMs.push_back(double(now.tv_sec - cpu.tv_sec) * 1e3 + double(now.tv_nsec - cpu.tv_nsec) / 1e6);
+    }
+};
+
+void Report(benchmark::State& state, const std::string& prefix, std::vector<double>& ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
     auto at = [&](double q) { return ms[std::min(ms.size() - 1, size_t(q * double(ms.size() - 1) + 0.5))]; };
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = ms.back();
+    state.counters[prefix + "median_ms"] = at(0.5);
+    state.counters[prefix + "p99_ms"] = at(0.99);
 }
 
-double Since(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+struct FrameTimes {
+    std::vector<double> wall, cpu;
+    FrameTimes() {
+        wall.reserve(kFramesTimed);
+        cpu.reserve(kFramesTimed);
+    }
+    void Report(benchmark::State& state) {
+        ::Report(state, "", wall);
+        ::Report(state, "cpu_", cpu);
+    }
+};
 
 void BM_PaintedRaceNightFrame(benchmark::State& state) {
     OffscreenRenderer* picture = LoadNight(kRaceNight);
-    std::vector<double> ms;
-    ms.reserve(kFramesTimed);
+    FrameTimes times;
     int reloads = 0;
     for (auto _ : state) {
         if (!InPlay()) {
@@ -109,14 +134,14 @@ void BM_PaintedRaceNightFrame(benchmark::State& state) {
             ++reloads;
             state.ResumeTiming();
         }
-        auto t0 = std::chrono::steady_clock::now();
+        FrameClock clock;
         Application::Frame(Application::kHeadlessFrame);
         picture->Paint();
-        ms.push_back(Since(t0));
+        clock.Stop(times.wall, times.cpu);
     }
     state.counters["calls"] = double(picture->Recorded().Size());
     state.counters["reloads"] = reloads;
-    ReportTimes(state, ms);
+    times.Report(state);
     TearDown();
 }
 BENCHMARK(BM_PaintedRaceNightFrame)->Unit(benchmark::kMillisecond)->Iterations(kFramesTimed);
@@ -145,19 +170,18 @@ void BM_RawPaintedNightFrame(benchmark::State& state) {
     pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, kWidth, kHeight, nullptr, 0);
     pixman_color_t background{0x1000, 0x1000, 0x2000, 0xFFFF};
     pixman_box32_t all{0, 0, kWidth, kHeight};
-    std::vector<double> ms;
-    ms.reserve(kFramesTimed);
+    FrameTimes times;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        FrameClock clock;
         pixman_image_fill_boxes(PIXMAN_OP_SRC, target, &background, 1, &all);
         raw.Draw(target);
         pixman_image_composite32(PIXMAN_OP_OVER, veil, mask, target, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
         benchmark::DoNotOptimize(pixman_image_get_data(target));
-        ms.push_back(Since(t0));
+        clock.Stop(times.wall, times.cpu);
     }
     state.counters["sprites"] = double(raw.Sprites());
     state.counters["labels"] = double(raw.Labels());
-    ReportTimes(state, ms);
+    times.Report(state);
     pixman_image_unref(target);
     pixman_image_unref(veil);
     pixman_image_unref(mask);
