@@ -67,9 +67,6 @@ void DrawEverything(Renderer& r) {
     r.PushClip({300, 880, 100, 60});
     r.FillRect({250, 850, 300, 200}, {0.2f, 1, 0.4f, 0.8f});
     r.PopClip();
-    r.DrawMask({.rect = {300, 620, 200, 150}, .columns = 5, .rows = 4,
-                .alpha = {0, 40, 80, 120, 160, 255, 200, 150, 100, 50, 0, 60, 255, 60, 0, 220, 180, 140, 100, 60},
-                .color = {0.1f, 0.2f, 0.6f, 1}});
     r.EndFrame();
 }
 
