@@ -4,6 +4,7 @@
 #include "Data/Profile/Wallet.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -121,16 +122,19 @@ void RevivePopup::CloseButtonClick() {
 
 void RevivePopup::EventEndAnimClosePopup() {
     if (isRevive) {
-        if (GameController::IsInstanceValid()) {
+        if (auto mode = PlayModeView::Current()) {
+            if (mode->revive) mode->revive();
+        } else if (GameController::IsInstanceValid()) {
             auto game = GameController::Instance();
             if (game->_charControl != nullptr) game->_charControl->Revive();
         }
+        // The one record of the revive, with the play's level.
         if (Tollvar::Analytics::TrackingManager::IsInstanceValid()) {
             Tollvar::Analytics::AnalyticMap extras = {
                 {"state", Tollvar::Analytics::EnumValue(AnalyticID::GamePlayState::revive)}};
             for (auto& entry : ResultRewards::ModeExtras()) extras.push_back(entry);
-            Tollvar::Analytics::TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_playing, 0,
-                                                                          &extras);
+            Tollvar::Analytics::TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_playing,
+                                                                          ResultRewards::Level(), &extras);
         }
         if (!GameController::isPlayChallenge) {
             auto record = ResultRewards::NightRecord();
