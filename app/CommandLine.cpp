@@ -96,6 +96,14 @@ const std::map<std::string, OptionSpec>& Specs() {
                        o.ads = v;
                        return std::string();
                    }}},
+        {"--autoplay", {true, "on|off|nosteer: the automatic player plays the night through the joystick, the buttons "
+                              "and the task popups (on), feeds no input at all (off), or plays without the "
+                              "joystick (nosteer); a headless run ends 2 s after the night's result",
+                        [](AppOptions& o, const std::string& v) {
+                            if (v != "on" && v != "off" && v != "nosteer") return std::string("must be on, off or nosteer");
+                            o.autoplay = v;
+                            return std::string();
+                        }}},
         {"--offline", {false, "report no network reachability",
                        [](AppOptions& o, const std::string&) { o.offline = true; return std::string(); }}},
         {"--verbose", {false, "log the debug lines too (the services' diagnostics, events nobody listens to, ad-load retries)",

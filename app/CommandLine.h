@@ -25,6 +25,7 @@ struct AppOptions {
     bool offline = false;
     std::string ads;  // empty: asked in the window, nofill headless
     bool verbose = false;  // the debug lines too
+    std::string autoplay;  // empty: no automatic player; else on, off or nosteer
 
     // The stand-in ad networks' mode of this run: --ads, else the window's or the headless default.
     std::string AdsMode() const;

@@ -3,6 +3,7 @@
 #include "ScriptCommands.h"
 #include "ScriptRunner.h"
 #include "StartChecks.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <SDL.h>
 
@@ -38,14 +39,19 @@ std::atomic<bool> stopRequested{false};
 // The automation script of --script, when one was given.
 ScriptRunner* script = nullptr;
 
+// The automatic player of --autoplay, when one was asked for.
+autoplay::AutoPlayer* autoPlayer = nullptr;
+
 // Start-up refusals: one line on stderr and the exit status.
 int Refuse(const std::string& line, int status) {
     std::fprintf(stderr, "nightcrew: %s\n", line.c_str());
     return status;
 }
 
-// Runs the script's due commands; false when the loop must stop (failed or asked to quit).
-bool StepScript() {
+// Feeds the automatic player's input and runs the script's due commands; false when the loop
+// must stop (the script failed or asked to quit).
+bool StepAutomation() {
+    if (autoPlayer) autoPlayer->BeforeFrame();
     if (!script) return true;
     if (!script->BeforeFrame(engine::Time::UnscaledNow())) return false;
     return !script->QuitRequested();
@@ -53,6 +59,8 @@ bool StepScript() {
 
 bool LimitReached(const AppOptions& o, long framesRun) {
     if (o.frames && framesRun >= *o.frames) return true;
+    // Headless, the automatic player's night ends the run once its result has settled.
+    if (autoPlayer && o.headless && autoPlayer->Finished()) return true;
     // Headless with a script and no other limit: stop when the script is done.
     if (script && o.headless && !o.frames && !o.seconds && script->Finished()) return true;
     // The clock of --seconds is real time (fixed 1/60 s steps when headless), so a paused game ends too.
@@ -74,7 +82,7 @@ int RunHeadless(const AppOptions& o) {
         engine::RenderSystem::Install(std::make_unique<engine::OffscreenRenderer>());
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
-        if (!StepScript()) break;
+        if (!StepAutomation()) break;
         engine::Application::Frame(engine::Application::kHeadlessFrame);
         if (++frames == 1) engine::Application::AnnounceFocus();
     }
@@ -93,7 +101,7 @@ int RunWindow(const AppOptions& o, engine::Window& window) {
     long frames = 0;
     while (!stopRequested && !engine::Application::QuitRequested() && !LimitReached(o, frames)) {
         bool open = window.PollEvents([](const SDL_Event& e) { engine::SdlInput::Feed(e); });
-        if (!open || !StepScript()) break;
+        if (!open || !StepAutomation()) break;
         auto now = Clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -166,6 +174,11 @@ int DesktopApp::Run(const AppOptions& o) {
     int status = 0;
     if (!Prepare(o, runner, window, status)) return status;
     if (!o.script.empty()) script = &runner;
+    std::unique_ptr<autoplay::AutoPlayer> player;
+    if (autoplay::AutoPlayer::Mode mode; autoplay::AutoPlayer::ParseMode(o.autoplay, mode)) {
+        player = std::make_unique<autoplay::AutoPlayer>(mode);
+        autoPlayer = player.get();
+    }
 
     bool device = !o.headless || o.audio;
     if (device) engine::SoundCardMessages::SilenceWithoutSoundCard();
@@ -179,6 +192,8 @@ int DesktopApp::Run(const AppOptions& o) {
         status = 3;
     }
     script = nullptr;
+    autoPlayer = nullptr;
+    player.reset();
     engine::Lifecycle::BroadcastQuit();
     if (!o.dumpState.empty() && !engine::StateDump::WriteTo(o.dumpState)) status = status ? status : 1;
     engine::Application::Reset();

@@ -1,5 +1,6 @@
-// The physics step against raw Box2D on the same world, A* across a walled 64 x 64 grid, and
-// path agents re-planning over a simulated minute.
+// The physics step against raw Box2D on the same world, A* across a walled 64 x 64 grid, path
+// agents re-planning over a simulated minute, and a door's change to the grid: its own cells
+// tested again beside the whole grid rescanned, alone and with agents walking.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Rect.h"
 #include "engine/nav/GridGraph.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -193,6 +195,43 @@ void BM_AStarAcrossGrid64(benchmark::State& state) {
 }
 BENCHMARK(BM_AStarAcrossGrid64)->Unit(benchmark::kMicrosecond);
 
+// A fresh headless world: the walled grid and 20 agents on random free cells, each following a
+// marker of its own.
+struct Walkers {
+    explicit Walkers(float speed) {
+        Application::Reset();
+        Application::SetHeadless(true);
+        Random::Seed(7);
+        grid = WalledGrid();
+        for (int n = 0; n < grid->Map().Count(); ++n)
+            if (grid->Map().walkable[size_t(n)]) free.push_back(n);
+        for (int i = 0; i < 20; ++i) {
+            auto marker = GameObject::Create("Marker");
+            markers.emplace_back(marker->GetTransform());
+            auto bot = GameObject::Create("Bot");
+            bot->GetTransform()->SetPosition(Cell());
+            auto agent = bot->AddComponent<PathAgent>();
+            agent->SetMaxSpeed(speed);
+            agent->target = markers.back();
+            agents.push_back(agent);
+        }
+    }
+    Vector2 Cell() const { return grid->NodePosition(free[size_t(Random::Range(0, int(free.size())))]); }
+    void Scatter() {
+        for (auto& m : markers) m->SetPosition(Cell());
+    }
+    long Searches() const {
+        long n = 0;
+        for (auto& a : agents) n += a->SearchCount();
+        return n;
+    }
+
+    Ref<GridGraph> grid;
+    std::vector<Ref<PathAgent>> agents;
+    std::vector<Ref<Transform>> markers;
+    std::vector<int> free;
+};
+
 // 20 agents whose markers jump to random free cells every 0.5 s, for one simulated minute
 // (3,600 frames of 1/60 s, movement and searches included).
 void BM_TwentyAgentsReplanningForAMinute(benchmark::State& state) {
@@ -200,35 +239,82 @@ void BM_TwentyAgentsReplanningForAMinute(benchmark::State& state) {
     long searches = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Application::Reset();
-        Application::SetHeadless(true);
-        Random::Seed(7);
-        auto grid = WalledGrid();
-        std::vector<Ref<PathAgent>> agents;
-        std::vector<Ref<Transform>> markers;
-        std::vector<int> free;
-        for (int n = 0; n < grid->Map().Count(); ++n)
-            if (grid->Map().walkable[size_t(n)]) free.push_back(n);
-        for (int i = 0; i < 20; ++i) {
-            auto marker = GameObject::Create("Marker");
-            markers.emplace_back(marker->GetTransform());
-            auto bot = GameObject::Create("Bot");
-            bot->GetTransform()->SetPosition(grid->NodePosition(free[size_t(Random::Range(0, int(free.size())))]));
-            auto agent = bot->AddComponent<PathAgent>();
-            agent->SetMaxSpeed(8);
-            agent->target = markers.back();
-            agents.push_back(agent);
-        }
+        Walkers walkers(8);
         state.ResumeTiming();
         for (int half = 0; half < 120; ++half) {
-            for (auto& m : markers) m->SetPosition(grid->NodePosition(free[size_t(Random::Range(0, int(free.size())))]));
+            walkers.Scatter();
             Application::Step(30);
         }
-        for (auto& a : agents) searches += a->SearchCount();
+        searches += walkers.Searches();
     }
     state.counters["searches/minute"] = double(searches) / double(state.iterations());
     Application::Reset();
 }
 BENCHMARK(BM_TwentyAgentsReplanningForAMinute)->Unit(benchmark::kMillisecond);
+
+// Leaves that close the first `count` doors of the vertical walls of WalledGrid.
+std::vector<Ref<BoxCollider2D>> DoorLeaves(int count) {
+    std::vector<Ref<BoxCollider2D>> leaves;
+    for (int k = 0; k < count; ++k) {
+        int line = 1 + k % 3, room = k / 3 % 4;
+        float at = float(line * 16) - 32, lo = float(room * 16) - 32;
+        float door = lo + 3 + float((line * 5 + room * 7) % 9);
+        auto go = GameObject::Create("Door");
+        go->GetTransform()->SetPosition({at, door + 1.5f});
+        auto leaf = go->AddComponent<BoxCollider2D>();
+        leaf->SetSize({1, 3});
+        leaf->SetEnabled(false);
+        leaves.push_back(leaf);
+    }
+    return leaves;
+}
+
+// One door opening or closing: its cells tested again (range 0) or the whole grid (range 1, as
+// every door change did before).
+void BM_DoorChangeRescan(benchmark::State& state) {
+    Log::SetEcho(false);
+    Application::Reset();
+    auto grid = WalledGrid();
+    auto leaf = DoorLeaves(1)[0];
+    Rect area{leaf->GetTransform()->Position().x - 0.5f, leaf->GetTransform()->Position().y - 1.5f, 1, 3};
+    bool whole = state.range(0) == 1;
+    uint64_t tested = grid->NodesTested();
+    for (auto _ : state) {
+        leaf->SetEnabled(!leaf->Enabled());
+        if (whole) grid->Rescan();
+        else grid->ScanArea(area);
+    }
+    state.counters["nodesTested"] = double(grid->NodesTested() - tested) / double(state.iterations());
+    Application::Reset();
+}
+BENCHMARK(BM_DoorChangeRescan)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 20 agents walking to random free cells (new ones every 2 s) for a simulated minute while six
+// doors toggle, one every 0.5 s; the doors rescan their own cells (range 0) or the whole grid
+// (range 1). Searches count the re-plans the changes caused.
+void BM_TwentyAgentsBesideTogglingDoors(benchmark::State& state) {
+    Log::SetEcho(false);
+    bool whole = state.range(0) == 1;
+    long searches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Walkers walkers(6);
+        auto leaves = DoorLeaves(6);
+        state.ResumeTiming();
+        for (int half = 0; half < 120; ++half) {
+            if (half % 4 == 0) walkers.Scatter();
+            auto& leaf = leaves[size_t(half) % leaves.size()];
+            leaf->SetEnabled(!leaf->Enabled());
+            Vector2 at = leaf->GetTransform()->Position();
+            if (whole) walkers.grid->Rescan();
+            else walkers.grid->ScanArea({at.x - 0.5f, at.y - 1.5f, 1, 3});
+            Application::Step(30);
+        }
+        searches += walkers.Searches();
+    }
+    state.counters["searches/minute"] = double(searches) / double(state.iterations());
+    Application::Reset();
+}
+BENCHMARK(BM_TwentyAgentsBesideTogglingDoors)->ArgName("whole")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Cold start: the desktop program from process start to its first drawn splash frame (headless,
 // drawn by the off-screen backend and written out), and the whole headless start-up from the
-// splash to the home scene with the curtain gone, counted in frames of 1/60 s.
+// splash to the home scene with the curtain gone, counted in frames of 1/60 s: a later start
+// (the profile's files exist) and a first start (an empty data folder each time).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,11 +59,16 @@ void BM_ProcessStartToFirstSplashFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToFirstSplashFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_HeadlessStartUpToHome(benchmark::State& state) {
+void StartUpToHome(benchmark::State& state, bool firstStart) {
     engine::Log::SetEcho(false);
     auto dir = Scratch();
     long frames = 0;
     for (auto _ : state) {
+        if (firstStart) {
+            state.PauseTiming();
+            std::filesystem::remove_all(dir / "data");
+            state.ResumeTiming();
+        }
         engine::Application::Reset();
         engine::Application::SetHeadless(true);
         engine::Application::SetSetting("data-dir", (dir / "data").string());
@@ -84,6 +90,11 @@ void BM_HeadlessStartUpToHome(benchmark::State& state) {
     engine::Application::Reset();
     std::filesystem::remove_all(dir);
 }
+
+void BM_HeadlessStartUpToHome(benchmark::State& state) { StartUpToHome(state, false); }
 BENCHMARK(BM_HeadlessStartUpToHome)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HeadlessFirstStartUpToHome(benchmark::State& state) { StartUpToHome(state, true); }
+BENCHMARK(BM_HeadlessFirstStartUpToHome)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -8,6 +8,8 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
   fonts-dejavu-core libpixman-1-dev zlib1g-dev libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev googletest libgmock-dev libbenchmark-dev)
 # clang and its sanitizer runtimes (libFuzzer): the fuzz targets and the clang build of ./test.sh.
 packages+=(clang-14 libclang-rt-14-dev)
+# ccache: a rebuild of another checkout of the same sources compiles from its cache.
+packages+=(ccache)
 lock_wait=600
 missing=()
 for p in "${packages[@]}"; do

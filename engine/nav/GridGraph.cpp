@@ -28,6 +28,8 @@ void GridGraph::Apply(const GridGraphDef& def) {
     map_.depth = def_.depth;
     map_.walkable.assign(size_t(map_.Count()), 1);
     ++map_.version;
+    changes_.clear();
+    scanSerial_ = ++changeSerial_;
 }
 
 Vector2 GridGraph::Origin() const {
@@ -71,22 +73,83 @@ int GridGraph::NearestWalkable(Vector2 world) const {
 
 void GridGraph::SetWalkable(int x, int y, bool walkable) {
     if (!map_.Inside(x, y)) return;
-    map_.walkable[size_t(map_.Index(x, y))] = walkable ? 1 : 0;
+    uint8_t& flag = map_.walkable[size_t(map_.Index(x, y))];
+    if ((flag != 0) == walkable) return;
+    flag = walkable ? 1 : 0;
     ++map_.version;
+    GridChange change;
+    (walkable ? change.opened : change.blocked).push_back(map_.Index(x, y));
+    Record(std::move(change));
+}
+
+float GridGraph::TestRadius() const { return std::max(def_.collisionDiameter, 0.01f) * def_.nodeSize / 2; }
+
+// Triggers never block: the caller turns them off for the queries.
+bool GridGraph::TestNode(int x, int y, float radius) const {
+    return Physics2D::OverlapCircle(NodePosition(x, y), radius, def_.obstacleMask) == nullptr;
 }
 
 void GridGraph::Scan() {
     Physics2D::SyncTransforms();
-    float radius = std::max(def_.collisionDiameter, 0.01f) * def_.nodeSize / 2;
+    float radius = TestRadius();
     bool hitTriggers = Physics2D::QueriesHitTriggers();
     Physics2D::SetQueriesHitTriggers(false);
     for (int y = 0; y < def_.depth; ++y)
-        for (int x = 0; x < def_.width; ++x)
-            map_.walkable[size_t(map_.Index(x, y))] =
-                Physics2D::OverlapCircle(NodePosition(x, y), radius, def_.obstacleMask) == nullptr ? 1 : 0;
+        for (int x = 0; x < def_.width; ++x) map_.walkable[size_t(map_.Index(x, y))] = TestNode(x, y, radius) ? 1 : 0;
     Physics2D::SetQueriesHitTriggers(hitTriggers);
+    nodesTested_ += uint64_t(map_.Count());
     ++map_.version;
     ++scans_;
+    // Every earlier change is covered by the whole scan.
+    changes_.clear();
+    scanSerial_ = ++changeSerial_;
+}
+
+int GridGraph::ScanArea(const Rect& area) {
+    Physics2D::SyncTransforms();
+    float radius = TestRadius();
+    // The nodes whose centre lies within the test radius of the area.
+    Vector2 lo = (area.Min() - Origin()) / def_.nodeSize - Vector2{0.5f, 0.5f};
+    Vector2 hi = (area.Max() - Origin()) / def_.nodeSize - Vector2{0.5f, 0.5f};
+    float reach = radius / def_.nodeSize;
+    int x0 = std::max(0, int(std::ceil(lo.x - reach))), y0 = std::max(0, int(std::ceil(lo.y - reach)));
+    int x1 = std::min(def_.width - 1, int(std::floor(hi.x + reach)));
+    int y1 = std::min(def_.depth - 1, int(std::floor(hi.y + reach)));
+    GridChange change;
+    bool hitTriggers = Physics2D::QueriesHitTriggers();
+    Physics2D::SetQueriesHitTriggers(false);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            int n = map_.Index(x, y);
+            uint8_t walkable = TestNode(x, y, radius) ? 1 : 0;
+            ++nodesTested_;
+            if (walkable == map_.walkable[size_t(n)]) continue;
+            map_.walkable[size_t(n)] = walkable;
+            (walkable ? change.opened : change.blocked).push_back(n);
+        }
+    Physics2D::SetQueriesHitTriggers(hitTriggers);
+    int changed = int(change.opened.size() + change.blocked.size());
+    if (changed == 0) return 0;
+    ++map_.version;
+    Record(std::move(change));
+    return changed;
+}
+
+void GridGraph::Record(GridChange change) {
+    change.serial = ++changeSerial_;
+    if (changes_.size() >= kKeptChanges) changes_.erase(changes_.begin());
+    changes_.push_back(std::move(change));
+}
+
+bool GridGraph::ChangesSince(uint64_t serial, std::vector<const GridChange*>& out) const {
+    out.clear();
+    if (serial >= changeSerial_) return true;
+    if (serial < scanSerial_) return false;
+    // Kept changes have consecutive serials ending at changeSerial_.
+    if (changes_.empty() || changes_.front().serial > serial + 1) return false;
+    for (const GridChange& c : changes_)
+        if (c.serial > serial) out.push_back(&c);
+    return true;
 }
 
 bool GridGraph::FindPath(Vector2 from, Vector2 to, std::vector<Vector2>& path) {

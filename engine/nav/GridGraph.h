@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "engine/nav/GridMap.h"
@@ -23,9 +24,18 @@ struct GridGraphDef {
     bool scanOnStart = true;
 };
 
+// Nodes whose walkable flag one partial scan (or SetWalkable) changed, under one serial number.
+struct GridChange {
+    uint64_t serial = 0;
+    std::vector<int> blocked;  // walkable before, blocked now
+    std::vector<int> opened;   // blocked before, walkable now
+};
+
 // The path grid of a level: width x depth square nodes centred on its object (plus the offset),
-// walkable or blocked by a physics overlap test. Scan() (also "rescan") tests every node again.
-// Path searches find the nearest walkable node to each end and run A* between them.
+// walkable or blocked by a physics overlap test. Scan() (also "rescan") tests every node again;
+// ScanArea() tests only the nodes a changed obstacle (a door) can touch and keeps the nodes that
+// changed, so walkers re-plan only when a change concerns them. Path searches find the nearest
+// walkable node to each end and run A* between them.
 class GridGraph : public Behaviour {
 public:
     GridGraph();
@@ -39,8 +49,20 @@ public:
     // Tests every node against the physics world as it stands now.
     void Scan();
     void Rescan() { Scan(); }
-    // Counts scans; agents re-plan when it changes.
+    // Counts whole scans; agents re-plan when it changes.
     uint64_t ScanCount() const { return scans_; }
+    // Tests again only the nodes whose test circle can touch `area` (world units), as an obstacle
+    // inside it stands now. The nodes that changed are kept as one GridChange; returns how many.
+    int ScanArea(const Rect& area);
+    // Node overlap tests made by every scan so far (whole and partial).
+    uint64_t NodesTested() const { return nodesTested_; }
+    // The serial of the newest kept change (0 before any).
+    uint64_t ChangeSerial() const { return changeSerial_; }
+    // The changes newer than `serial`, oldest first, into `out`; false when some of them are no
+    // longer kept (or a whole scan came since), so the caller should treat the grid as new.
+    bool ChangesSince(uint64_t serial, std::vector<const GridChange*>& out) const;
+    // How many changes are kept for walkers that have not looked yet.
+    static constexpr size_t kKeptChanges = 32;
 
     const GridMap& Map() const { return map_; }
     bool IsWalkable(int x, int y) const { return map_.Walkable(x, y); }
@@ -66,12 +88,19 @@ protected:
 
 private:
     Vector2 Origin() const;
+    float TestRadius() const;
+    bool TestNode(int x, int y, float radius) const;
+    void Record(GridChange change);
 
     GridGraphDef def_;
     GridMap map_;
     GridPathfinder pathfinder_;
     std::vector<int> nodes_;
     uint64_t scans_ = 0;
+    uint64_t nodesTested_ = 0;
+    uint64_t changeSerial_ = 0;
+    uint64_t scanSerial_ = 0;          // the change serial when the last whole scan ran
+    std::vector<GridChange> changes_;  // the newest kKeptChanges, oldest first
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ void PathAgent::SearchPath() {
     ++searches_;
     if (!g) return;
     graphScans_ = g->ScanCount();
+    graphChanges_ = g->ChangeSerial();
     g->FindPath(GetTransform()->Position(), destination_, path_);
     reachedEnd_ = false;
 }
@@ -61,7 +62,7 @@ void PathAgent::Tick(float dt) {
     GridGraph* g = Graph();
     if (def_.canSearch) {
         bool moved = !searched_ || Vector2::Distance(destination_, searchedFor_) > def_.repathDistance;
-        bool rescanned = g && g->ScanCount() != graphScans_;
+        bool rescanned = g && (g->ScanCount() != graphScans_ || GridChangedForMe(*g));
         bool due = Time::Now() - lastSearch_ >= def_.repathInterval;
         if (teleported_ || rescanned || (moved && (due || !searched_))) SearchPath();
     }
@@ -70,6 +71,42 @@ void PathAgent::Tick(float dt) {
         return;
     }
     FollowPath(dt);
+}
+
+bool PathAgent::GridChangedForMe(const GridGraph& g) {
+    if (g.ChangeSerial() == graphChanges_) return false;
+    if (!searched_ || !g.ChangesSince(graphChanges_, changes_)) return true;
+    bool concerns = false;
+    for (const GridChange* c : changes_)
+        concerns = concerns || OnRestOfPath(g, c->blocked) || MightShorten(g, c->opened);
+    // Seen: later frames look only at newer changes.
+    graphChanges_ = g.ChangeSerial();
+    return concerns;
+}
+
+// A node now blocked that the agent stands on or still has to walk through.
+bool PathAgent::OnRestOfPath(const GridGraph& g, const std::vector<int>& nodes) const {
+    if (nodes.empty()) return false;
+    auto blocked = [&](Vector2 p) { return std::find(nodes.begin(), nodes.end(), g.NodeAt(p)) != nodes.end(); };
+    if (blocked(GetTransform()->Position())) return true;
+    for (size_t i = next_; i < path_.size(); ++i)
+        if (blocked(path_[i])) return true;
+    return false;
+}
+
+// Nodes now open through which a way could be shorter than the rest of the path: the straight
+// line through a node is the shortest any way through it can be. Without a path any opening may
+// be the way.
+bool PathAgent::MightShorten(const GridGraph& g, const std::vector<int>& nodes) const {
+    if (nodes.empty()) return false;
+    if (path_.empty()) return true;
+    Vector2 at = GetTransform()->Position();
+    float rest = RemainingDistance() - g.NodeSize() / 2;
+    for (int n : nodes) {
+        Vector2 p = g.NodePosition(n);
+        if (Vector2::Distance(at, p) + Vector2::Distance(p, destination_) < rest) return true;
+    }
+    return false;
 }
 
 void PathAgent::FollowPath(float dt) {

@@ -27,8 +27,10 @@ struct PathAgentDef {
 
 // A character walking the path grid toward its destination: the target transform's position when
 // a target is set (the destination marker), else the point given. It searches a path when the
-// destination moves (see repathDistance), after a teleport and after the grid is rescanned, and
-// moves its own transform along it each frame at up to maxSpeed. Turning canMove off stops it at
+// destination moves (see repathDistance), after a teleport, after the whole grid is rescanned,
+// when a partial scan blocks a node of the rest of its path, and when one opens nodes through
+// which a shorter way could run; it moves its own transform along the path each frame at up to
+// maxSpeed. Turning canMove off stops it at
 // once: no movement and a zero desired and actual velocity from that moment.
 class PathAgent : public Behaviour {
 public:
@@ -76,6 +78,10 @@ protected:
 private:
     GridGraph* Graph();
     void FollowPath(float dt);
+    // Whether the grid's changes since the last search call for a new one.
+    bool GridChangedForMe(const GridGraph& g);
+    bool OnRestOfPath(const GridGraph& g, const std::vector<int>& nodes) const;
+    bool MightShorten(const GridGraph& g, const std::vector<int>& nodes) const;
 
     PathAgentDef def_;
     Vector2 destination_;
@@ -83,6 +89,8 @@ private:
     bool searched_ = false;
     bool teleported_ = false;
     uint64_t graphScans_ = 0;
+    uint64_t graphChanges_ = 0;  // the grid's change serial at the last search
+    std::vector<const GridChange*> changes_;
     double lastSearch_ = -1e9;
     std::vector<Vector2> path_;
     size_t next_ = 0;

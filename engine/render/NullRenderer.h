@@ -8,7 +8,7 @@ namespace engine {
 class NullRenderer : public Renderer {
 public:
     struct Counts {
-        int frames = 0, sprites = 0, texts = 0, lines = 0, rects = 0, geometry = 0;
+        int frames = 0, sprites = 0, texts = 0, lines = 0, rects = 0, geometry = 0, masks = 0;
     };
 
     explicit NullRenderer(int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight);
@@ -22,6 +22,9 @@ public:
     void DrawPolyline(const std::vector<Vector2>&, const LineStyle&) override { ++counts_.lines; }
     void FillRect(const Rect&, Color) override { ++counts_.rects; }
     void DrawGeometry(const Sprite*, const std::vector<Vertex>&, const std::vector<int>&) override { ++counts_.geometry; }
+    void DrawMask(const MaskDraw&) override { ++counts_.masks; }
+    // Nothing it is given is ever seen.
+    bool DrawsPixels() const override { return false; }
     void PushClip(const Rect&) override {}
     void PopClip() override {}
     bool SavePng(const std::string& path) override;

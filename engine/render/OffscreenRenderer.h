@@ -29,6 +29,7 @@ public:
     }
     void FillRect(const Rect& rect, Color color) override { frame_.AddFill(rect, color); }
     void DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+    void DrawMask(const MaskDraw& mask) override { frame_.AddMask(mask); }
     void PushClip(const Rect& rect) override { frame_.AddPushClip(rect); }
     void PopClip() override { frame_.AddPopClip(); }
     bool SavePng(const std::string& path) override;

@@ -122,6 +122,7 @@ PixmanRenderer::PixmanRenderer(int width, int height) { Resize(width, height); }
 PixmanRenderer::~PixmanRenderer() {
     ReleaseAll();
     if (target_) pixman_image_unref(target_);
+    if (coverage_) pixman_image_unref(coverage_);
 }
 
 void PixmanRenderer::ReleaseAll() {
@@ -136,6 +137,8 @@ void PixmanRenderer::Resize(int width, int height) {
     height = std::max(1, height);
     if (target_ && width == width_ && height == height_) return;
     if (target_) pixman_image_unref(target_);
+    if (coverage_) pixman_image_unref(coverage_);
+    coverage_ = nullptr;
     width_ = width;
     height_ = height;
     target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0);
@@ -532,7 +535,7 @@ void PixmanRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex
             ImageRef solid(Solid(colour));
             return DrawTriangles(solid.image, points, idx);
         }
-        // Vertex colours that differ (a darkness mesh): each triangle takes its corners' average.
+        // Vertex colours that differ: each triangle takes its corners' average.
         for (size_t t = 0; t + 2 < idx.size(); t += 3) {
             Color c{0, 0, 0, 0};
             for (size_t k = 0; k < 3; ++k) {
@@ -567,6 +570,65 @@ void PixmanRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex
         pixman_image_set_filter(view.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(view.image, PIXMAN_REPEAT_PAD);
         return DrawTriangles(view.image, points, idx);
+    }
+}
+
+void PixmanRenderer::DrawMask(const MaskDraw& mask) {
+    if (!target_ || clippedAway_) return;
+    if (!CheckMask(mask)) return;
+    const Rect& r = mask.rect;
+    if (!Near(r) || !(r.width > 0 && r.height > 0) || Byte(mask.color.a) == 0) return;
+    int x0 = std::max(0, int(std::floor(r.x))), x1 = std::min(width_, int(std::ceil(r.x + r.width)));
+    int y0 = std::max(0, int(std::floor(float(height_) - r.y - r.height))), y1 = std::min(height_, int(std::ceil(float(height_) - r.y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!coverage_) coverage_ = pixman_image_create_bits(PIXMAN_a8, width_, height_, nullptr, 0);
+    if (!coverage_) return;
+    SpreadMask(mask, x0, y0, x1, y1);
+    ImageRef colour(Solid(mask.color));
+    pixman_image_composite32(PIXMAN_OP_OVER, colour.image, coverage_, target_, 0, 0, x0, y0, x0, y0, x1 - x0, y1 - y0);
+}
+
+void PixmanRenderer::SpreadMask(const MaskDraw& mask, int x0, int y0, int x1, int y1) {
+    // Each pixel's centre between two points of the grid: their indexes and the far one's weight of 256.
+    struct Tap {
+        int near, far;
+        uint32_t weight;
+    };
+    auto taps = [](int from, int to, float start, float length, int points) {
+        std::vector<Tap> out;
+        out.reserve(size_t(to - from));
+        const float last = float(points - 1);
+        for (int p = from; p < to; ++p) {
+            float t = std::clamp((float(p) + 0.5f - start) / length * last, 0.f, last);
+            int near = std::min(int(t), points - 1);
+            out.push_back({near, std::min(near + 1, points - 1), uint32_t(std::lround((t - float(near)) * 256))});
+        }
+        return out;
+    };
+    const Rect& r = mask.rect;
+    const std::vector<Tap> across = taps(x0, x1, r.x, r.width, mask.columns);
+    const std::vector<Tap> down = taps(y0, y1, float(height_) - r.y - r.height, r.height, mask.rows);
+    const int first = across.front().near, last = across.back().far;
+    std::vector<uint32_t> line(size_t(mask.columns));  // one row of the grid between two, times 256
+    auto* bits = reinterpret_cast<uint8_t*>(pixman_image_get_data(coverage_));
+    const size_t stride = size_t(pixman_image_get_stride(coverage_));
+    for (int y = y0; y < y1; ++y) {
+        const Tap& row = down[size_t(y - y0)];
+        const uint8_t* a = &mask.alpha[size_t(row.near) * size_t(mask.columns)];
+        const uint8_t* b = &mask.alpha[size_t(row.far) * size_t(mask.columns)];
+        uint32_t low = UINT32_MAX, high = 0;
+        for (int i = first; i <= last; ++i) {
+            uint32_t v = uint32_t(a[i]) * (256 - row.weight) + uint32_t(b[i]) * row.weight;
+            line[size_t(i)] = v;
+            low = std::min(low, v), high = std::max(high, v);
+        }
+        uint8_t* out = bits + size_t(y) * stride + size_t(x0);
+        if (low == high) {  // most rows of a night: the full darkness all along
+            std::memset(out, int((low + 128) >> 8), size_t(x1 - x0));
+            continue;
+        }
+        for (const Tap& t : across)
+            *out++ = uint8_t((line[size_t(t.near)] * (256 - t.weight) + line[size_t(t.far)] * t.weight + 32768) >> 16);
     }
 }
 

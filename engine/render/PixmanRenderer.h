@@ -19,7 +19,8 @@ namespace engine {
 // once, nine-slice patches laid out once), so a frame is mostly plain translated blends; turns and
 // flips are affine transforms with bilinear filtering, and a turn held from one frame to the next
 // is drawn from a copy made turned. Text is composited from cached glyph masks,
-// lines and free geometry are anti-aliased triangles. Copies not drawn for a while are dropped.
+// lines and free geometry are anti-aliased triangles, and a coverage mask is spread to the
+// picture's pixels with bilinear filtering and blended in one pass. Copies not drawn for a while are dropped.
 class PixmanRenderer : public Renderer {
 public:
     explicit PixmanRenderer(int width = Screen::kDefaultWidth, int height = Screen::kDefaultHeight);
@@ -41,6 +42,7 @@ public:
     void DrawPolyline(const std::vector<Vector2>& points, const LineStyle& style) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+    void DrawMask(const MaskDraw& mask) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     bool SavePng(const std::string& path) override;
@@ -97,12 +99,15 @@ private:
     bool DrawTurnedCopy(pixman_image_t* sized, const Placement& place, PictureKey key);
     pixman_image_t* MakeTurnedCopy(pixman_image_t* sized, const Placement& place);
     void DrawTriangles(pixman_image_t* source, const std::vector<Vector2>& points, const std::vector<int>& indices);
+    // The mask spread over the picture's pixels [x0, x1) x [y0, y1) (rows from the top) of coverage_.
+    void SpreadMask(const MaskDraw& mask, int x0, int y0, int x1, int y1);
     void DropStaleCopies();
     void ApplyClip();
     void ReleaseAll();
 
     int width_ = 1, height_ = 1;
     pixman_image_t* target_ = nullptr;
+    pixman_image_t* coverage_ = nullptr;  // a mask spread to the picture's size, made on first use
     long frame_ = 0;
     uint64_t spriteGeneration_ = 0;
     std::unordered_map<PictureKey, CachedPicture, PictureKeyHash> pictures_;

@@ -30,6 +30,7 @@ void RecordedFrame::AddGeometry(std::shared_ptr<const Sprite> sprite, const std:
                                 const std::vector<int>& indices) {
     calls_.emplace_back(GeometryCall{std::move(sprite), vertices, indices});
 }
+void RecordedFrame::AddMask(const MaskDraw& mask) { calls_.emplace_back(MaskCall{mask}); }
 void RecordedFrame::AddPushClip(const Rect& rect) { calls_.emplace_back(PushClipCall{rect}); }
 void RecordedFrame::AddPopClip() { calls_.emplace_back(PopClipCall{}); }
 
@@ -42,6 +43,7 @@ void RecordedFrame::Replay(Renderer& target) const {
                        [&](const LineCall& c) { target.DrawPolyline(c.points, c.style); },
                        [&](const FillCall& c) { target.FillRect(c.rect, c.color); },
                        [&](const GeometryCall& c) { target.DrawGeometry(c.sprite.get(), c.vertices, c.indices); },
+                       [&](const MaskCall& c) { target.DrawMask(c.mask); },
                        [&](const PushClipCall& c) { target.PushClip(c.rect); },
                        [&](const PopClipCall&) { target.PopClip(); },
                    },

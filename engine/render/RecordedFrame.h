@@ -23,6 +23,7 @@ public:
     void AddPolyline(const std::vector<Vector2>& points, const LineStyle& style);
     void AddFill(const Rect& rect, Color color);
     void AddGeometry(std::shared_ptr<const Sprite> sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+    void AddMask(const MaskDraw& mask);
     void AddPushClip(const Rect& rect);
     void AddPopClip();
 
@@ -51,11 +52,14 @@ private:
         std::vector<Vertex> vertices;
         std::vector<int> indices;
     };
+    struct MaskCall {
+        MaskDraw mask;
+    };
     struct PushClipCall {
         Rect rect;
     };
     struct PopClipCall {};
-    using Call = std::variant<SpriteCall, TextCall, LineCall, FillCall, GeometryCall, PushClipCall, PopClipCall>;
+    using Call = std::variant<SpriteCall, TextCall, LineCall, FillCall, GeometryCall, MaskCall, PushClipCall, PopClipCall>;
 
     std::vector<Call> calls_;
     Color background_ = Color::Black();

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
@@ -60,6 +62,21 @@ struct Vertex {
     Vector2 position;
     Color color = Color::White();
     Vector2 uv;
+};
+
+// A coarse coverage picture spread over a screen rectangle (the night's darkness): columns x rows
+// points, the first on the rectangle's top-left corner, the last on its bottom-right, rows from the
+// top. Between the points the coverage is read with bilinear filtering, so a few thousand points
+// give a smooth veil over a whole frame; the colour is laid over the picture at that coverage
+// (times its own alpha).
+struct MaskDraw {
+    Rect rect;
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> alpha;  // columns x rows
+    Color color = Color::Black();
+
+    // Whether the points fill the grid (at least one point).
+    bool IsWhole() const { return columns > 0 && rows > 0 && alpha.size() == size_t(columns) * size_t(rows); }
 };
 
 }  // namespace engine

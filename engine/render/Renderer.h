@@ -34,6 +34,12 @@ public:
     virtual void FillRect(const Rect& rect, Color color) = 0;
     // Triangles (three indices each) over free vertices, textured by the sprite or plain when null.
     virtual void DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) = 0;
+    // A coverage mask blended once over the picture. By default it is drawn as free geometry, a
+    // vertex per point.
+    virtual void DrawMask(const MaskDraw& mask);
+    // False for a backend whose frames nobody sees: a drawer may then skip what it would only
+    // prepare for the picture.
+    virtual bool DrawsPixels() const { return true; }
 
     // Clipping: draws land only inside the intersection of the pushed rectangles.
     virtual void PushClip(const Rect& rect) = 0;
@@ -51,6 +57,10 @@ public:
                         float lineSpacing = 1) const {
         return Fonts::Measure(text, pixelSize, style, lineSpacing);
     }
+
+protected:
+    // True when the mask's points fill its grid; otherwise false, logged.
+    static bool CheckMask(const MaskDraw& mask);
 };
 
 }  // namespace engine

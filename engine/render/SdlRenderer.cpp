@@ -90,9 +90,11 @@ void SdlRenderer::ReleaseTextures() {
     for (auto& [id, texture] : spriteTextures_) SDL_DestroyTexture(texture);
     for (auto& [key, text] : textTextures_) SDL_DestroyTexture(text.texture);
     for (auto& [key, sized] : sizedTextures_) SDL_DestroyTexture(sized.texture);
+    if (mask_.texture) SDL_DestroyTexture(mask_.texture);
     spriteTextures_.clear();
     textTextures_.clear();
     sizedTextures_.clear();
+    mask_ = {};
 }
 
 void SdlRenderer::StartFrame(Color background) {
@@ -309,6 +311,34 @@ void SdlRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& 
         if (i >= 0 && size_t(i) < v.size()) idx.push_back(i);
     idx.resize(idx.size() / 3 * 3);
     if (!idx.empty()) SDL_RenderGeometry(sdl_, texture, v.data(), int(v.size()), idx.data(), int(idx.size()));
+}
+
+void SdlRenderer::DrawMask(const MaskDraw& mask) {
+    if (!sdl_ || ClippedAway() || !CheckMask(mask) || mask.rect.width <= 0 || mask.rect.height <= 0) return;
+    if (!mask_.texture || mask_.width != mask.columns || mask_.height != mask.rows) {
+        if (mask_.texture) SDL_DestroyTexture(mask_.texture);
+        mask_ = {SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, mask.columns, mask.rows), mask.columns,
+                 mask.rows, frame_};
+        if (!mask_.texture) {
+            Log::Error(std::string("The mask cannot become a texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(mask_.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(mask_.texture, SDL_ScaleModeLinear);
+    }
+    SDL_Color c = ToSdl(mask.color);
+    maskPixels_.resize(mask.alpha.size() * 4);
+    for (size_t i = 0; i < mask.alpha.size(); ++i) {
+        uint8_t* p = &maskPixels_[i * 4];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = uint8_t((uint32_t(mask.alpha[i]) * c.a + 127) / 255);
+    }
+    SDL_UpdateTexture(mask_.texture, nullptr, maskPixels_.data(), mask.columns * 4);
+    // The points sit on texel centres: the texture reaches half a cell past the rectangle.
+    const Rect& r = mask.rect;
+    float cellW = mask.columns > 1 ? r.width / float(mask.columns - 1) : r.width;
+    float cellH = mask.rows > 1 ? r.height / float(mask.rows - 1) : r.height;
+    SDL_FRect d{r.x - cellW / 2, float(height_) - r.y - r.height - cellH / 2, r.width + cellW, r.height + cellH};
+    SDL_RenderCopyF(sdl_, mask_.texture, nullptr, &d);
 }
 
 void SdlRenderer::PushClip(const Rect& rect) {

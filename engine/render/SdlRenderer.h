@@ -14,7 +14,8 @@ namespace engine {
 
 // Drawing on an SDL_Renderer: sprites become cached textures (made once from their pixels),
 // text lines are rendered by SDL_ttf and cached while they keep being drawn, lines and free
-// geometry are triangles. The window and off-screen backends derive from it and own the target.
+// geometry are triangles, a coverage mask is a small texture stretched over the picture with linear
+// filtering. The window and off-screen backends derive from it and own the target.
 class SdlRenderer : public Renderer {
 public:
     ~SdlRenderer() override;
@@ -29,6 +30,7 @@ public:
     void DrawPolyline(const std::vector<Vector2>& points, const LineStyle& style) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+    void DrawMask(const MaskDraw& mask) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
 
@@ -81,6 +83,8 @@ private:
     std::unordered_map<std::string, CachedTexture> textTextures_;
     std::unordered_map<SizedKey, CachedTexture, SizedKeyHash> sizedTextures_;
     bool sizedCopies_ = false;
+    CachedTexture mask_;  // the last mask's points, one texel each
+    std::vector<uint8_t> maskPixels_;
     std::vector<Rect> clips_;
     bool clippedAway_ = false;
 };

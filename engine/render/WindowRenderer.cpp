@@ -137,6 +137,9 @@ void WindowRenderer::FillRect(const Rect& rect, Color color) {
 void WindowRenderer::DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
     composited_ ? composited_->DrawGeometry(sprite, vertices, indices) : SdlRenderer::DrawGeometry(sprite, vertices, indices);
 }
+void WindowRenderer::DrawMask(const MaskDraw& mask) {
+    composited_ ? composited_->DrawMask(mask) : SdlRenderer::DrawMask(mask);
+}
 void WindowRenderer::PushClip(const Rect& rect) { composited_ ? composited_->PushClip(rect) : SdlRenderer::PushClip(rect); }
 void WindowRenderer::PopClip() { composited_ ? composited_->PopClip() : SdlRenderer::PopClip(); }
 

@@ -36,6 +36,7 @@ public:
     void DrawPolyline(const std::vector<Vector2>& points, const LineStyle& style) override;
     void FillRect(const Rect& rect, Color color) override;
     void DrawGeometry(const Sprite* sprite, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+    void DrawMask(const MaskDraw& mask) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
 

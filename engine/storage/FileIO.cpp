@@ -65,6 +65,8 @@ void Remember(const std::string& path) {
 // The write fault of the test seam: -1 is none, otherwise the writes still allowed.
 std::atomic<long> writesAllowed{-1};
 std::atomic<long> writeCount{0};
+std::atomic<long> syncCount{0};
+constexpr size_t kFilesForOneFlush = 8;
 
 // Whether the fault seam refuses this write (and counts it).
 bool WriteRefused() {
@@ -245,6 +247,15 @@ bool FileIO::SyncTouched(std::string* error) {
         files.swap(t.files);
         folders.swap(t.folders);
     }
+    if (!files.empty()) syncCount.fetch_add(1);
+    // Many files of one folder (a first start writes every key): one flush of their file system
+    // stands for all of them and the folder, in one step instead of one per file.
+    if (files.size() >= kFilesForOneFlush && folders.size() == 1) {
+        int fd = ::open(folders.begin()->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        bool flushed = fd >= 0 && ::syncfs(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (flushed) return true;
+    }
     std::string reasons;
     bool ok = true;
     for (const auto& file : files) ok = SyncOne(file, O_RDONLY, reasons) && ok;
@@ -257,6 +268,8 @@ void FileIO::FailWritesAfter(long allowed) { writesAllowed.store(std::max(allowe
 void FileIO::ClearWriteFault() { writesAllowed.store(-1); }
 
 long FileIO::WriteCount() { return writeCount.load(); }
+
+long FileIO::SyncCount() { return syncCount.load(); }
 
 size_t FileIO::PendingSyncCount() {
     auto& t = T();

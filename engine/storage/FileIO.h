@@ -39,11 +39,14 @@ public:
     // written, then it fails.
     static bool AppendLine(const std::string& path, std::string_view line, std::string* error = nullptr,
                            size_t* cutBytes = nullptr);
-    // Flushes every file written since the last sync, then their folders. False (with the
-    // reasons) when one could not be flushed; each is tried once either way.
+    // Flushes every file written since the last sync, then their folders (many files of one
+    // folder: one flush of their file system, syncfs, for all of them). False (with the reasons)
+    // when one could not be flushed; each is tried once either way.
     static bool SyncTouched(std::string* error = nullptr);
     // Files written and not yet synced.
     static size_t PendingSyncCount();
+    // SyncTouched calls that had files to flush, since the process started.
+    static long SyncCount();
     // Deletes the temporary files a stopped writer left directly inside the folder (names
     // ending in ".tmp"); the number removed. Call it only while no other writer uses the folder.
     static int RemoveStaleTemporaries(const std::string& folder);

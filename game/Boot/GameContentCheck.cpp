@@ -2,6 +2,7 @@
 
 #include "Boot/FrameworkContentChecks.h"
 #include "Data/Tables/ContentTables.h"
+#include "Modes/Runner/RunModeContentChecks.h"
 #include "Night/Level/LevelContentChecks.h"
 #include "Presentation/Rig/RigContentChecks.h"
 
@@ -12,6 +13,7 @@ GameTool::ContentCheck GameContentCheck::ForGame() {
     GameTool::ContentTables::AddChecks(check);
     GameTool::FrameworkContentChecks::AddChecks(check);
     Night::LevelContentChecks::AddChecks(check);
+    Modes::RunModeContentChecks::AddChecks(check);
     GameTool::RigContentChecks::AddChecks(check);
     return check;
 }

@@ -19,6 +19,7 @@
 #include "Home/HomeScreens.h"
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Modes/Runner/RunModeScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
 #include "Monsters/Base/MonsterTemplates.h"
 #include "Night/NightScenes.h"
@@ -70,6 +71,7 @@ void InstallWiring() {
     };
     HomeSceneManager::resetNightStatics = Night::ResetNightStatics;
     Night::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
+    Modes::RunModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Tollvar::NetworkManager::retryHandler = [] {
         if (SplashSceneManager::IsInstanceValid()) SplashSceneManager::Instance()->CheckRetry();
     };
@@ -85,6 +87,7 @@ void RegisterGameScreens() {
     Home::RegisterScreens();
     Shop::RegisterScreens();
     Monsters::MonsterTemplates::RegisterTemplates();
+    Modes::RunModeScene::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -97,6 +100,7 @@ void RegisterGameScenes() {
     Monsters::MonsterDemoScene::RegisterScene();
     Tasks::RegisterScenes();
     Night::RegisterScenes();
+    Modes::RunModeScene::RegisterScene();
     // The start-up and home scenes and the shells of the loader's other scenes.
     StartUpScenes::Register();
 }

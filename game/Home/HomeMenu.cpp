@@ -148,7 +148,7 @@ engine::Ref<engine::Button> Counter(UiNode bar, const char* name, float left, fl
     auto value = Bold(ui::Label(panel, "Value", "0", 56, color, TextAnchor::MiddleLeft)).Offsets({140, 0}, {-84, 0});  // clear of the plus
     value.Add<TextData>()->textType = type;
     auto plus = ui::Panel(panel, "Plus", UiAnchors::Right(), {52, 52}, "ButtonGreen").At({-12, 0}).RaycastTarget(false);
-    Bold(ui::Label(plus, "Text", "+", 44, Color::White()));
+    Bold(ui::Label(plus, "Text", "+", 44, HomeStyle::Ink()));
     return panel.Get<engine::Button>();
 }
 

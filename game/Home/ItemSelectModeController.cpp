@@ -373,7 +373,7 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
                         .At({x, -96})
                         .RaycastTarget(false);
         auto dot = ui::Panel(pill, "Mark", UiAnchors::Left(), {44, 44}, sprite).At({6, 0}).RaycastTarget(false);
-        bold(ui::Label(dot, "Text", mark, 28, Color::White()));
+        bold(ui::Label(dot, "Text", mark, 28, HomeStyle::Ink()));
         return bold(ui::Label(pill, "Count", "0", 36, Color::White(), TextAnchor::MiddleLeft))
             .Offsets({58, 0}, {-6, 0})
             .Get<engine::Text>();
@@ -404,7 +404,7 @@ engine::UiNode ItemSelectModeController::Build(engine::Transform* parent, const 
     controller->infoLockText->SetWrapText(true);
     controller->comingsoonDetails = ui::Label(lockGroup, "ComingSoonDetails", "", 28, Color::White()).Active(false).Get<engine::Text>();
     auto unlocked = ui::Panel(lockGroup, "Unlocked", UiAnchors::BottomRight(), {170, 76}, "ButtonGreen").At({-18, 20}).RaycastTarget(false);
-    bold(ui::Label(unlocked, "Text", "PLAY", 40, Color::White()));
+    bold(ui::Label(unlocked, "Text", "PLAY", 40, HomeStyle::Ink()));
     controller->unlockedObject = unlocked.Handle();
     // Progress toward the price: a 130-unit bar drawn at 1.7 times its size, and the balance
     // (room for four digits of it).

@@ -20,6 +20,7 @@ constexpr double kMaxSeconds = 24 * 3600;   // countdowns and bonus times, in se
 constexpr double kMaxSkinId = 255;          // ids of skins and pets
 constexpr double kMaxModeId = 9;            // the night cards
 constexpr double kMaxRewardKind = 3;        // ItemResourceType and the wheel's reward kinds
+constexpr double kMaxRaceRewardKind = 1;    // the race's places: 0 coins, 1 diamonds (not ItemResourceType)
 
 constexpr RemoteRange kTable[] = {
     {"GameRemote", "CoinGetInReward", 0, kMaxAmount, A::Clamp},
@@ -75,7 +76,7 @@ constexpr RemoteRange kTable[] = {
     {"DataConfig", "OderOfMode", 0, kMaxModeId, A::Refuse},
     {"BoosterBattleConfig", "BoosterItemPrice", 0, kMaxAmount, A::Clamp},
     {"BoosterNormalConfig", "MoreTimeBooster", 0, kMaxSeconds, A::Clamp},
-    {"ModeRunTopDown", "ListTypeReward", 0, kMaxRewardKind, A::Refuse},
+    {"ModeRunTopDown", "ListTypeReward", 0, kMaxRaceRewardKind, A::Refuse},
     {"ModeRunTopDown", "ListValueReward", 0, kMaxAmount, A::Clamp},
     {"PetConfig", "ListSkinProgress", 0, kMaxSkinId, A::Refuse},
     {"PetConfig", "ListSkinUnlockWithDiamond", 0, kMaxSkinId, A::Refuse},

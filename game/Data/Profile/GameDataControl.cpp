@@ -23,9 +23,13 @@ void GameDataControl::LoadAllData(GameDataSave& data) {
     // A writer stopped between its temporary file and the rename leaves the temporary behind;
     // the data folder belongs to this process (DataFolder::Lock), so any such file is stale.
     engine::FileIO::RemoveStaleTemporaries(engine::DataFolder::Path());
+    long writes = engine::FileIO::WriteCount();
     GameDataSave::ForEachKey(data, [](eData key, auto& field) {
         SaveUtility<std::remove_cvref_t<decltype(field)>>().LoadData(key, field);
     });
+    // A first start (or a key new since the last one) wrote default files: they are made durable
+    // together, in one sync of the files and the folder, not left to the first pause.
+    if (engine::FileIO::WriteCount() != writes) engine::FileIO::SyncTouched();
     NoNegativeCounts(data);
 }
 

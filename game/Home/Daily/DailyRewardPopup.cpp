@@ -51,7 +51,7 @@ bool DailyRewardPopup::ClaimedToday(int dayOfYear, int year, const engine::Local
 
 void DailyRewardPopup::RegisterTemplate() {
     PopupDef def;
-    def.contentSize = {980, 1400};
+    def.contentSize = {980, 1560};
     def.closeButton = false;
     def.closeOnBackKey = false;
     BasePopup::RegisterTemplate<DailyRewardPopup>("Screens/DailyRewardPopup", def);
@@ -63,12 +63,15 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
     using engine::UiAnchors;
     engine::Ref<DailyRewardPopup> self(this);
     ui::Label(content, "Title", "DAILY REWARD", 80, Palette::Gold)
-        .Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -90});
-    // Days 1 to 6 in two rows of three, day 7 across the third row.
+        .Anchor(UiAnchors::Top()).Size({900, 130}).At({0, -40});
+    // Days 1 to 6 in two rows of three, day 7 across the third row, the CLAIM button well below.
+    // Each card: its day at the top, its picture in the middle and its amount at the bottom, the
+    // letters of both some 30 units clear of the picture.
     for (int k = 0; k < kDays; ++k) {
         bool wide = k == 6;
-        engine::Vector2 size = wide ? engine::Vector2{860, 260} : engine::Vector2{270, 300};
-        engine::Vector2 at = wide ? engine::Vector2{0, -330} : engine::Vector2{-290.f + 290.f * float(k % 3), 330.f - 340.f * float(k / 3)};
+        engine::Vector2 size = wide ? engine::Vector2{860, 300} : engine::Vector2{270, 320};
+        engine::Vector2 at = wide ? engine::Vector2{0, -280} : engine::Vector2{-290.f + 290.f * float(k % 3), 420.f - 360.f * float(k / 3)};
+        float pictureX = wide ? -130.f : 0.f;
         auto card = ui::Panel(content, "Day" + std::to_string(k + 1), UiAnchors::Center(), size, "RoundedRect",
                               Palette::Floor).At(at);
         card.RaycastTarget(false);
@@ -76,13 +79,13 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
         can.RaycastTarget(false);
         can.ToFront();
         dayTxts[k] = ui::Label(card, "DayText", "Day " + std::to_string(k + 1), 40, Palette::Visor)
-                         .Anchor(UiAnchors::Top()).Size({size.x, 70}).At({0, -40}).Get<engine::Text>();
-        icons[k] = ui::Panel(card, "Icon", UiAnchors::Center(), {110, 110}, "Icons/Coin").At({wide ? -120.f : 0.f, 0}).Get<engine::Image>();
-        valueReward[k] = ui::Label(card, "Value", "", 44).Anchor(UiAnchors::Bottom()).Size({size.x, 70}).At({wide ? -120.f : 0.f, 45})
+                         .Anchor(UiAnchors::Top()).Size({size.x, 56}).At({0, -14}).Get<engine::Text>();
+        icons[k] = ui::Panel(card, "Icon", UiAnchors::Center(), {100, 100}, "Icons/Coin").At({pictureX, 0}).Get<engine::Image>();
+        valueReward[k] = ui::Label(card, "Value", "", 44).Anchor(UiAnchors::Bottom()).Size({wide ? 300.f : size.x, 60}).At({pictureX, 14})
                              .Get<engine::Text>();
         if (wide) {
             ui::Panel(card, "DiamondIcon", UiAnchors::Center(), {90, 90}, "Icons/Diamond").At({140, 0});
-            valueDiamondDay7 = ui::Label(card, "DiamondValue", "", 44).Anchor(UiAnchors::Bottom()).Size({300, 70}).At({140, 45})
+            valueDiamondDay7 = ui::Label(card, "DiamondValue", "", 44).Anchor(UiAnchors::Bottom()).Size({300, 60}).At({140, 14})
                                    .Get<engine::Text>();
         }
         auto claimedMark = ui::Group(card, "Claimed");
@@ -96,12 +99,13 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
     }
     claim = ui::MakeButton(content, "Claim", "CLAIM", "ButtonGreen", [self] {
         if (self != nullptr) self->ClickClaimButton();
-    }, self).Anchor(UiAnchors::Bottom()).Size({520, 150}).At({0, 120}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::Bottom()).Size({520, 150}).At({0, 100}).Get<engine::Button>();
+    // The claim's alternatives, side by side on its row.
     noThanks = ui::MakeButton(content, "NoThanks", "CLAIM", "ButtonGrey", [self] {
         if (self != nullptr) self->ClickNoThanksButton();
-    }, self).Anchor(UiAnchors::Bottom()).Size({400, 120}).At({0, 120}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::Bottom()).Size({400, 120}).At({230, 115}).Get<engine::Button>();
     claimX2 = ui::MakeButton(content, "ClaimX2", "x2  [AD]", "Button", nullptr, self)
-                  .Anchor(UiAnchors::Bottom()).Size({400, 120}).At({0, 280}).Get<engine::Button>();
+                  .Anchor(UiAnchors::Bottom()).Size({400, 120}).At({-230, 115}).Get<engine::Button>();
     auto skinPanel = ui::Group(content, "RewardSkin");
     ui::Blocker(skinPanel, "SkinDim", Color(0, 0, 0, 0.7f));
     ui::Label(skinPanel, "SkinTitle", "NEW SKIN!", 80, Palette::Gold)

@@ -8,6 +8,7 @@
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "Home/HomeStyle.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Services/Api/API.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -38,10 +39,9 @@ std::string SettingPopup::VersionLine(const std::string& version, const std::str
 }
 
 bool SettingPopup::RunnerPlaying() {
-    // The runner's scene is the one that stands still while the settings show.
-    auto* scene = engine::SceneManager::GetActiveScene();
-    std::string runner = SceneLoadManager::IsInstanceValid() ? SceneLoadManager::Instance()->nameSceneRunMode : "RunModeScene";
-    return scene != nullptr && scene->Name() == runner;
+    // The runner is the mode that stands still while the settings show; its manager says so.
+    const Night::PlayModeView* mode = Night::PlayModeView::Current();
+    return mode != nullptr && mode->pausesClock;
 }
 
 void SettingPopup::ShowNightCanvas(bool shown) {
@@ -251,7 +251,7 @@ void SettingPopup::BuildContent(engine::UiNode content) {
         ui::Panel(offDecor, "Knob", UiAnchors::Left(), {90, 90}, "SwitchKnob").At({10, 0}).RaycastTarget(false);
         auto on = ui::Panel(node, "On", UiAnchors::Stretch(), {}, "SwitchOn").RaycastTarget(false);
         auto onDecor = ui::Group(node, "OnDecor");
-        bold(ui::Label(ui::Group(onDecor, "OnText").Anchor(UiAnchors::Left()).Size({110, 100}).At({14, 0}), "Text", "ON", 36, Color::White()));
+        bold(ui::Label(ui::Group(onDecor, "OnText").Anchor(UiAnchors::Left()).Size({110, 100}).At({14, 0}), "Text", "ON", 36, Palette::ButtonInk));
         ui::Panel(onDecor, "Knob", UiAnchors::Right(), {90, 90}, "SwitchKnob").At({-10, 0}).RaycastTarget(false);
         auto hit = ui::Panel(node, "Hit", UiAnchors::Stretch(), {}, "", Color::Clear());
         auto toggle = node.Add<engine::Toggle>();

@@ -79,7 +79,7 @@ void PetPopup::BuildContent(engine::UiNode content) {
     KeepClearOfBanner(content);
     diamondText = AddBalance(content, "Diamonds", "Icons/Diamond", 0);
 
-    auto stage = AddStage(content, 540, 700, {-170, 90}, 380);
+    auto stage = AddStage(content, 540, 700, {-170, 90}, 360);
     figure.onIdleStart = [self] {
         if (self != nullptr) self->LoopPet(PetAnimState::Idle);
     };

@@ -24,8 +24,7 @@ void ShopFigure::RandomDanceAnim() {
     SetAnimation(CharacterAnimState::Idle, true, 1, [this, alive, idleLeft] {
         if (alive == nullptr || --*idleLeft > 0) return;
         timeanim = engine::Random::Range(3, 6);
-        const auto& dances = CharacterAnimState::Dance;
-        SetAnimation(dances[size_t(engine::Random::Range(0, int(dances.size())))], true, 1, [this, alive] {
+        SetAnimation(Dances[size_t(engine::Random::Range(0, int(Dances.size())))], true, 1, [this, alive] {
             if (alive == nullptr) return;
             --timeanim;
             CheckAnim();

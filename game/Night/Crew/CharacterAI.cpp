@@ -1,5 +1,8 @@
 #include "Night/Crew/CharacterAI.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Data/Profile/GameData.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "Monsters/Base/BossManager.h"
@@ -16,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/time/Time.h"
 
 namespace Night {
@@ -173,39 +177,75 @@ void CharacterAI::MoveAI() {
     FindTarget();
 }
 
+// Whether `go` stands in the world on the bot's layers and reaches into the detect box: a crew
+// figure by its body collider's bounds (a dead figure's is off), anything else by its position,
+// within kSightReach outside the box.
+bool CharacterAI::InSight(const engine::GameObject& go, const engine::Collider2D* body, const engine::Rect& box) const {
+    uint32_t mask = layerComunicate != 0 ? layerComunicate : engine::Physics2D::kAllLayers;
+    if (!go.ActiveInHierarchy() || (mask & (1u << unsigned(go.Layer()))) == 0) return false;
+    if (body != nullptr) return body->Enabled() && body->IsInWorld() && body->Bounds().Overlaps(box);
+    engine::Vector3 p = go.GetTransform()->Position();
+    return p.x >= box.x - kSightReach && p.x <= box.x + box.width + kSightReach && p.y >= box.y - kSightReach &&
+           p.y <= box.y + box.height + kSightReach;
+}
+
 void CharacterAI::FindTarget() {
     engine::Vector3 me = GetTransform()->Position();
-    uint32_t mask = layerComunicate != 0 ? layerComunicate : engine::Physics2D::kAllLayers;
-    targetRun = engine::Physics2D::OverlapBoxAll({me.x, me.y}, radiusDetect, 0, mask);
-    for (auto& collider : targetRun) {
-        if (collider == nullptr) continue;
-        engine::GameObject* go = collider->GetGameObject();
-        if (go == GetGameObject()) continue;  // its own collider
-        if (go->CompareTag("Boss")) {
-            if (!runEscape) {
-                bossTarget = go->GetComponentInParent<Monsters::BossManager>();
-                if (bossTarget != nullptr && bossTarget->stateAnim != STATE_ANIM_BOSS::IDLECARRY &&
-                    bossTarget->stateAnim != STATE_ANIM_BOSS::RUNCARRY) {
-                    if (engine::Random::Range(0.f, 1.f) < kBubbleChance)
-                        ShowBubble(funName[size_t(engine::Random::Range(0, int(funName.size())))]);
-                    runEscape = true;
-                    runToMission = false;
-                    SetMarker(GetPosEscape(go->GetTransform()->Position()));
-                }
+    engine::Rect box{me.x - radiusDetect.x / 2, me.y - radiusDetect.y / 2, radiusDetect.x, radiusDetect.y};
+    targetRun.clear();
+    seenMonsters_.clear();
+    bool crewInSight = false;
+    if (LevelController::IsInstanceValid()) {
+        auto level = LevelController::Instance();
+        // Another crew figure or a straw doll one of them dropped (all carry the tag "Player").
+        auto seeFigure = [&](engine::GameObject* go, const engine::Ref<engine::Collider2D>& body) {
+            if (go == nullptr || go == GetGameObject() || !go->CompareTag("Player")) return;
+            if (InSight(*go, body.Get(), box)) {
+                if (body != nullptr) targetRun.push_back(body);
+                crewInSight = true;
             }
-            if (botUseStraw && Now() > timeDropStraw) {
-                if (engine::Random::Range(0.f, 1.f) < kStrawChance) {
-                    timeDropStraw = Now() + kStrawRetryDropped;
-                    InstanceCharStraw();
-                } else {
-                    timeDropStraw = Now() + kStrawRetryMissed;
-                }
+        };
+        for (auto& figure : level->listCharacter) {
+            if (figure == nullptr) continue;
+            seeFigure(figure->GetGameObject(), figure->myBox);
+            if (figure->strawObj != nullptr) seeFigure(figure->strawObj->GetGameObject(), {});
+        }
+        for (auto& monster : level->listMonster) {
+            if (monster == nullptr) continue;
+            engine::GameObject* go = monster->GetGameObject();
+            if (!go->CompareTag("Boss") || !InSight(*go, nullptr, box)) continue;
+            engine::Vector3 p = go->GetTransform()->Position();
+            seenMonsters_.push_back({monster, (p.x - me.x) * (p.x - me.x) + (p.y - me.y) * (p.y - me.y)});
+        }
+    }
+    if (crewInSight && Now() > timeTalk) {
+        timeTalk = Now() + kTalkInterval;
+        if (engine::Random::Range(0.f, 1.f) < kTalkSoundChance) CharacterTalk();
+        if (engine::Random::Range(0.f, 1.f) < kBubbleChance)
+            ShowBubble(funName[size_t(engine::Random::Range(0, int(funName.size())))]);
+    }
+    // The nearest monster first: it is the one fled from.
+    std::stable_sort(seenMonsters_.begin(), seenMonsters_.end(),
+                     [](const SeenMonster& a, const SeenMonster& b) { return a.distance < b.distance; });
+    for (const SeenMonster& seen : seenMonsters_) {
+        if (seen.monster == nullptr) continue;
+        if (!runEscape) {
+            bossTarget = seen.monster;
+            if (bossTarget->stateAnim != STATE_ANIM_BOSS::IDLECARRY && bossTarget->stateAnim != STATE_ANIM_BOSS::RUNCARRY) {
+                if (engine::Random::Range(0.f, 1.f) < kBubbleChance)
+                    ShowBubble(funName[size_t(engine::Random::Range(0, int(funName.size())))]);
+                runEscape = true;
+                runToMission = false;
+                SetMarker(GetPosEscape(seen.monster->GetTransform()->Position()));
             }
-        } else if (go->CompareTag("Player") && Now() > timeTalk) {
-            timeTalk = Now() + kTalkInterval;
-            if (engine::Random::Range(0.f, 1.f) < kTalkSoundChance) CharacterTalk();
-            if (engine::Random::Range(0.f, 1.f) < kBubbleChance)
-                ShowBubble(funName[size_t(engine::Random::Range(0, int(funName.size())))]);
+        }
+        if (botUseStraw && Now() > timeDropStraw) {
+            if (engine::Random::Range(0.f, 1.f) < kStrawChance) {
+                timeDropStraw = Now() + kStrawRetryDropped;
+                InstanceCharStraw();
+            } else {
+                timeDropStraw = Now() + kStrawRetryMissed;
+            }
         }
     }
 }

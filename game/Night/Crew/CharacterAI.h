@@ -31,13 +31,16 @@ public:
     static constexpr int kBubbleLoops = 4;
     // Draws of the escape point before the bot settles for the farthest candidate.
     static constexpr int kEscapeDraws = 16;
+    // How far a monster's or a doll's colliders reach from its position (a monster's trigger
+    // about 1 unit): that much outside the detect box it is still in sight.
+    static constexpr float kSightReach = 1;
 
     engine::Ref<engine::PathAgent> pathAgent;
     engine::Ref<engine::Transform> aiDestination;  // the bot's destination marker
     engine::Ref<Monsters::BossManager> bossTarget;
     engine::Ref<engine::Collider2D> boxCollision;  // solid on the race night only
     engine::Ref<engine::SkeletonAnimation> textSkeleton;  // the speech bubble
-    std::vector<engine::Ref<engine::Collider2D>> targetRun;
+    std::vector<engine::Ref<engine::Collider2D>> targetRun;  // the crew bodies the last look saw
     int countShowText = 0;
     std::string idleName = "idle";
     std::vector<std::string> funName{"fun1", "fun2", "fun3", "here", "hurry", "run", "sad1", "sad2", "sad3"};
@@ -70,6 +73,10 @@ public:
     engine::Vector3 FinishSide();
     void CheckDirFace();
     void MoveAI();
+    // Looks around the detect box: the night's crew figures, their straw dolls and its monsters,
+    // taken from the level's lists and tested by distance (no physics query). Another figure in
+    // sight may start a chat; each monster in sight, nearest first, may start a flight (only the
+    // first one does) and, for a bot allowed to, a straw doll.
     void FindTarget();
     // A roaming point on the bot's side of the monster: redrawn at most kEscapeDraws times, then
     // the candidate farthest from the monster.
@@ -89,6 +96,12 @@ protected:
     void Update() override;
 
 private:
+    struct SeenMonster {
+        engine::Ref<Monsters::BossManager> monster;
+        float distance = 0;  // squared
+    };
+    bool InSight(const engine::GameObject& go, const engine::Collider2D* body, const engine::Rect& box) const;
+    std::vector<SeenMonster> seenMonsters_;  // kept between looks for its capacity
     engine::Routine DelayStunned();
     engine::Routine DelayHideCabinetAI();
     engine::Routine DelayCompleteMission();

@@ -27,7 +27,12 @@ void AvatarSlotController::InitData(int id, int idSkin, bool bothasskin) {
         if (!icon.empty()) avatar->SetSprite(icon);
     }
     bool carries = GameController::Rules().carriesItem;
-    if (txtItemCollectValue != nullptr) txtItemCollectValue->GetGameObject()->SetActive(carries);
+    ShowCount(carries);
+}
+
+void AvatarSlotController::ShowCount(bool shown) {
+    if (txtItemCollectValue != nullptr) txtItemCollectValue->GetGameObject()->SetActive(shown);
+    if (countPlate != nullptr) countPlate->SetActive(shown);
 }
 
 void AvatarSlotController::UpdateState(bool death, int value) {
@@ -37,7 +42,7 @@ void AvatarSlotController::UpdateState(bool death, int value) {
         totalValue = 0;
         if (txtItemCollectValue != nullptr) {
             txtItemCollectValue->SetText("x0");
-            txtItemCollectValue->GetGameObject()->SetActive(false);
+            ShowCount(false);
         }
         if (border != nullptr) border->SetSprite(unalive);
         if (tweenAnim != nullptr) tweenAnim->Restart();
@@ -48,7 +53,7 @@ void AvatarSlotController::UpdateState(bool death, int value) {
     if (xIconObj != nullptr) xIconObj->SetActive(false);
     totalValue += value;
     if (txtItemCollectValue != nullptr) {
-        txtItemCollectValue->GetGameObject()->SetActive(true);
+        ShowCount(true);
         txtItemCollectValue->SetText("x" + std::to_string(totalValue));
     }
     if (border != nullptr) border->SetSprite(alive);
@@ -75,6 +80,12 @@ engine::Ref<AvatarSlotController> AvatarSlotController::Create(engine::Transform
     cross.Get<Text>()->SetFontStyle(FontStyle::Bold);
     slot->xIconObj = cross.Handle();
     cross.Active(false);
+    // The count on a dark plate, so that it reads over every crew colour and the ring.
+    slot->countPlate = ui::Panel(frame, "CountPlate", UiAnchors::Bottom(), {64, 36}, "RoundedRect",
+                                 GameTool::Palette::Night.WithAlpha(0.9f))
+                           .At({0, -4})
+                           .RaycastTarget(false)
+                           .Handle();
     slot->txtItemCollectValue =
         ui::Label(frame, "Count", "x0", 30, Color::White()).Anchor(UiAnchors::Bottom()).Size({96, 36}).At({0, -4}).Get<Text>();
     // The loss shakes the slot once.

@@ -17,6 +17,7 @@ public:
     engine::Ref<engine::GameObject> xIconObj;
     engine::Ref<engine::Image> avatar, border;
     engine::Ref<engine::Text> txtItemCollectValue;
+    engine::Ref<engine::GameObject> countPlate;  // the dark plate under the count, shown with it
     engine::Ref<engine::TweenAnimation> tweenAnim;
     int idChar = 0;
     int totalValue = 0;
@@ -28,6 +29,9 @@ public:
     nlohmann::ordered_json DumpEntry() const;
 
     static engine::Ref<AvatarSlotController> Create(engine::Transform* parent, int index);
+
+private:
+    void ShowCount(bool shown);
 };
 
 }  // namespace Night

@@ -16,13 +16,6 @@ namespace {
 constexpr float kMove = 0.3f;  // the leaf's slide or scale, each way
 constexpr float kWarning = 2;  // the blinking line before a timed door closes
 
-// The passage changed: the path grid sees it as it stands now, and its walkers re-plan.
-void RescanPaths() {
-    auto grid = engine::GridGraph::Active();
-    if (grid == nullptr) return;
-    engine::Physics2D::SyncTransforms();
-    grid->Rescan();
-}
 
 std::string CountdownText(float seconds) {
     std::ostringstream out;
@@ -119,7 +112,20 @@ engine::Routine DoorObject::DelayDoor() {
     if (doorModeRun) RestartRoutine("DelayDoor", DelayDoor());
 }
 
+void DoorObject::KeepPassage() {
+    if (myBox != nullptr && myBox->IsInWorld()) passage_ = myBox->Bounds();
+}
+
+void DoorObject::RescanPassage() {
+    if (grid_ == nullptr) grid_ = engine::GridGraph::Active();  // looked up once: a search of every object
+    if (grid_ == nullptr) return;
+    // Only the cells under the closed leaf change; the walkers whose way they concern re-plan.
+    if (passage_) grid_->ScanArea(*passage_);
+    else grid_->Rescan();
+}
+
 engine::Routine DoorObject::Open() {
+    KeepPassage();
     isOpen_ = true;
     if (door != nullptr) {
         engine::Ref<engine::Transform> leaf(door->GetTransform());
@@ -139,7 +145,7 @@ engine::Routine DoorObject::Open() {
         if (myBox != nullptr) myBox->SetEnabled(false);
         door->SetActive(false);
     }
-    RescanPaths();
+    RescanPassage();
 }
 
 engine::Routine DoorObject::Close() {
@@ -157,7 +163,8 @@ engine::Routine DoorObject::Close() {
     co_await engine::Wait(kMove);
     if (!isVertical && myBox != nullptr) myBox->SetEnabled(true);
     isOpen_ = false;
-    RescanPaths();
+    if (!passage_) KeepPassage();
+    RescanPassage();
     // Closed across the passage again: walkers that bump into it re-route, every cycle.
     opened = true;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
+#include "engine/nav/GridGraph.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -53,7 +55,13 @@ private:
     engine::Routine Close();
     void LineWarning();
     void SetSwitches(bool armed);
+    // The closed leaf's world box, kept while its collider stands in the world.
+    void KeepPassage();
+    // The path grid under the leaf is tested again (the whole grid while no box is known yet).
+    void RescanPassage();
     bool isOpen_ = false;
+    std::optional<engine::Rect> passage_;
+    engine::Ref<engine::GridGraph> grid_;
 };
 
 }  // namespace Night

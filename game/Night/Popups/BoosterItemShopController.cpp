@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "Data/Profile/Wallet.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
@@ -66,11 +67,14 @@ void BoosterItemShopController::TryButtonClick() {
         if (!earned) return;
         GameTool::Wallet::PayAdBonus(LocationTracking::bonus_try_skill);
         if (cell->tryButton != nullptr) cell->tryButton->GetGameObject()->SetActive(false);
-        if (GameController::IsInstanceValid()) GameController::Instance()->CheckSkillAdded(cell->itemInfo);
+        if (auto mode = PlayModeView::Current(); mode != nullptr && mode->checkSkillAdded)
+            mode->checkSkillAdded(cell->itemInfo);
+        else if (GameController::IsInstanceValid())
+            GameController::Instance()->CheckSkillAdded(cell->itemInfo);
         if (Tollvar::Analytics::TrackingManager::IsInstanceValid()) {
             std::string mode;
             if (GameTool::GameData::IsInstanceValid())
-                if (auto map = GameTool::GameData::Instance()->mapModeResourceData.GetInfoMap(GameController::Rules().mode))
+                if (auto map = GameTool::GameData::Instance()->mapModeResourceData.GetInfoMapWithNight(ResultRewards::Night()))
                     mode = map->ModeText;
             Tollvar::Analytics::AnalyticMap extras = {{"mode", mode}};
             Tollvar::Analytics::TrackingManager::Instance()->TrackGameSkill(

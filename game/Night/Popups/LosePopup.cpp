@@ -4,6 +4,7 @@
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Palette.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"
 #include "Presentation/Rig/MixSkinManager.h"
@@ -67,11 +68,13 @@ void LosePopup::BuildContent(engine::UiNode content) {
 }
 
 BossType LosePopup::KillerKind() {
+    if (auto mode = PlayModeView::Current(); mode != nullptr && mode->killer) return mode->killer();
     if (GameController::IsInstanceValid()) return GameController::Instance()->PlayerKiller();
     return BossType::Dorvo;
 }
 
 const char* LosePopup::MessageFor(BossType killer) {
+    if (killer == BossType::None && PlayModeView::Current() != nullptr) return "So close! Run again.";
     return killer == BossType::None ? "The time ran out." : "The monsters got you this time.";
 }
 

@@ -1,5 +1,6 @@
 #include "Night/Popups/MoreTimePopup.h"
 
+#include "GameTool/Palette.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "Monsters/Base/BossManager.h"
 #include "Night/GameController.h"
@@ -37,7 +38,7 @@ void MoreTimePopup::BuildContent(engine::UiNode content) {
         if (self != nullptr) self->GetAdsButtonClick();
     }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 150});
     ResultWidgets::AdMark(get);
-    ui::Label(get, "Text", "MORE TIME", 52).Anchor(UiAnchors::Center()).Size({420, 130}).At({50, 0});
+    ui::Label(get, "Text", "MORE TIME", 52, GameTool::Palette::Night).Anchor(UiAnchors::Center()).Size({420, 130}).At({50, 0});
     getAdsButton = get.Get<engine::Button>();
     blockClickObj = ResultWidgets::Blocker(content).Handle();
 }

@@ -4,6 +4,7 @@
 #include "Data/Profile/Wallet.h"
 #include "GameTool/Scenes/SceneLoadManager.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Services/Analytics/TrackingManager.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
@@ -37,11 +38,20 @@ Tollvar::FirebaseService::GameRemote ResultRewards::Remote() {
     return {};
 }
 
+int ResultRewards::Night() {
+    if (auto mode = PlayModeView::Current()) return mode->night;
+    return GameController::Rules().ModeIndex();
+}
+
+int ResultRewards::Level() {
+    if (auto mode = PlayModeView::Current(); mode != nullptr && mode->level) return mode->level();
+    return GameController::Rules().ModeIndex();
+}
+
 std::shared_ptr<GameTool::LevelPlayInfoData> ResultRewards::NightRecord() {
     if (!GameData::IsInstanceValid()) return nullptr;
     auto data = GameData::Instance();
-    const auto& maps = data->mapModeResourceData;
-    int index = maps.IndexOfMap(maps.GetInfoMap(GameController::Rules().mode));
+    int index = data->mapModeResourceData.IndexOfMapWithNight(Night());
     return data->GetLevelPlayInfoData(std::max(index, 0));
 }
 
@@ -49,14 +59,16 @@ void ResultRewards::SaveRecord(const std::shared_ptr<GameTool::LevelPlayInfoData
     if (record != nullptr && GameData::IsInstanceValid()) GameData::Instance()->SetLevelPlayInfoData(*record);
 }
 
-Tollvar::Analytics::AnalyticMap ResultRewards::ModeExtras() { return GameController::ModeParameter(); }
+Tollvar::Analytics::AnalyticMap ResultRewards::ModeExtras() {
+    if (auto mode = PlayModeView::Current(); mode != nullptr && mode->modeExtras) return mode->modeExtras();
+    return GameController::ModeParameter();
+}
 
 void ResultRewards::TrackGameEnd(AnalyticID::GamePlayState state) {
     if (!TrackingManager::IsInstanceValid()) return;
     auto extras = ModeExtras();
     extras.emplace_back("state", Tollvar::Analytics::EnumValue(state));
-    TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, GameController::Rules().ModeIndex(),
-                                               &extras);
+    TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_end, Level(), &extras);
 }
 
 void ResultRewards::ShowReward(LocationTracking place, std::function<void(bool)> answer) {

@@ -32,6 +32,10 @@ public:
     // The live GameRemote record (the defaults when the remote configuration is missing).
     static Tollvar::FirebaseService::GameRemote Remote();
 
+    // The night being played as its saved number: a mode scene's own, else the night's.
+    static int Night();
+    // The analytics level of the play: a mode scene's own, else the night's number.
+    static int Level();
     // The night's statistics record, as the popups find it (through the map table's row index);
     // null without a profile.
     static std::shared_ptr<GameTool::LevelPlayInfoData> NightRecord();

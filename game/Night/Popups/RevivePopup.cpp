@@ -1,8 +1,10 @@
 #include "Night/Popups/RevivePopup.h"
 
+#include "GameTool/Palette.h"
 #include "Data/Profile/Wallet.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Night/Popups/ResultWidgets.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -41,7 +43,7 @@ void RevivePopup::BuildContent(engine::UiNode content) {
         if (self != nullptr) self->ReviveClick();
     }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 260});
     ResultWidgets::AdMark(revive);
-    ui::Label(revive, "Text", "REVIVE", 52).Anchor(UiAnchors::Center()).Size({400, 130}).At({50, 0});
+    ui::Label(revive, "Text", "REVIVE", 52, GameTool::Palette::Night).Anchor(UiAnchors::Center()).Size({400, 130}).At({50, 0});
     btnRevive = revive.Get<engine::Button>();
     btnNoThanks = ui::MakeButton(content, "NoThanks", "NO THANKS", "ButtonGrey", [self] {
         if (self != nullptr) self->CloseButtonClick();
@@ -120,16 +122,19 @@ void RevivePopup::CloseButtonClick() {
 
 void RevivePopup::EventEndAnimClosePopup() {
     if (isRevive) {
-        if (GameController::IsInstanceValid()) {
+        if (auto mode = PlayModeView::Current()) {
+            if (mode->revive) mode->revive();
+        } else if (GameController::IsInstanceValid()) {
             auto game = GameController::Instance();
             if (game->_charControl != nullptr) game->_charControl->Revive();
         }
+        // The one record of the revive, with the play's level.
         if (Tollvar::Analytics::TrackingManager::IsInstanceValid()) {
             Tollvar::Analytics::AnalyticMap extras = {
                 {"state", Tollvar::Analytics::EnumValue(AnalyticID::GamePlayState::revive)}};
             for (auto& entry : ResultRewards::ModeExtras()) extras.push_back(entry);
-            Tollvar::Analytics::TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_playing, 0,
-                                                                          &extras);
+            Tollvar::Analytics::TrackingManager::Instance()->TrackGamePlay(AnalyticID::GamePlayEvent::game_playing,
+                                                                          ResultRewards::Level(), &extras);
         }
         if (!GameController::isPlayChallenge) {
             auto record = ResultRewards::NightRecord();

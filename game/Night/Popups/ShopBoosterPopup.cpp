@@ -50,7 +50,7 @@ void ShopBoosterPopup::BuildContent(engine::UiNode content) {
             if (owner != nullptr) owner->TryButtonClick();
         }, owner).Anchor(UiAnchors::Right()).Size({260, 140}).At({-30, 0});
         ResultWidgets::AdMark(tryNode, 20);
-        ui::Label(tryNode, "Text", "TRY", 48).Anchor(UiAnchors::Left()).Size({120, 120}).At({125, 0});
+        ui::Label(tryNode, "Text", "TRY", 48, GameTool::Palette::Night).Anchor(UiAnchors::Left()).Size({120, 120}).At({125, 0});
         item->tryButton = tryNode.Get<engine::Button>();
         listItem.push_back(item);
     }

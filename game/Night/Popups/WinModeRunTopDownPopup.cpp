@@ -1,5 +1,6 @@
 #include "Night/Popups/WinModeRunTopDownPopup.h"
 
+#include "GameTool/Palette.h"
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "Night/GameController.h"
@@ -98,7 +99,7 @@ void WinModeRunTopDownPopup::BuildContent(engine::UiNode content) {
         if (self != nullptr) self->RewardCoinButtonClick();
     }, self).Anchor(UiAnchors::Bottom()).Size({600, 150}).At({0, 260});
     ResultWidgets::AdMark(x2);
-    ui::Label(x2, "Text", "CLAIM x2", 52).Anchor(UiAnchors::Center()).Size({400, 130}).At({40, 0});
+    ui::Label(x2, "Text", "CLAIM x2", 52, GameTool::Palette::Night).Anchor(UiAnchors::Center()).Size({400, 130}).At({40, 0});
     iconReward = ui::Panel(x2, "IconReward", UiAnchors::Right(), {72, 72}, "Icons/Coin").At({-60, 0}).Get<engine::Image>();
     iconReward->SetRaycastTarget(false);
     x2RewardButton = x2.Get<engine::Button>();

@@ -8,6 +8,7 @@
 #include "GameTool/AbbrevationUtility.h"
 #include "Home/Shop/NewSkinPopup.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Night/Popups/ResultRewards.h"
 #include "Presentation/Effects/EffectParticles.h"
 #include "Presentation/Effects/RewardFlight.h"
@@ -200,7 +201,8 @@ void WinPopupController::SetupEnable() {
         Tollvar::API::Instance()->RequestReview();
     }
     auto remote = ResultRewards::Remote();
-    int night = GameController::Rules().ModeIndex();
+    const PlayModeView* mode = PlayModeView::Current();
+    int night = ResultRewards::Night();
     valueCoin = ResultRewards::Entry(remote.CoinWinMode, night, 0, "GameRemote.CoinWinMode");
     for (auto& system : particleSystems)
         if (system != nullptr) system->Stop(true);
@@ -211,7 +213,13 @@ void WinPopupController::SetupEnable() {
         if (auto select = Tollvar::FirebaseService::FirebaseRemote::Instance()->GetSelectModeConfig())
             diamondPlay = select->UseDiamondPlayMode;
     valueDiamond = diamondPlay ? 0 : std::max(remote.DiamondWinMode, 0);
-    if (GameController::IsInstanceValid()) valueDiamond += GameController::Instance()->DiamondValueIngame;
+    if (mode != nullptr) {
+        // A mode scene pays what its player picked up on top of the award.
+        if (mode->coinCollect) valueCoin += std::max(mode->coinCollect(), 0);
+        if (mode->diamondCollect) valueDiamond += std::max(mode->diamondCollect(), 0);
+    } else if (GameController::IsInstanceValid()) {
+        valueDiamond += GameController::Instance()->DiamondValueIngame;
+    }
     data->SetCountWinShowMoreDiamond(data->CountWinShowMoreDiamond() + 1);
     Write(valueDiamondBonusText, std::to_string(remote.DiamondGetInReward));
     Write(valueCoinCollectedValueText, GameTool::AbbrevationUtility::AbbreviateNumber(valueCoin));
@@ -231,6 +239,7 @@ void WinPopupController::SetupEnable() {
         ResultRewards::SaveRecord(record);
     }
     ResultRewards::TrackGameEnd(Tollvar::Analytics::AnalyticID::GamePlayState::win);
+    if (mode != nullptr && mode->victoryShown) mode->victoryShown();
     if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::Victory, 1);
     engine::Log::Info("WinPopupController: " + std::to_string(valueCoin) + " coins, " + std::to_string(valueDiamond) +
                       " diamonds");

@@ -28,7 +28,7 @@ void PutBoxManager::BuildTask(UiNode content) {
                         .At({0, kSlotY[i]})
                         .RaycastTarget(false);
         auto ghost = Shape(slot, "Ghost", {190, 190}, {0, kSnapRaise}, "Frame", kBoxColors[i].WithAlpha(0.6f));
-        ui::Label(ghost, "Number", std::to_string(i + 1), 72, kBoxColors[i].WithAlpha(0.6f));
+        ui::Label(ghost, "Number", std::to_string(i + 1), 72, kBoxColors[i]);  // the ghost is faint, its number reads
         listProgress.emplace_back(slot.GetRectTransform());
     }
     // The boxes, on the floor.

@@ -9,6 +9,10 @@ namespace Tasks {
 
 using namespace engine;
 
+namespace {
+constexpr Color kLit = Color::FromBytes(0x2E, 0x7D, 0x3A);
+}  // namespace
+
 void CameraTaskPopup::RegisterTemplate() {
     BasePopup::RegisterTemplate<CameraTaskPopup>("Screens/CameraTaskPopup", Frame({940, 1300}));
 }
@@ -24,8 +28,9 @@ void CameraTaskPopup::BuildTask(UiNode content) {
     for (int i = 0; i < 9; ++i) {
         Vector2 at{260.f * (i % 3 - 1), -60 - 260.f * (i / 3 - 1)};
         auto button = ui::MakeButton(holder, "Number" + std::to_string(i), "", "Task/ScreenOff").Size({230, 230}).At(at);
-        auto glow = ui::Panel(button, "TurnOn", UiAnchors::Center(), {230, 230}, "Task/Box", Art::Green).RaycastTarget(false);
-        glow.SetColor(Art::Green.WithAlpha(0));
+        // A deep green, so that the white number still reads while the screen is lit.
+        auto glow = ui::Panel(button, "TurnOn", UiAnchors::Center(), {230, 230}, "Task/Box", kLit).RaycastTarget(false);
+        glow.SetColor(kLit.WithAlpha(0));
         auto text = ui::Label(button, "Number", "", 96, Art::White);
         auto item = button.Add<ButtonCameraTask>();
         item->numberBtn = button.Get<Button>();

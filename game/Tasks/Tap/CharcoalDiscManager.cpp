@@ -35,7 +35,7 @@ void CharcoalDiscManager::BuildTask(UiNode content) {
     leverRotate = Ref<RectTransform>(arm.GetRectTransform());
     // The play button: press and hold.
     auto button = ui::Panel(content, "PlayButton", UiAnchors::Center(), {420, 180}, "ButtonGreen").At({0, -430});
-    ui::Label(button, "Text", "HOLD PLAY", 52, Art::White);
+    ui::Label(button, "Text", "HOLD PLAY", 52, Art::Night);
     BindPress(button, [](TaskPopup& p) { static_cast<CharcoalDiscManager&>(p).MouseDown(); },
               [](TaskPopup& p) { static_cast<CharcoalDiscManager&>(p).MouseUp(); });
     hand = MakeHand(content, {150, -500});

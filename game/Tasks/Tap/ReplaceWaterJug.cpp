@@ -42,7 +42,7 @@ void ReplaceWaterJug::BuildTask(UiNode content) {
     fill2 = MakeJug(content, "OldJug", {-170, 260}, true, 1);
     fill1 = MakeJug(content, "NewJug", {200, -240}, false, 0);
     ui::Label(content, "OldLabel", "OLD", 36, Art::White).Anchor(UiAnchors::Center()).Size({160, 60}).At({60, 300});
-    ui::Label(content, "NewLabel", "NEW", 36, Art::White).Anchor(UiAnchors::Center()).Size({160, 60}).At({200, -30});
+    ui::Label(content, "NewLabel", "NEW", 36, Art::Night).Anchor(UiAnchors::Center()).Size({160, 60}).At({200, -30});
 
     Ref<ReplaceWaterJug> self(this);
     auto button = ui::MakeButton(content, "ReplaceButton", "REPLACE", "ButtonGreen", [self] {

@@ -42,6 +42,8 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
         {{"--device-id", ""}, "--device-id"},
         {{"--verbose=1"}, "--verbose takes no value"},
         {{"--ads", "some"}, "--ads must be fill, nofill, decline or asked, got 'some'"},
+        {{"--autoplay", "yes"}, "--autoplay must be on, off or nosteer, got 'yes'"},
+        {{"--autoplay"}, "--autoplay needs a value"},
     };
     for (auto& c : cases) {
         auto r = CommandLine::Parse(c.args);
@@ -69,4 +71,16 @@ TEST(CommandLineTest, TheAdsModeDefaultsToAskedInTheWindowAndNofillHeadless) {
         EXPECT_EQ(r.options.AdsMode(), c.mode) << testing::PrintToString(c.args);
     }
     EXPECT_NE(CommandLine::Usage().find("--verbose"), std::string::npos);
+}
+
+// The automatic player is asked for by name; without the option there is none.
+TEST(CommandLineTest, TheAutomaticPlayerIsOnOffOrWithoutSteering) {
+    EXPECT_EQ(CommandLine::Parse({"--headless"}).options.autoplay, "");
+    for (const char* mode : {"on", "off", "nosteer"}) {
+        auto r = CommandLine::Parse({"--headless", "--autoplay", mode});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.options.autoplay, mode);
+    }
+    EXPECT_EQ(CommandLine::Parse({"--autoplay=nosteer"}).options.autoplay, "nosteer");
+    EXPECT_NE(CommandLine::Usage().find("--autoplay  on|off|nosteer"), std::string::npos) << CommandLine::Usage();
 }

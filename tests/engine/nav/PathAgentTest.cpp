@@ -134,3 +134,100 @@ TEST_F(NavTest, TeleportAndRescanSearchAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 20 x 20 grid split by a wall along x = 0 with two ways across: a door from y = -1 to 1 and
+// a gap at the top, above y = 6. Through the door from (-3, -2) to (3, -2) is about 6 units;
+// over the top about 17.
+class DoorNavTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WallPiece({0, -5.5f}, {1, 9});
+        WallPiece({0, 3.5f}, {1, 5});
+        auto leaf = GameObject::Create("Door");
+        door = leaf->AddComponent<BoxCollider2D>();
+        door->SetSize({1, 2});
+        auto go = GameObject::Create("Grid");
+        grid = go->AddComponent<GridGraph>();
+        GridGraphDef def;
+        def.width = def.depth = 20;
+        def.collisionDiameter = 0.9f;
+        grid->Apply(def);
+        Frames(1);
+    }
+    static void WallPiece(Vector2 at, Vector2 size) {
+        auto go = GameObject::Create("Wall");
+        go->GetTransform()->SetPosition(at);
+        go->AddComponent<BoxCollider2D>()->SetSize(size);
+    }
+    Ref<PathAgent> Walker(Vector2 from, Vector2 to) {
+        auto bot = GameObject::Create("Bot");
+        bot->GetTransform()->SetPosition(from);
+        auto agent = bot->AddComponent<PathAgent>();
+        agent->SetMaxSpeed(8);
+        agent->SetDestination(to);
+        return agent;
+    }
+    static float Top(const Ref<PathAgent>& agent) {
+        float top = -10;
+        for (auto p : agent->Path()) top = std::max(top, p.y);
+        return top;
+    }
+    static constexpr Rect kDoorArea{-0.5f, -1, 1, 2};
+    Ref<BoxCollider2D> door;
+    Ref<GridGraph> grid;
+};
+
+// The door's rescan tests only the nodes its leaf can touch, and leaves the grid as a whole
+// scan would.
+TEST_F(DoorNavTest, ADoorRescanTestsOnlyItsCellsAndMatchesAWholeScan) {
+    for (bool close : {false, true}) {
+        door->SetEnabled(!close);
+        grid->Scan();
+        door->SetEnabled(close);
+        uint64_t tested = grid->NodesTested();
+        // The leaf covers columns -0.5 and 0.5 and rows -0.5 and 0.5; each of them changes.
+        EXPECT_EQ(grid->ScanArea(kDoorArea), 4) << "close " << close;
+        EXPECT_EQ(grid->NodesTested() - tested, 4u) << "close " << close;
+        std::vector<uint8_t> partial = grid->Map().walkable;
+        grid->Scan();
+        EXPECT_EQ(partial, grid->Map().walkable) << "close " << close;
+    }
+}
+
+// A door closing across an agent's path makes it re-plan over the top; a door opening makes
+// an agent on the detour re-plan through it. An agent whose way the change cannot concern keeps
+// its path.
+TEST_F(DoorNavTest, AgentsReplanWhenADoorBlocksTheirPathOrOpensAShorterWay) {
+    struct Case {
+        bool closing;
+        bool overTopBefore, overTopAfter;  // the path's highest point lies above the wall's end at 6
+    };
+    for (Case c : {Case{true, false, true}, Case{false, true, false}}) {
+        door->SetEnabled(!c.closing);
+        grid->Scan();
+        auto crossing = Walker({-3, -2}, {3, -2});
+        auto aside = Walker({-8, -8}, {-8, -4});
+        Frames(1);
+        ASSERT_TRUE(crossing->HasPath());
+        EXPECT_EQ(Top(crossing) > 6, c.overTopBefore) << "closing " << c.closing;
+        float before = crossing->RemainingDistance();
+        int crossingSearches = crossing->SearchCount(), asideSearches = aside->SearchCount();
+        door->SetEnabled(c.closing);
+        grid->ScanArea(kDoorArea);
+        Frames(1);
+        EXPECT_EQ(crossing->SearchCount(), crossingSearches + 1) << "closing " << c.closing;
+        EXPECT_EQ(aside->SearchCount(), asideSearches) << "closing " << c.closing;
+        EXPECT_EQ(Top(crossing) > 6, c.overTopAfter) << "closing " << c.closing;
+        if (!c.closing) EXPECT_LT(crossing->RemainingDistance(), before / 2);
+        Frames(200);
+        EXPECT_TRUE(crossing->ReachedEndOfPath()) << "closing " << c.closing;
+        Object::Destroy(crossing->GetGameObject());
+        Object::Destroy(aside->GetGameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace

@@ -120,6 +120,29 @@ TEST_F(PixmanRendererTest, TintMultipliesEachChannelBeforeTheBlend) {
     }
 }
 
+// A mask's points land on their pixels; between them the coverage runs smoothly, with no steps.
+TEST_F(PixmanRendererTest, AMaskIsSpreadSmoothlyBetweenItsPointsAndBlendedOnce) {
+    PixmanRenderer r(101, 101);
+    r.BeginFrame(Color::White());
+    // 3 x 3 points over the picture: dark in the middle, clear at the edges' middles, half at the corners.
+    r.DrawMask({.rect = {0.5f, 0.5f, 100, 100}, .columns = 3, .rows = 3, .alpha = {128, 0, 128, 0, 255, 0, 128, 0, 128},
+                .color = Color::Black()});
+    auto green = [&](int x, int y) { return int(std::lround(r.PixelAt(x, y).g * 255)); };
+    EXPECT_NEAR(green(50, 50), 0, 1);
+    EXPECT_NEAR(green(50, 0), 255, 1);
+    EXPECT_NEAR(green(0, 0), 127, 1);
+    EXPECT_NEAR(green(25, 50), 128, 2);  // halfway between the middle and an edge
+    int steepest = 0;
+    for (int x = 0; x < 100; ++x) steepest = std::max(steepest, std::abs(green(x + 1, 50) - green(x, 50)));
+    EXPECT_LE(steepest, 6) << "a 255 change over 50 pixels goes in even steps";
+    // A mask whose values do not fill its grid is not drawn, and says why.
+    LogCapture log;
+    r.BeginFrame(Color::White());
+    r.DrawMask({.rect = {0, 0, 101, 101}, .columns = 3, .rows = 3, .alpha = {255, 255}, .color = Color::Black()});
+    EXPECT_EQ(r.PixelAt(50, 50), Color::White());
+    EXPECT_TRUE(log.Contains("it is not drawn"));
+}
+
 TEST_F(PixmanRendererTest, AHeldTurnIsDrawnFromACopyThatLooksTheSameAndIsDroppedWhenUnused) {
     PixmanRenderer r(200, 200);
     auto square = SpriteLibrary::Get("Square");
@@ -224,6 +247,8 @@ TEST_F(PixmanRendererTest, DrawsFarAwayOrNotANumberAreSkipped) {
     r.FillRect({-far, -far, far, far * 3}, Color::White());
     r.DrawLine({0, 0}, {far, nan}, 4, Color::White());
     r.DrawGeometry(nullptr, {{{0, 0}, Color::White(), {}}, {{nan, 64}, Color::White(), {}}, {{64, 0}, Color::White(), {}}}, {0, 1, 2});
+    r.DrawMask({.rect = {nan, 0, 64, 64}, .columns = 1, .rows = 1, .alpha = {255}, .color = Color::White()});
+    r.DrawMask({.rect = {-far, -far, far, far * 3}, .columns = 1, .rows = 1, .alpha = {255}, .color = Color::White()});
     r.PushClip({nan, 0, 64, 64});
     r.FillRect({0, 0, 64, 64}, Color::White());
     r.PopClip();

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/render/GhostTrail.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/OffScreenTargetArrow.h"
+#include "engine/render/OffscreenRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShadowCaster2D.h"
 #include "support/RenderTest.h"
@@ -88,8 +91,38 @@ TEST_F(WorldEffectsTest, LightsClearTheDarknessByRadiusAndShadows) {
     lamp->shadowIntensity = 0;
     lamp->pointLightInnerRadius = lamp->pointLightOuterRadius = 100;
     EXPECT_NEAR(night->OpacityAt({4, 4}), 0, 1e-5f);
+}
+
+// The darkness reaches the picture as one mask a frame, smooth across the light's edge; a backend
+// whose frames nobody sees is given nothing.
+TEST_F(WorldEffectsTest, TheDarknessIsOneSmoothMaskAndNothingWhereNobodySees) {
+    auto camera = MakeCamera();
+    camera->SetBackgroundColor(Color::White());
+    auto night = GameObject::Create("Night")->AddComponent<DarknessOverlay>();
+    night->color = Color::Black();
+    night->darkness = 0.8f;
+    auto lamp = GameObject::Create("Lamp")->AddComponent<Light2D>();
+    lamp->pointLightInnerRadius = 1;
+    lamp->pointLightOuterRadius = 3;
     Frames(2);
-    EXPECT_EQ(Drawn().geometry, 1);
+    EXPECT_EQ(Drawn().masks + Drawn().geometry, 0);
+    auto owned = std::make_unique<OffscreenRenderer>(540, 960);
+    OffscreenRenderer* picture = owned.get();
+    RenderSystem::Install(std::move(owned));
+    Frames(1);
+    EXPECT_EQ(picture->Recorded().Size(), 1u);
+    auto green = [&](Vector2 world) {
+        Vector3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
+        return picture->PixelAt(int(s.x), int(s.y)).g * 255;
+    };
+    for (Vector2 p : {Vector2{0, 0}, Vector2{1.5f, 0}, Vector2{2, 0.5f}, Vector2{0, -2.5f}, Vector2{2.5f, 3}, Vector2{0, 4.5f}})
+        EXPECT_NEAR(green(p), 255 * (1 - night->OpacityAt(p)), 6) << p.x << "," << p.y;
+    // Across the edge, from the inner to past the outer radius, the darkness never jumps.
+    Vector3 from = camera->WorldToScreenPoint({0, 0.9f, 0}), to = camera->WorldToScreenPoint({0, 3.1f, 0});
+    float steepest = 0;
+    for (int y = int(from.y); y < int(to.y); ++y)
+        steepest = std::max(steepest, std::fabs(picture->PixelAt(int(from.x), y + 1).g - picture->PixelAt(int(from.x), y).g) * 255);
+    EXPECT_LE(steepest, 3) << "a smooth edge";
 }
 
 TEST_F(WorldEffectsTest, OffScreenArrowPointsFromTheEdgeOnlyWhileTheTargetIsOut) {

@@ -56,8 +56,16 @@ class SaveStoreTest : public SaveFixture {};
 
 TEST_F(SaveStoreTest, FirstStartWritesOneScrambledFilePerKeyHoldingItsDefault) {
     GameDataSave loaded;
+    long syncs = engine::FileIO::SyncCount();
     GameDataControl::LoadAllData(loaded);
     EXPECT_EQ(AllKeys(loaded), AllKeys(GameDataSave()));
+    // Every default file is made durable, all of them in one sync at the end.
+    EXPECT_EQ(engine::FileIO::SyncCount(), syncs + 1);
+    EXPECT_EQ(engine::FileIO::PendingSyncCount(), 0u);
+    // A later start writes nothing and has nothing to sync.
+    GameDataSave again;
+    GameDataControl::LoadAllData(again);
+    EXPECT_EQ(engine::FileIO::SyncCount(), syncs + 1);
 
     std::vector<std::string> expected;
     for (auto& [key, name] : engine::EnumEntries<eData>())

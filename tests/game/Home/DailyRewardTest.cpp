@@ -10,6 +10,10 @@
 #include "engine/net/Reachability.h"
 #include "engine/services/AnalyticsService.h"
 #include "HomeFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/UiRects.h"
 
 using namespace GameTool;
 
@@ -138,6 +142,52 @@ TEST_F(DailyRewardTest, TheClaimedCardBurstsAndOnlyDaySevensSkinIsTrackedWithout
             }
         }
         EXPECT_EQ(skinEvents, 2);  // unlock and select
+        popup->Pop();
+        Frames(2);
+    }
+}
+
+// The cards read at a glance: each picture keeps clear of the letters of its day and its amount,
+// no card (or the frame round the day to claim) runs into another or the title, and the last
+// row keeps clear of the CLAIM button.
+TEST_F(DailyRewardTest, CardPicturesKeepClearOfTheirCaptionsAndTheCardsOfTheClaimButton) {
+    constexpr float kCaptionGap = 24;  // canvas units, 12 px at 540 x 960
+    constexpr float kButtonGap = 60;
+    auto box = [](engine::Transform* t) { return UiRect::Of(*t->GetGameObject()->GetRectTransform()); };
+    for (int index : {0, 6}) {  // the frame round the first day, round the last
+        SCOPED_TRACE(index + 1);
+        profile->SetIndexOfDayDaily(index);
+        profile->SetDayClamReward(0);
+        settings.Clock(Day(2026, 80 + index));
+        auto popup = Show<DailyRewardPopup>(eUIName::DailyRewardPopup);
+        Frames(40);  // opened
+        auto* content = popup->GetTransform()->Find("Content");
+        ASSERT_NE(content, nullptr);
+        std::vector<std::pair<std::string, UiRect>> cards;
+        for (int k = 0; k < DailyRewardPopup::kDays; ++k) {
+            std::string day = "Day" + std::to_string(k + 1);
+            auto* card = content->Find(day);
+            ASSERT_NE(card, nullptr) << day;
+            auto* frame = card->Find("CanGet");
+            cards.push_back({day, box(frame->GetGameObject()->ActiveSelf() ? frame : card)});
+            std::vector<std::pair<std::string, UiRect>> pictures = {{"Icon", box(popup->icons[size_t(k)]->GetTransform())}};
+            std::vector<std::pair<std::string, UiRect>> captions = {{"DayText", UiRect::OfText(*popup->dayTxts[size_t(k)])},
+                                                                    {"Value", UiRect::OfText(*popup->valueReward[size_t(k)])}};
+            if (k == DailyRewardPopup::kDays - 1) {
+                pictures.push_back({"DiamondIcon", box(card->Find("DiamondIcon"))});
+                captions.push_back({"DiamondValue", UiRect::OfText(*popup->valueDiamondDay7)});
+            }
+            for (auto& [picture, p] : pictures)
+                for (auto& [caption, c] : captions)
+                    EXPECT_GE(p.GapTo(c), kCaptionGap) << day << ": " << picture << " and " << caption << " (" << p.y0 << ".." << p.y1 << " and " << c.y0 << ".." << c.y1 << ")";
+        }
+        UiRect title = box(content->Find("Title")), claim = box(popup->claim->GetTransform());
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_FALSE(cards[i].second.Overlaps(title)) << cards[i].first;
+            EXPECT_GE(cards[i].second.GapTo(claim), kButtonGap) << cards[i].first << " and CLAIM";
+            for (size_t j = i + 1; j < cards.size(); ++j)
+                EXPECT_FALSE(cards[i].second.Overlaps(cards[j].second)) << cards[i].first << " and " << cards[j].first;
+        }
         popup->Pop();
         Frames(2);
     }

@@ -127,7 +127,7 @@ TEST_F(SettingPopupTest, EveryNonEmptyNameIsSavedAndAnnounced) {
 
 TEST_F(SettingPopupTest, InTheRunnerTimeStandsStillAndHomeRestoresIt) {
     engine::SceneManager::LoadScene("RunModeScene");
-    MakeScreens(kRows);
+    screens = CanvasManager::Instance();  // the runner's own screens
     Count();
     Frames(2);
     auto popup = Open(false);

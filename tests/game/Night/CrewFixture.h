@@ -57,9 +57,11 @@ protected:
         Frames(1);  // set up and listening
         return station;
     }
+    // A monster of the night: listed with the level's monsters, where the crew looks for them.
     static engine::Ref<Monsters::BossManager> Monster(engine::Vector3 at, Monsters::STATE_ANIM_BOSS anim) {
         auto boss = Thing("Monster", "Boss", at, 0.8f)->AddComponent<Monsters::BossManager>();
         boss->stateAnim = anim;
+        Level()->listMonster.push_back(boss);
         return boss;
     }
     // Holds a bot still where it stands (its agent stops at once).

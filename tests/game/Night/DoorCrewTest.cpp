@@ -191,3 +191,33 @@ TEST_F(CrewTest, ABotWalkingTheOpenLaneBesideAClosedDoorKeepsItsWay) {
     EXPECT_GT(lanes, 0);
     EXPECT_GT(standing, 0) << "no lane below or above a standing leaf";
 }
+
+// A switch door opening and closing tests again only the path-grid cells under its leaf and
+// leaves the grid exactly as a whole scan would.
+TEST_F(CrewTest, ADoorOpeningOrClosingRescansOnlyTheCellsUnderItsLeaf) {
+    Start(0);
+    QuietCell();
+    ASSERT_FALSE(Level()->listDoor.empty());
+    auto door = Level()->listDoor[0];
+    auto grid = Level()->pathGrid;
+    engine::Vector2 size = door->myBox->GetGameObject()->GetComponent<engine::BoxCollider2D>()->Size();
+    uint64_t footprint = uint64_t((std::ceil(size.x) + 2) * (std::ceil(size.y) + 2));
+    auto changeOnlyItsCells = [&](const std::function<void()>& change, bool open, const char* what) {
+        uint64_t tested = grid->NodesTested(), scans = grid->ScanCount();
+        change();
+        ASSERT_EQ(door->IsOpen(), open) << what;
+        EXPECT_EQ(grid->ScanCount(), scans) << what << ": no whole scan";
+        EXPECT_GT(grid->NodesTested(), tested) << what;
+        EXPECT_LE(grid->NodesTested() - tested, footprint) << what;
+        std::vector<uint8_t> partial = grid->Map().walkable;
+        grid->Scan();
+        EXPECT_EQ(partial, grid->Map().walkable) << what;
+    };
+    changeOnlyItsCells(
+        [&] {
+            door->ActivatedDoor();
+            Seconds(0.4f);
+        },
+        true, "opening");
+    changeOnlyItsCells([] { Seconds(5.4f); }, false, "closing");
+}

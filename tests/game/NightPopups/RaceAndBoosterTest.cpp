@@ -5,6 +5,8 @@
 #include "Night/Popups/RankVictoryController.h"
 #include "Night/Popups/ShopBoosterPopup.h"
 #include "Night/Popups/WinModeRunTopDownPopup.h"
+#include "Services/FirebaseRemote.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "NightPopupFixture.h"
@@ -101,6 +103,41 @@ TEST_F(RaceAndBoosterTest, APlaceNobodyHoldsIsFilledFromTheRowAtItsPosition) {
     for (size_t i = 3; i + 1 < popup->listRankVictory.size(); ++i)
         EXPECT_FALSE(popup->listRankVictory[i]->GetGameObject()->ActiveSelf()) << i;  // no racer there
     EXPECT_EQ(Text(popup->listRankVictory.back()->nameTxt), "Me");
+}
+
+// The authored race pays every place it can be finished at (the player and fourteen crew-mates),
+// each in a currency the popup knows, and each more than the place below it: the diamond places
+// above the coin places, the amounts falling place by place within each.
+TEST_F(RaceAndBoosterTest, TheAuthoredRacePaysItsPlacesInOrder) {
+    engine::LogCapture log;
+    auto popup = WinRace(1, 0);
+    ASSERT_NE(popup, nullptr);
+    auto rewards = Tollvar::FirebaseService::FirebaseRemote::Instance()->GetModeRunTopDown();
+    ASSERT_NE(rewards, nullptr);
+    constexpr int kPlaces = 15;
+    EXPECT_EQ(rewards->ListTypeReward.size(), size_t(kPlaces));
+    EXPECT_EQ(rewards->ListValueReward.size(), size_t(kPlaces));
+    std::vector<std::pair<int, int>> pays;  // diamonds, coins
+    for (int place = 1; place <= kPlaces; ++place) {
+        auto slot = engine::GameObject::Create("Slot")->AddComponent<RankSlot>();
+        slot->id_player = 0;
+        slot->currentRank = place;
+        popup->InitRank({slot});
+        EXPECT_EQ(popup->playerRank, place - 1);
+        pays.emplace_back(popup->Diamonds(), popup->Coins());
+    }
+    EXPECT_GT(pays.front().first, 0) << "first place pays diamonds";
+    EXPECT_GT(pays.back().second, 0) << "the last place still pays";
+    for (size_t i = 0; i < pays.size(); ++i) {
+        SCOPED_TRACE("place " + std::to_string(i + 1));
+        EXPECT_TRUE((pays[i].first > 0) != (pays[i].second > 0)) << "one currency per place";
+        if (i + 1 < pays.size()) {
+            EXPECT_GT(pays[i], pays[i + 1]);
+        }
+    }
+    EXPECT_FALSE(log.Contains("neither coins nor diamonds"));
+    EXPECT_FALSE(log.Contains("ModeRunTopDown.ListTypeReward has no entry"));
+    EXPECT_FALSE(log.Contains("ModeRunTopDown.ListValueReward has no entry"));
 }
 
 TEST_F(RaceAndBoosterTest, AReplayedNightOpensTheBoostersAndStartsAtFiftyPlusTheBoostersSeconds) {

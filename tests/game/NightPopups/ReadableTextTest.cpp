@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "GameTool/Screens/ToastMgr.h"
 #include "Home/HomeMenu.h"
 #include "NightPopupFixture.h"
+#include "support/ContrastAudit.h"
 #include "support/TextAudit.h"
 #include "support/UiRects.h"
 #include "engine/render/SpriteLibrary.h"
@@ -22,6 +24,11 @@ namespace {
 // sprites.json lacks: the names the code sets, beyond those the content check finds in the tables.
 class ReadableTextTest : public NightPopupFixture {
 protected:
+    void TearDown() override {
+        NightPopupFixture::TearDown();
+        if (ownRenderer) engine::RenderSystem::Shutdown();
+    }
+    bool ownRenderer = false;
     void Audit(const std::string& where, bool world = true) {
         auto small = TextAudit::Small(world);
         if (!small.empty()) report += where + ":\n" + TextAudit::Describe(small);
@@ -63,32 +70,56 @@ protected:
                           std::to_string(int(band.y1)) + ")\n";
         }
     }
+    // The screens a player meets, one stop each: every night's HUD and world, every popup of the
+    // table shown over a night, then the home screen; `stop` looks at each once it has settled.
+    enum class Stop { Night, Popup, Home };
+    void Walk(const std::function<void(const std::string& where, Stop)>& stop) {
+        for (int night = 0; night < 4; ++night) {
+            Start(night);
+            Seconds(3);
+            stop("night " + std::to_string(night), Stop::Night);
+        }
+        Start(0);
+        Seconds(2);
+        auto popups = Popups();
+        ASSERT_GT(popups.size(), 20u);
+        for (auto& [name, key] : popups) {
+            GameTool::CanvasManager::Instance()->Push(name);
+            Seconds(0.7);
+            EXPECT_TRUE(Showing(name)) << key;
+            stop(key, Stop::Popup);
+            GameTool::CanvasManager::Instance()->Pop(name);
+            Seconds(0.4);
+        }
+        ASSERT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
+        Seconds(3);
+        stop("home", Stop::Home);
+    }
+    // The texts of the frame on screen that do not stand out from what is behind them, each
+    // named once.
+    void Contrast(const std::string& where) {
+        std::vector<ContrastAudit::Problem> fresh;
+        for (auto& p : contrast.Low())
+            if (faint.insert(p.text + "|" + std::to_string(int(p.at.x)) + "," + std::to_string(int(p.at.y))).second) fresh.push_back(p);
+        if (!fresh.empty()) report += where + ":\n" + ContrastAudit::Describe(fresh);
+    }
+    ContrastAudit contrast;
+    std::set<std::string> faint;
     std::string report;
 };
 
 TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownSpritesAndAToastHidesNoTitle) {
-    for (int night = 0; night < 4; ++night) {
-        Start(night);
-        Seconds(3);
-        Audit("night " + std::to_string(night));
-    }
-    Start(0);
-    Seconds(2);
-    auto popups = Popups();
-    ASSERT_GT(popups.size(), 20u);
-    for (auto& [name, key] : popups) {
-        GameTool::CanvasManager::Instance()->Push(name);
-        Seconds(0.7);
-        EXPECT_TRUE(Showing(name)) << key;
-        Audit(key, false);  // the night behind it was seen already
-        Shot(key);
-        ToastClear(key);
-        GameTool::CanvasManager::Instance()->Pop(name);
-        Seconds(0.4);
-    }
-    ASSERT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
-    Seconds(3);
-    Audit("home");
+    Walk([this](const std::string& where, Stop stop) {
+        if (stop == Stop::Night && !shots.empty()) {  // the night at its start and some way in
+            Shot(where + " start");
+            Seconds(12);
+            Shot(where + " mid");
+        }
+        if (stop != Stop::Popup) return Audit(where);
+        Audit(where, false);  // the night behind it was seen already
+        Shot(where);
+        ToastClear(where);
+    });
     // Four-digit counters fit the currency bar.
     Profile()->SetCurrency(GameTool::ItemResourceType::Coin, 9999);
     Profile()->SetCurrency(GameTool::ItemResourceType::Diamond, 9999);
@@ -104,6 +135,32 @@ TEST_F(ReadableTextTest, EachNightScreenAndHomeReadsAtTheSmallestSizeDrawsKnownS
             << counter << ": the figures run under the plus";
     }
     Shot("HomeFourDigitPurse");
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// White on white nowhere: every text of every stop, UI and world, against the picture drawn
+// behind it (the shops on each of their pages, the wheel with its result shown).
+TEST_F(ReadableTextTest, EveryTextStandsOutFromWhatIsDrawnBehindIt) {
+    if (shots.empty()) {
+        engine::RenderSystem::Install(std::make_unique<engine::OffscreenRenderer>());
+        ownRenderer = true;
+    }
+    Walk([this](const std::string& where, Stop) {
+        if (where == "DemoPopup") return;  // the developer's demo screen, with world labels cut by the screen's edge
+        Contrast(where);
+        if (where == "SkinPopup")
+            for (const char* tab : {"TabDiamonds", "TabCoins"}) {
+                EXPECT_EQ(Click(tab), "") << tab;
+                Seconds(1);
+                Contrast(where + " " + tab);
+            }
+        if (where == "SpinPopup") {
+            EXPECT_EQ(Click("SpinFree"), "");
+            Seconds(10);
+            Contrast("the wheel's result");
+            Shot("SpinPopupResult");
+        }
+    });
     EXPECT_TRUE(report.empty()) << report;
 }
 

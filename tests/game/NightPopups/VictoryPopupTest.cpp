@@ -194,7 +194,7 @@ TEST_F(VictoryPopupTest, AVictoryWithNothingToPayStillClosesAndGoesHome) {
 }
 
 TEST_F(VictoryPopupTest, TheRewardedAdMultipliesTheCoinsAndPaysTheBonusDiamonds) {
-    Remote({{"GameRemote", {{"BonusDiamondRewardAds", 3}, {"CoinWinMode", {100, 140}}}}});
+    Remote({{"GameRemote", {{"BonusDiamondRewardAds", 3}, {"CoinWinMode", {100, 140}}, {"DiamondWinMode", 2}}}});
     auto popup = Win();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Profile()->CountGamePlay(), 1);

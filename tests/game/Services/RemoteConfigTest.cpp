@@ -115,7 +115,7 @@ TEST_F(RemoteConfigTest, HandlersAddDefaultsAndHearTheEndOfParsing) {
 TEST_F(RemoteConfigTest, TheProgramDumpsEveryLiveRecordByKey) {
     folder.Write("remote.json", R"({"GameRemote": {"CoinGetInReward": 5, "NoInternetBlock": true,
         "DiamondGetInReward": 5, "CoinWinMode": [100, 100, 120, 150, 150, 150, 150, 150, 150, 150],
-        "DiamondWinMode": 2, "SizeCameraGameplay": 6.5, "DiamondGetInGift": 10, "ShowMoregameVictory": true,
+        "DiamondWinMode": 4, "SizeCameraGameplay": 6.5, "DiamondGetInGift": 10, "ShowMoregameVictory": true,
         "MoreTimeLoseNormal": 20, "CoinIngameValue": 10, "DiamondIngameValue": 1, "ShowInterOnTarget": true},
         "SpinConfig": "{oops"})");
     auto parsed = app::CommandLine::Parse({"--headless", "--seconds", "1", "--data-dir", folder.File("data"),

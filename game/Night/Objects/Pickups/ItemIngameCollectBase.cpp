@@ -5,6 +5,7 @@
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Night/Crew/CharacterManager.h"
 #include "Night/GameController.h"
+#include "Night/Popups/PlayModeView.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/Tweens.h"
@@ -48,7 +49,18 @@ void ItemIngameCollectBase::SetValue(int v) {
 }
 
 void ItemIngameCollectBase::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (collected || !GameController::IsInstanceValid() || other.GetGameObject()->Tag() != "Player") return;
+    if (collected || other.GetGameObject()->Tag() != "Player") return;
+    if (auto mode = PlayModeView::Current(); mode != nullptr && mode->collectPickup) {
+        // A mode scene counts the pickup itself; the player's figure is the only one there.
+        if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectCoin);
+        engine::Vector3 at = GetTransform()->Position();
+        Collect(false);
+        credited = true;
+        mode->collectPickup(std::string(Kind()) == "diamond" ? GameTool::ItemResourceType::Diamond : GameTool::ItemResourceType::Coin,
+                            ItemValue, at);
+        return;
+    }
+    if (!GameController::IsInstanceValid()) return;
     auto figure = other.GetGameObject()->GetComponent<CharacterManager>();
     if (figure == nullptr) return;
     if (spriteRender != nullptr) spriteRender->SetSortingOrder(5);

@@ -1,0 +1,17 @@
+#include "Modes/Runner/DamageCharacterRunModeController.h"
+
+#include "Modes/Runner/CharacterRunModeBase.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+namespace Modes {
+
+void DamageCharacterRunModeController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.GetGameObject()->Tag() != "Player") return;
+    auto runner = other.GetGameObject()->GetComponent<CharacterRunModeBase>();
+    if (runner == nullptr) return;
+    if (isStun) runner->Stun();
+    else if (!runner->isStun) runner->Dead(deadType);
+}
+
+}  // namespace Modes
