@@ -28,7 +28,10 @@ struct Affine2D {
     // Rotation about z in degrees, then scale, then translation.
     static Affine2D Placement(Vector3 position, float degrees, Vector3 scale) {
         float r = degrees * Mathf::Deg2Rad;
-        float cs = std::cos(r), sn = std::sin(r);
+        return Placement(position, std::cos(r), std::sin(r), scale);
+    }
+    // The same from the rotation's cosine and sine.
+    static Affine2D Placement(Vector3 position, float cs, float sn, Vector3 scale) {
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y, position.z};
     }
 };

@@ -27,6 +27,7 @@ Ref<GameObject> GameObject::Make(std::string name, Transform* parent, bool rect)
         go->activeInHierarchy_ = parent->GetGameObject()->ActiveInHierarchy();
         go->pendingInHierarchy_ = parent->GetGameObject()->pendingInHierarchy_;
         parent->children_.push_back(std::move(owned));
+        parent->LinkLastChild();
     } else {
         Scene* scene = SceneManager::CreationScene();
         go->scene_ = scene;

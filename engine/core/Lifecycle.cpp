@@ -365,6 +365,7 @@ void Lifecycle::DestroyNow(GameObject* go) {
         if (it != siblings.end()) {
             owned = std::move(*it);
             siblings.erase(it);
+            parent->RelinkChildren();
         }
     } else if (Scene* scene = go->scene_) {
         owned = scene->Release(go);

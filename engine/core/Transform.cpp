@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -24,9 +25,12 @@ void Transform::SetLocalPosition(Vector3 p) {
 }
 
 void Transform::SetLocalRotation(float degrees) {
-    bool same = degrees == localRotation_;
+    if (degrees == localRotation_) return;
     localRotation_ = degrees;
-    if (!same) RaiseChanged();
+    float r = degrees * Mathf::Deg2Rad;
+    rotationCos_ = std::cos(r);
+    rotationSin_ = std::sin(r);
+    RaiseChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
@@ -37,22 +41,57 @@ void Transform::SetLocalScale(Vector3 s) {
 
 void Transform::RaiseChanged() {
     worldChanged_ = true;
-    for (auto& child : children_) child->GetTransform()->MarkChanged();
+    for (Transform* child = firstChild_; child; child = child->nextSibling_)
+        if (!child->worldChanged_) child->RaiseChanged();
+}
+
+void Transform::RelinkChildren() {
+    Transform* next = nullptr;
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        Transform* t = (*it)->GetTransform();
+        t->nextSibling_ = next;
+        next = t;
+    }
+    firstChild_ = next;
+}
+
+void Transform::LinkLastChild() {
+    Transform* last = children_.back()->GetTransform();
+    last->nextSibling_ = nullptr;
+    if (children_.size() == 1)
+        firstChild_ = last;
+    else
+        children_[children_.size() - 2]->GetTransform()->nextSibling_ = last;
 }
 
 void Transform::Recompute() const {
-    Affine2D local = Affine2D::Placement(LocalPosition(), localRotation_, localScale_);
-    if (parent_) {
-        const WorldPlacement& above = parent_->World();
-        world_.matrix = above.matrix * local;
-        world_.rotation = above.rotation + localRotation_;
-        world_.scale = Vector3::Scale(above.scale, localScale_);
-    } else {
-        world_.matrix = Affine2D{} * local;
-        world_.rotation = localRotation_;
-        world_.scale = localScale_;
+    // Top-down along the flagged ancestors, without a call per level: the flagged chain up to the
+    // first clean ancestor (or the root) is listed nearest first, then each is placed under the one
+    // above it. A chain deeper than the list brings its upper part up to date first.
+    constexpr int kListed = 32;
+    const Transform* chain[kListed];
+    int count = 0;
+    const Transform* above = this;
+    while (above && above->worldChanged_ && count < kListed) {
+        chain[count++] = above;
+        above = above->parent_;
     }
-    worldChanged_ = false;
+    if (above && above->worldChanged_) above->Recompute();
+    auto place = [](const Transform& t) {
+        Affine2D local = Affine2D::Placement(t.LocalPosition(), t.rotationCos_, t.rotationSin_, t.localScale_);
+        if (const Transform* p = t.parent_) {
+            const WorldPlacement& up = p->world_;
+            t.world_.matrix = up.matrix * local;
+            t.world_.rotation = up.rotation + t.localRotation_;
+            t.world_.scale = Vector3::Scale(up.scale, t.localScale_);
+        } else {
+            t.world_.matrix = local;
+            t.world_.rotation = t.localRotation_;
+            t.world_.scale = t.localScale_;
+        }
+        t.worldChanged_ = false;
+    };
+    while (count > 0) place(*chain[--count]);
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -105,6 +144,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == self; });
         owned = std::move(*it);
         siblings.erase(it);
+        parent_->RelinkChildren();
     } else if (Scene* scene = self->GetScene()) {
         owned = scene->Release(self);
     }
@@ -116,8 +156,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(std::move(owned));
+        parent->LinkLastChild();
         self->scene_ = nullptr;
     } else {
+        nextSibling_ = nullptr;
         Scene* target = oldScene ? oldScene : SceneManager::CreationScene();
         self->scene_ = target;
         target->Adopt(std::move(owned));
@@ -160,6 +202,7 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(s[from]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(owned));
+    parent_->RelinkChildren();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

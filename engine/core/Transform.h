@@ -88,13 +88,23 @@ private:
     void Recompute() const;
     // A flagged transform's descendants are all flagged, so the walk stops at the first one.
     void RaiseChanged();
+    // Links the children's transforms in sibling order after the children list changed.
+    void RelinkChildren();
+    void LinkLastChild();
 
-    mutable WorldPlacement world_;
+    // What the changed-flag walk reads sits together: the flag and the links to the children's
+    // transforms, so each level of the walk costs one pointer and one line.
     mutable bool worldChanged_ = true;
+    Transform* firstChild_ = nullptr;
+    Transform* nextSibling_ = nullptr;
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{};
     float localRotation_ = 0;
+    // The local rotation's cosine and sine, taken when it is set, not at every recompute.
+    float rotationCos_ = 1;
+    float rotationSin_ = 0;
     Vector3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;
+    mutable WorldPlacement world_;
     std::vector<std::unique_ptr<GameObject>> children_;
     friend class GameObject;
     friend class Lifecycle;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -168,4 +169,43 @@ TEST_F(TransformTest, ARectLayoutChangeMovesTheRectanglesBelowIt) {
     ExpectNear(b->Position(), {190, 480, 0}, "the parent's new offsets");
     screen->SetLocalPosition({5, 5, 0});
     ExpectNear(b->Position(), {195, 485, 0}, "the canvas moved");
+}
+
+// The changed flag walks the children's links, which every change of a children list keeps in
+// sibling order: after each change, a move of the parent reaches every child it still has.
+TEST_F(TransformTest, AParentMoveReachesEveryChildAfterItsChildrenListChanged) {
+    std::vector<Ref<GameObject>> kids;
+    for (int i = 0; i < 4; ++i) {
+        kids.push_back(GameObject::Create("Kid" + std::to_string(i), arm));
+        kids.back()->GetTransform()->SetLocalPosition({float(i), 0, 0});
+    }
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"last kid made first", [&] { kids[3]->GetTransform()->SetAsFirstSibling(); }},
+        {"first kid made last", [&] { kids[0]->GetTransform()->SetSiblingIndex(9); }},
+        {"a middle kid leaves", [&] { kids[1]->GetTransform()->SetParent(other, true); }},
+        {"it comes back", [&] { kids[1]->GetTransform()->SetParent(arm, false); }},
+        {"a kid is destroyed", [&] {
+             Object::Destroy(kids[2]);
+             Frames(1);
+         }},
+        {"a new kid is made", [&] { kids.push_back(GameObject::Create("Late", arm)); }},
+    };
+    float x = 0;
+    for (const Step& step : steps) {
+        step.change();
+        ReadAll();
+        for (auto& kid : kids)
+            if (kid) kid->GetTransform()->Position();
+        root->SetLocalPosition({x += 1, 0, 0});
+        for (auto& kid : kids)
+            if (kid) ExpectKeptMatchesWalk(kid->GetTransform(), step.name);
+        EXPECT_EQ(arm->ChildCount(), int(std::count_if(kids.begin(), kids.end(), [&](auto& k) {
+                      return k && k->GetTransform()->Parent() == arm;
+                  })) + 1)
+            << step.name << ": the hand and the kids";
+    }
 }
