@@ -100,7 +100,7 @@ TEST_F(LevelContentTest, MonsterRoomsAndDoorTimingsAreRefusedWhereTheyMeanNothin
         {8, "monster", 5, false, "a monster's hunting room 5 is not a race room 1 to 4"},
         {1, "monster", 1, false, "a monster's hunting room 1 is not a race room 1 to 4"},
         {9, "door", 0, true, ""},
-        {9, "door", 0, false, "door timings need a cell of a race door; [11, 76] is none"},
+        {9, "door", 0, false, "door timings need a cell of a race door; [{col}, {row}] is none"},
         {2, "door", 0, true, "door timings need a cell of a race door; [{col}, {row}] is none"},
     };
     for (const Case& c : cases) {
