@@ -120,6 +120,10 @@ void LevelContentChecks::Check(const LevelData& level, GameTool::ContentReport& 
             report.Add(file, Where(m, i), "race room " + std::to_string(m.room) + " is not 0 to 4");
         if (m.kind == "checkpoint" && (m.room < 1 || m.room > 4))
             report.Add(file, Where(m, i), "race checkpoint " + std::to_string(m.room) + " is not 1 to 4");
+        if (m.kind == "monster" && m.room != 0 && (!level.IsRace() || m.room < 1 || m.room > 4))
+            report.Add(file, Where(m, i), "a monster's hunting room " + std::to_string(m.room) + " is not a race room 1 to 4");
+        if (m.kind == "door" && (!level.IsRace() || level.Cell(m.col, m.row) != 'D'))
+            report.Add(file, Where(m, i), "door timings need a cell of a race door; " + at + " is none");
     }
     // Every night that draws the level from its pool plays it by that night's rules.
     std::vector<const GameTool::NightRules*> nights;

@@ -3,6 +3,7 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "Monsters/Base/BossManager.h"
+#include "Monsters/Hunters/BossHunter.h"
 #include "Monsters/Level/BossCaptainZelmo.h"
 #include "Night/Crew/CharacterAI.h"
 #include "Night/Crew/CharacterControl.h"
@@ -70,7 +71,10 @@ void LevelController::RegisterTemplates() {
             level->targetchar_point = engine::Ref<engine::Transform>(point("targetchar_point"));
             level->boss_point = engine::Ref<engine::Transform>(point("boss_point"));
             if (const LevelMarker* start = data->First("start")) level->startPoint = {start->at.x, start->at.y, 0};
-            for (const LevelMarker* m : data->All("monster")) level->posInstanceBossWobbo.push_back(m->at);
+            for (const LevelMarker* m : data->All("monster")) {
+                level->posInstanceBossWobbo.push_back(m->at);
+                level->posInstanceBossRoom.push_back(m->room);
+            }
             LevelObjects::Build(*data, root->GetTransform(), *level);
             // After the level's own objects: the traps start (and draw their first wait) after the level.
             Monsters::LevelMonsters::PlaceInLevel(MonsterNightLink::Markers(*data), root->GetTransform());
@@ -379,6 +383,10 @@ void LevelController::SpawnMonster(const std::string& poolKey, size_t point) {
         engine::Log::Error("LevelController: the pool gave no monster for " + poolKey);
         return;
     }
+    // A race level names the room its spawn point's monster hunts in.
+    int room = point < posInstanceBossRoom.size() ? posInstanceBossRoom[point] : 0;
+    if (room > 0 && GameController::Rules().crewRunsRooms)
+        if (auto hunter = item->GetGameObject()->GetComponent<Monsters::BossHunter>()) hunter->currentRoomTarget = room;
     listMonster.push_back(monster);
 }
 

@@ -62,6 +62,9 @@ public:
     std::vector<engine::Vector2> listPosGrid;
     std::vector<engine::Vector2> lstPosKey;
     std::vector<engine::Vector2> posInstanceBossWobbo;
+    // Race night: the room each spawn point's monster keeps to (0: the monster's own), from the
+    // level's monster markers.
+    std::vector<int> posInstanceBossRoom;
     std::vector<std::string> spawnedMonsterKeys;  // pool keys asked for by the spawn
     engine::Vector3 startPoint;
     int cellSize = 2;

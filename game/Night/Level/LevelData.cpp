@@ -126,6 +126,9 @@ std::optional<LevelData> LevelData::Read(engine::ContentReader& reader) {
         m.item = node.TextOr("item", "");
         m.coins = std::max(0, node.IntOr("coins", 0));
         m.hits = std::max(0, node.IntOr("hits", 0));
+        m.closed = node.FloatOr("closed", -1);
+        m.open = node.FloatOr("open", -1);
+        m.delay = node.FloatOr("delay", -1);
         level.markers.push_back(std::move(m));
     }
     for (const auto& [night, list] : root.Member("spawn").Members()) {

@@ -20,6 +20,9 @@ struct LevelMarker {
     std::string item;     // "pickup": "coin" or "diamond"
     int coins = 0;        // "room": coins the room scatters when the race starts
     int hits = 0;         // "machine": hits it needs
+    // "door" (on a cell of a timed door): the door's closed phase, open phase and wait before its
+    // first cycle, in seconds; a negative value keeps the door's own.
+    float closed = -1, open = -1, delay = -1;
 };
 
 // A room of a level: a rectangle of cells (corners included) and its kind, which names the
@@ -59,7 +62,8 @@ struct LevelFurniture {
 // checkpoint n; a room may scatter "coins"), "checkpoint" (1..4), "machine" ("hits"), "finish"
 // (race finish), "pickup" ("item"),
 // "dorvo", "dorvopoint", "krondo" and "handtrap" ("item": where the hand points) for the
-// stand-alone monsters (Monsters/LevelMonsters.h).
+// stand-alone monsters (Monsters/LevelMonsters.h), "door" ("closed", "open", "delay": a race
+// door's timings). On a race level a "monster" marker's "room" is the room its monster hunts in.
 // Doors ('D' runs) are switch doors on normal levels and timed doors on race levels. Key cells (where the
 // keys and the blood night's captains stand) are drawn at run time from the free cells of the level's grid;
 // the crew-mates start in a row below the start point. Furniture is drawn on the floor and never

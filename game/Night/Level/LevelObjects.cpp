@@ -93,6 +93,19 @@ std::vector<engine::Vector3> LevelObjects::RoomPositions(const LevelData& level,
     return out;
 }
 
+void LevelObjects::TimeDoors(const LevelData& level, const std::vector<std::array<int, 4>>& doors,
+                             const std::vector<engine::Ref<DoorObject>>& built) {
+    for (const LevelMarker* m : level.All("door"))
+        for (size_t i = 0; i < doors.size() && i < built.size(); ++i) {
+            const auto& box = doors[i];
+            if (m->col < box[0] || m->col > box[2] || m->row < box[1] || m->row > box[3]) continue;
+            DoorObject& door = *built[i];
+            if (m->closed >= 0) door.delayDoorOpenModeRun = m->closed;
+            if (m->open >= 0) door.delayDoorCloseModeRun = m->open;
+            if (m->delay >= 0) door.delayOnStart = m->delay;
+        }
+}
+
 void LevelObjects::Build(const LevelData& level, engine::Transform* root, LevelController& controller) {
     auto objects = engine::GameObject::Create("Objects", root);
     engine::Transform* parent = objects->GetTransform();
@@ -142,6 +155,7 @@ void LevelObjects::Build(const LevelData& level, engine::Transform* root, LevelC
         controller.listDoor.push_back(door);
         built.push_back(door);
     }
+    TimeDoors(level, doors, built);
     if (!level.IsRace()) return;
     // The rooms stand in the list by number (the index a walker's room count reads), each with
     // its door on toward the finish.

@@ -5,9 +5,11 @@
 
 #include "Night/Level/LevelData.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 
 namespace Night {
+class DoorObject;
 class LevelController;
 
 // Places the level's objects from its markers and door cells: the start and delivery point, task
@@ -26,6 +28,9 @@ public:
     static int ExitDoor(const LevelData& level, const LevelMarker& room, const std::vector<std::array<int, 4>>& doors);
     // The doors' cell groups: connected runs of 'D' cells, as (min col, min row, max col, max row).
     static std::vector<std::array<int, 4>> DoorGroups(const LevelData& level);
+    // Gives each door the timings of the level's "door" markers that stand on its cells.
+    static void TimeDoors(const LevelData& level, const std::vector<std::array<int, 4>>& doors,
+                          const std::vector<engine::Ref<DoorObject>>& built);
 };
 
 }  // namespace Night

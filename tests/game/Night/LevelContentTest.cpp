@@ -3,6 +3,7 @@
 #include "Night/Level/FurnitureChecks.h"
 #include "Night/Level/LevelContentChecks.h"
 #include "Night/Level/LevelGeometry.h"
+#include "Night/Level/LevelObjects.h"
 #include "support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -81,6 +82,54 @@ TEST_F(LevelContentTest, PickupsAreRefusedOutsideTheRaceLevelsAndDiamondsEverywh
         }
         ASSERT_EQ(report.Problems().size(), 1u);
         EXPECT_EQ(report.Problems()[0].Line(), where + c.problem);
+    }
+}
+
+// A monster's hunting room and a door's timings, added to a level: a race level takes a room 1 to 4
+// and timings on a door's cell; anywhere else they are named.
+TEST_F(LevelContentTest, MonsterRoomsAndDoorTimingsAreRefusedWhereTheyMeanNothing) {
+    struct Case {
+        int level;
+        const char* kind;
+        int room;
+        bool onDoor;          // the marker stands on a door cell (else on the start point)
+        const char* problem;  // empty: accepted
+    };
+    const Case cases[] = {
+        {8, "monster", 4, false, ""},
+        {8, "monster", 5, false, "a monster's hunting room 5 is not a race room 1 to 4"},
+        {1, "monster", 1, false, "a monster's hunting room 1 is not a race room 1 to 4"},
+        {9, "door", 0, true, ""},
+        {9, "door", 0, false, "door timings need a cell of a race door; [{col}, {row}] is none"},
+        {2, "door", 0, true, "door timings need a cell of a race door; [{col}, {row}] is none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.kind + " " + std::to_string(c.room));
+        auto level = LevelData::Load(c.level);
+        ASSERT_TRUE(level.has_value());
+        LevelMarker m = *level->First("start");
+        m.kind = c.kind;
+        m.room = c.room;
+        m.closed = 3;
+        if (c.onDoor) {
+            auto doors = LevelObjects::DoorGroups(*level);
+            ASSERT_FALSE(doors.empty());
+            m.col = doors[0][0];
+            m.row = doors[0][1];
+        }
+        level->markers.push_back(m);
+        GameTool::ContentReport report;
+        LevelContentChecks::Check(*level, report);
+        if (*c.problem == '\0') {
+            for (const auto& p : report.Problems()) ADD_FAILURE() << p.Line();
+            continue;
+        }
+        std::string problem = c.problem;
+        for (auto [key, value] : {std::pair{"{col}", m.col}, {"{row}", m.row}})
+            if (auto at = problem.find(key); at != std::string::npos) problem.replace(at, 5, std::to_string(value));
+        ASSERT_EQ(report.Problems().size(), 1u);
+        EXPECT_EQ(report.Problems()[0].Line(), "levels/Level_" + std::to_string(c.level) + ".json: markers[" +
+                                                   std::to_string(level->markers.size() - 1) + "] (" + c.kind + "): " + problem);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "Monsters/Hunters/BossHunter.h"
 #include "Night/Objects/DoorObject.h"
 #include "Night/Objects/Race/RaceCheckpoint.h"
 #include "Night/Objects/Race/RoomControl.h"
@@ -160,4 +161,38 @@ TEST_F(NightSceneTest, EveryCrewMateFinishesTheRaceOnEverySeed) {
         TearDown();
     }
     EXPECT_EQ(levels, (std::set<int>{8, 9})) << "both race templates played";
+}
+
+// The race night as it comes, over five seeds: the night's three monsters, each hunting in a room
+// of its own, and the player standing at the start. Crew-mates flee a monster once and then run
+// on, so the monsters take some of them; at least half of the seventy cross the finish before the
+// countdown runs out.
+TEST_F(NightSceneTest, HalfTheCrewMatesFinishTheRaceAmongTheNightsMonsters) {
+    int bots = 0, finished = 0;
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SetUp();
+        settings.Seed(uint32_t(seed));
+        Start(3);
+        Seconds(0.6f);
+        auto level = Night::LevelController::Instance();
+        std::set<int> rooms;
+        for (auto& monster : level->listMonster)
+            if (auto hunter = monster->GetGameObject()->GetComponent<Monsters::BossHunter>())
+                rooms.insert(hunter->currentRoomTarget);
+        EXPECT_EQ(rooms, (std::set<int>{1, 2, 3})) << "one room per monster";
+        Seconds(float(GameTool::NightRules::For(GameTool::NightKind::Race).countdownSeconds) + 1);
+        int here = 0, won = 0;
+        for (auto& figure : level->listCharacter) {
+            if (figure == nullptr || figure->IsPlayer()) continue;
+            ++here;
+            won += figure->isWin ? 1 : 0;
+        }
+        EXPECT_EQ(here, 14);
+        bots += here;
+        finished += won;
+        if (getenv("NC_RACE_FIGURES")) printf("seed %d (level %d): %d of %d finished\n", seed, Game()->levelNumber, won, here);
+        TearDown();
+    }
+    EXPECT_GE(finished * 2, bots) << finished << " of " << bots << " crossed the finish";
 }
