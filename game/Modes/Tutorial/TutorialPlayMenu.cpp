@@ -6,13 +6,14 @@
 #include "GameTool/Audio/VibrationManager.h"
 #include "GameTool/Palette.h"
 #include "GameTool/Screens/ButtonScaler.h"
+#include "GameTool/Screens/CanvasManager.h"
 #include "Modes/Tutorial/TutorialSceneManager.h"
 #include "Night/Hud/ControlButtonPlayer.h"
 #include "Presentation/Rig/MixSkinManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 
 namespace Modes {
@@ -59,7 +60,7 @@ Ref<engine::Button> ActionButton(UiNode parent, const char* name, const char* la
 
 // A speech bubble beside the guide figure, hidden until its lesson step.
 Ref<engine::GameObject> Bubble(UiNode parent, const char* name, const char* text) {
-    auto bubble = ui::Panel(parent, name, UiAnchors::Center(), {700, 330}, "Panel", GameTool::Palette::Panel).At({150, 170});
+    auto bubble = ui::Panel(parent, name, UiAnchors::Center(), {700, 330}, "Panel", GameTool::Palette::Panel).At({150, 400});
     bubble.RaycastTarget(false);
     // The tail points down at the guide.
     ui::Panel(bubble, "Tail", UiAnchors::BottomLeft(), {60, 60}, "Square", GameTool::Palette::Panel)
@@ -105,12 +106,14 @@ void TutorialPlayMenu::RegisterTemplate() {
         hud->itemDisplayMissionObj = counter.Handle();
         counter.Active(false);
 
-        // Settings, top right (the lessons do not use it).
-        auto setting = ui::MakeButton(root, "SettingButton", "", "ButtonGrey").Anchor(UiAnchors::TopRight()).Size({120, 120})
-                           .At({-kMargin, -kMargin});
+        // Settings, top right: the way home from the lesson.
+        auto setting = ui::MakeButton(root, "SettingButton", "", "ButtonGrey", [] {
+            if (GameTool::CanvasManager::IsInstanceValid() &&
+                GameTool::CanvasManager::Instance()->Push(GameTool::eUIName::SettingPopup, {false}) == nullptr)
+                engine::Log::Warning("TutorialPlayMenu: the settings popup comes with the home screens");
+        }, Ref<engine::Object>(hud)).Anchor(UiAnchors::TopRight()).Size({120, 120}).At({-kMargin, -kMargin});
         ui::Panel(setting, "Gear", UiAnchors::Center(), {80, 80}, "Gear").RaycastTarget(false);
         hud->settingButton = setting.Get<engine::Button>();
-        setting.Active(false);
 
         // The stick, bottom left, and the action buttons, bottom right.
         auto base = ui::Panel(root, "Joystick", UiAnchors::BottomLeft(), {360, 360}, "Ring", Color(1, 1, 1, 0.55f))
@@ -126,7 +129,7 @@ void TutorialPlayMenu::RegisterTemplate() {
                                           Night::TYPE_BUTTONCONTROL::MISSION, GameTool::Palette::Green);
 
         // The talking guide and the lessons' bubbles.
-        auto figure = ui::Group(root, "Dorvo").Anchor(UiAnchors::Center()).Size({10, 10}).At({-330, -130});
+        auto figure = ui::Group(root, "Dorvo").Anchor(UiAnchors::Center()).Size({10, 10}).At({-330, 160});
         hud->dorvoSkeleton = figure.Add<engine::SkeletonGraphic>("Monsters/Dorvo");
         hud->dorvoSkeleton->SetUnitScale(220);
         hud->dorvoSkeleton->SetRaycastTarget(false);
@@ -313,32 +316,24 @@ void TutorialPlayMenu::SetCanvasForMissionButton() {
     }
     SetShown(handTouchMission, true);
     if (missionButton == nullptr) return;
-    // The button gets a canvas of its own, drawn and hit above the overlay.
-    auto* go = missionButton->GetGameObject();
-    auto canvas = go->GetComponent<engine::Canvas>();
-    if (canvas == nullptr) canvas = go->AddComponent<engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingLayerName("UI");
-    canvas->SetSortingOrder(1);
-    Ref<TutorialPlayMenu> self(this);
-    if (spotlightListener_ < 0)
-        spotlightListener_ = missionButton->onClick.AddListener([self] {
-            if (self != nullptr) self->EndSpotlight();
-        }, Ref<engine::Object>(this));
+    // The button is lifted above the overlay (drawn and hit first), the pointing hand above it.
+    auto* t = missionButton->GetTransform();
+    if (spotlitIndex_ < 0) spotlitIndex_ = t->GetSiblingIndex();
+    t->SetAsLastSibling();
+    if (handTouchMission != nullptr) handTouchMission->GetTransform()->SetAsLastSibling();
 }
 
 void TutorialPlayMenu::EndSpotlight() {
+    if (spotlitIndex_ < 0) return;
     if (blockClickImage != nullptr) {
         engine::Tweens::KillByTarget(blockClickImage);
         blockClickImage->SetColor(Color(0, 0, 0, 0));
         blockClickImage->GetGameObject()->SetActive(false);
     }
-    if (missionButton != nullptr)
-        if (auto canvas = missionButton->GetGameObject()->GetComponent<engine::Canvas>()) engine::Object::Destroy(canvas.Get());
+    if (missionButton != nullptr && spotlitIndex_ >= 0) missionButton->GetTransform()->SetSiblingIndex(spotlitIndex_);
+    spotlitIndex_ = -1;
     ActiveJoyStick(true);
     SetShown(handTouchMission, false);
-    if (missionButton != nullptr && spotlightListener_ >= 0) missionButton->onClick.RemoveListener(spotlightListener_);
-    spotlightListener_ = -1;
 }
 
 void TutorialPlayMenu::EffectTutorialComplete(std::function<void()> callback) {

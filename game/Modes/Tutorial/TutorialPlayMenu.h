@@ -50,6 +50,8 @@ public:
     void EffectMachineDone();
     void EffectTutorialComplete(std::function<void()> callback);
     void SetCanvasForMissionButton();
+    // Ends the spotlight on the use button (its first press); nothing when none is on.
+    void EndSpotlight();
     void SetItemDisplayText(const std::string& currentValue, const std::string& totalValue);
     void ActiveJoyStick(bool value);
     void ActiveAttackHandButton(bool value);
@@ -77,8 +79,7 @@ private:
     void GrowCollectPanel(float width, std::function<void()> grown);
     // Pops a slot, marks it collected and reveals its piece at the delivery point.
     void CollectSlot(int id, float delay);
-    void EndSpotlight();
-    int spotlightListener_ = -1;
+    int spotlitIndex_ = -1;  // the use button's place among its siblings before the spotlight
 };
 
 }  // namespace Modes

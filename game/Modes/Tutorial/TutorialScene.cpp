@@ -116,7 +116,9 @@ void BuildWorld(const Night::LevelData& level, TutorialSceneManager& manager) {
     auto at = [&](const char* kind) { return level.First(kind)->at; };
 
     GuideLine(t, at("start"), at("key"));
-    manager.targetKeyLevel = Night::TargetKeyLevel::Create(t, at("start"), TutorialSceneManager::PictureCount(), 1);
+    // The board holds as many pieces as a picture set may have: the profile's tables may load
+    // after the scene is built.
+    manager.targetKeyLevel = Night::TargetKeyLevel::Create(t, at("start"), int(GameTool::ItemsIngameData::kPiecesPerSet), 1);
     manager.targetKeyLevel->GetGameObject()->SetActive(false);
     const Night::LevelMarker* station = level.First("station");
     manager.missionIngameName = static_cast<GameTool::MissionIngameName>(station->mission);

@@ -340,6 +340,8 @@ void TutorialSceneManager::TouchMachine() {
 }
 
 void TutorialSceneManager::ShowMission() {
+    // The press that opens the task ends the spotlight on the button.
+    if (auto hud = Hud()) hud->EndSpotlight();
     GameTool::eUIName popup = Night::GameController::MissionPopup(activeMission);
     if (popup == GameTool::eUIName::None || !GameTool::CanvasManager::IsInstanceValid()) return;
     if (GameTool::CanvasManager::Instance()->Push(popup) == nullptr)
@@ -386,6 +388,14 @@ engine::Routine TutorialSceneManager::DelayLoadSceneGameplay() {
 
 // ---- State dump ----
 
+int TutorialSceneManager::PiecesShown() const {
+    if (targetKeyLevel == nullptr || targetKeyLevel->listPartPar.empty() || targetKeyLevel->listPartPar[0] == nullptr) return 0;
+    engine::Transform* pieces = targetKeyLevel->listPartPar[0]->GetTransform();
+    int shown = 0;
+    for (int i = 0; i < pieces->ChildCount(); ++i) shown += pieces->GetChild(i)->GetGameObject()->ActiveSelf();
+    return shown;
+}
+
 nlohmann::ordered_json TutorialSceneManager::DumpEntry() const {
     auto hud = Hud();
     nlohmann::ordered_json objective = {{"completed", completed_}};
@@ -393,6 +403,7 @@ nlohmann::ordered_json TutorialSceneManager::DumpEntry() const {
             case Lesson::Keys:
                 objective["keyCarried"] = keyLevel != nullptr && keyLevel->carrier != nullptr;
                 objective["keyDelivered"] = keyLevel != nullptr && keyLevel->delivered;
+                objective["piecesShown"] = PiecesShown();
                 break;
             case Lesson::Task:
                 objective["station"] = missionIngameControl != nullptr ? missionIngameControl->StateName() : "none";
@@ -407,7 +418,11 @@ nlohmann::ordered_json TutorialSceneManager::DumpEntry() const {
             {"step", step_},
             {"joystick", hud != nullptr && hud->JoystickShown()},
             {"playerDead", PlayerDead()},
-            {"objective", objective}};
+            {"player", characterControl != nullptr ? nlohmann::ordered_json{{"x", characterControl->GetTransform()->Position().x},
+                                                                            {"y", characterControl->GetTransform()->Position().y}}
+                                                   : nlohmann::ordered_json(nullptr)},
+            {"objective", objective},
+            {"hud", hud != nullptr ? hud->DumpEntry() : nlohmann::ordered_json::object()}};
 }
 
 void TutorialSceneManager::RegisterDumpSection() {

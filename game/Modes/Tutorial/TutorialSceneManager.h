@@ -56,6 +56,8 @@ public:
     // The lesson's step (1-based; 0 before the first), and whether the lesson is complete.
     int Step() const { return step_; }
     bool Completed() const { return completed_; }
+    // The pieces of the delivery point's picture shown so far.
+    int PiecesShown() const;
     nlohmann::ordered_json DumpEntry() const;
 
     // The "tutorial" section of the state dump.

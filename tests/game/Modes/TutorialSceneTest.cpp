@@ -39,6 +39,12 @@ TEST_P(TutorialOpeningTest, StepsFollowInOrderOnTheirTimesWithTheStickHiddenUnti
         }
     }
     EXPECT_EQ(Hud()->BubbleShown(), "") << "the bubbles are gone by the tour";
+    if (opening.night == 0) {
+        // Every picture but the last is home already: its slot and its piece at the ring.
+        EXPECT_EQ(Manager()->PiecesShown(), Modes::TutorialSceneManager::PictureCount() - 1);
+        EXPECT_EQ(Hud()->listSlotItemIngame.front()->DumpEntry()["alpha"], 0.8);
+        EXPECT_EQ(Hud()->listSlotItemIngame.back()->DumpEntry()["alpha"], 0.35);
+    }
     // The figure does not move while the stick is hidden, whatever the keys do.
     EXPECT_TRUE(Player()->joystick != nullptr);
 }
