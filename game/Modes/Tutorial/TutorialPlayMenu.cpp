@@ -60,12 +60,12 @@ Ref<engine::Button> ActionButton(UiNode parent, const char* name, const char* la
 
 // A speech bubble beside the guide figure, hidden until its lesson step.
 Ref<engine::GameObject> Bubble(UiNode parent, const char* name, const char* text) {
-    auto bubble = ui::Panel(parent, name, UiAnchors::Center(), {700, 330}, "Panel", GameTool::Palette::Panel).At({150, 400});
+    auto bubble = ui::Panel(parent, name, UiAnchors::Center(), {700, 280}, "Panel", GameTool::Palette::Panel).At({150, 350});
     bubble.RaycastTarget(false);
     // The tail points down at the guide.
     ui::Panel(bubble, "Tail", UiAnchors::BottomLeft(), {60, 60}, "Square", GameTool::Palette::Panel)
         .At({90, -20}).Rotation(45).RaycastTarget(false);
-    ui::Label(bubble, "Text", text, 44).Anchor(UiAnchors::Center()).Size({640, 290});
+    ui::Label(bubble, "Text", text, 42).Anchor(UiAnchors::Center()).Size({640, 250});
     bubble.Active(false);
     return bubble.Handle();
 }
@@ -129,7 +129,7 @@ void TutorialPlayMenu::RegisterTemplate() {
                                           Night::TYPE_BUTTONCONTROL::MISSION, GameTool::Palette::Green);
 
         // The talking guide and the lessons' bubbles.
-        auto figure = ui::Group(root, "Dorvo").Anchor(UiAnchors::Center()).Size({10, 10}).At({-330, 160});
+        auto figure = ui::Group(root, "Dorvo").Anchor(UiAnchors::Center()).Size({10, 10}).At({-330, 110});
         hud->dorvoSkeleton = figure.Add<engine::SkeletonGraphic>("Monsters/Dorvo");
         hud->dorvoSkeleton->SetUnitScale(220);
         hud->dorvoSkeleton->SetRaycastTarget(false);

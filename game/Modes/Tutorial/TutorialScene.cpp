@@ -3,7 +3,7 @@
 #include <array>
 #include <deque>
 
-#include "Data/Profile/GameData.h"
+#include "Data/Tables/ItemsIngameData.h"
 #include "GameTool/Palette.h"
 #include "GameTool/PersistentRoot.h"
 #include "GameTool/Pooling/PoolingManager.h"
@@ -141,54 +141,43 @@ void BuildWorld(const Night::LevelData& level, TutorialSceneManager& manager) {
 }  // namespace
 
 std::optional<Night::LevelData> TutorialScene::LoadLevel(engine::ContentReader::ProblemSink sink) {
+    auto level = Night::LevelData::LoadFile(kLevelFile, sink);
+    if (!level) {
+        if (sink) sink(kLevelFile, "", "the tutorial room cannot be read");
+        else engine::Log::Error(std::string(kLevelFile) + ": the tutorial room cannot be read");
+        return std::nullopt;
+    }
+    if (!CheckLevel(*level, sink)) return std::nullopt;
+    return level;
+}
+
+bool TutorialScene::CheckLevel(const Night::LevelData& level, engine::ContentReader::ProblemSink sink) {
+    bool ok = true;
     auto report = [&](const std::string& field, const std::string& message) {
+        ok = false;
         if (sink) sink(kLevelFile, field, message);
         else engine::Log::Error(std::string(kLevelFile) + ": " + field + ": " + message);
     };
-    auto level = Night::LevelData::LoadFile(kLevelFile, sink);
-    if (!level) {
-        report("", "the tutorial room cannot be read");
-        return std::nullopt;
-    }
-    bool ok = true;
-    auto need = [&](const char* kind) -> const Night::LevelMarker* {
-        const Night::LevelMarker* m = level->First(kind);
-        if (m == nullptr) report("markers", std::string("no \"") + kind + "\" marker");
-        else if (!level->Inside(m->col, m->row) || level->IsWall(m->col, m->row))
-            report("markers", std::string("the \"") + kind + "\" marker stands in a wall");
-        else return m;
-        ok = false;
-        return nullptr;
-    };
-    for (const char* kind : {"player", "start", "key", "captain"}) need(kind);
-    if (const Night::LevelMarker* station = need("station")) {
-        auto task = static_cast<GameTool::MissionIngameName>(station->mission);
-        bool known = station->mission >= 1 && station->mission <= 19;
-        if (known && GameTool::GameData::IsInstanceValid())
-            known = GameTool::GameData::Instance()->missionIngameData.GetMissionIngameInfo(task) != nullptr;
-        if (!known) {
-            report("markers (station)", "task " + std::to_string(station->mission) + " is not in the mission table");
-            ok = false;
-        }
-    }
+    auto onFloor = [&](const Night::LevelMarker* m) { return m != nullptr && level.Inside(m->col, m->row) && !level.IsWall(m->col, m->row); };
+    for (const char* kind : {"player", "start", "key", "station", "captain"})
+        if (!onFloor(level.First(kind))) report("markers", std::string("no \"") + kind + "\" marker on the floor");
+    if (const Night::LevelMarker* station = level.First("station"))
+        if (station->mission < 1 || station->mission > 19)
+            report("markers (station)", "task " + std::to_string(station->mission) + " is not one of the 19 tasks");
     for (const LessonMonster& lesson : kMonsters) {
-        const Night::LevelMarker* m = MonsterMarker(*level, lesson.poolKey);
-        const Night::LevelMarker* goal = level->First(lesson.objective);
+        const Night::LevelMarker* m = MonsterMarker(level, lesson.poolKey);
+        const Night::LevelMarker* goal = level.First(lesson.objective);
         std::string field = std::string("markers (monster ") + lesson.poolKey + ")";
-        if (m == nullptr || !level->Inside(m->col, m->row) || level->IsWall(m->col, m->row)) {
+        if (!onFloor(m)) {
             report(field, "missing or in a wall");
-            ok = false;
-        } else if (goal != nullptr) {
-            int steps = FloorSteps(*level, *m, *goal);
-            if (steps < 0 || steps > kMonsterReach) {
-                report(field, std::string("cannot reach the ") + lesson.objective + " within " +
-                                  std::to_string(kMonsterReach) + " steps: the lesson would wait for ever");
-                ok = false;
-            }
+        } else if (onFloor(goal)) {
+            int steps = FloorSteps(level, *m, *goal);
+            if (steps < 0 || steps > kMonsterReach)
+                report(field, std::string("cannot reach the ") + lesson.objective + " within " + std::to_string(kMonsterReach) +
+                                  " steps: the lesson would wait for ever");
         }
     }
-    if (!ok) return std::nullopt;
-    return level;
+    return ok;
 }
 
 void TutorialScene::RegisterScreens() { TutorialPlayMenu::RegisterTemplate(); }

@@ -19,10 +19,12 @@ public:
     static void RegisterScene();
     // Installs the night objects' view of the tutorial.
     static void InstallNightLink();
-    // The room as read and checked: every marker the scene needs, in the room, on the floor, and
-    // a station task and monster keys the game knows. Problems go to the sink; empty when the
-    // room cannot be played.
+    // The room as read and checked: every marker the scene needs on the floor, a station task the
+    // game knows, and each lesson's monster within reach of where the player stands when it
+    // appears. Problems go to the sink; empty when the room cannot be played.
     static std::optional<Night::LevelData> LoadLevel(engine::ContentReader::ProblemSink sink = {});
+    // The same checks on a room already read; false when it cannot be played.
+    static bool CheckLevel(const Night::LevelData& level, engine::ContentReader::ProblemSink sink = {});
 
     // Hooks set by the game's wiring.
     static inline std::function<void()> addConnectivityChecker;

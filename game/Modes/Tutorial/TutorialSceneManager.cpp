@@ -32,9 +32,11 @@ void SetActive(engine::Behaviour* part, bool on) {
 }
 }  // namespace
 
+// Kept within the delivery point's board, whatever the table holds.
 int TutorialSceneManager::PictureCount() {
     if (!GameTool::GameData::IsInstanceValid()) return 1;
-    return std::max<int>(1, int(GameTool::GameData::Instance()->itemsIngameData.SetAt(0).items.size()));
+    int n = int(GameTool::GameData::Instance()->itemsIngameData.SetAt(0).items.size());
+    return std::clamp(n, 1, int(GameTool::ItemsIngameData::kPiecesPerSet));
 }
 
 void TutorialSceneManager::Start() {

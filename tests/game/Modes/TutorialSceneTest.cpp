@@ -220,3 +220,22 @@ TEST_F(TutorialFixture, TheFirstPlayOfTheFirstThreeNightsGoesToTheTutorialAndThe
     }
     EXPECT_EQ(GameTool::ModeRouting::SceneFor(ModeGameType::Night4, 0), "GamePlayMenu");
 }
+
+TEST_F(TutorialFixture, WithOnePictureNothingIsPreCollectedAndTheSingleKeyCompletes) {
+    settings.AnalyticsFile(false);
+    GameTool::RegisterGameScenes();
+    GameTool::EnsurePersistentRoot();
+    auto data = GameTool::GameData::Instance();
+    data->itemsIngameData.listItemIngame[0].items.resize(1);
+    data->SetCurrentNight(0);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("TutorialScene"));
+    UntilStep(4);
+    ASSERT_EQ(Hud()->listSlotItemIngame.size(), 1u);
+    EXPECT_EQ(Hud()->listSlotItemIngame[0]->DumpEntry()["alpha"], 0.35);
+    EXPECT_EQ(Manager()->PiecesShown(), 0);
+    Hud()->EffectCollectItem(0);
+    Seconds(0.2f);
+    EXPECT_EQ(Manager()->PiecesShown(), 1);
+    EXPECT_TRUE(Manager()->Completed());
+    EXPECT_FALSE(Hud()->JoystickShown());
+}
