@@ -62,9 +62,9 @@ Ref<engine::Button> ActionButton(UiNode parent, const char* name, const char* la
 Ref<engine::GameObject> Bubble(UiNode parent, const char* name, const char* text) {
     auto bubble = ui::Panel(parent, name, UiAnchors::Center(), {700, 280}, "Panel", GameTool::Palette::Panel).At({150, 350});
     bubble.RaycastTarget(false);
-    // The tail points down at the guide.
-    ui::Panel(bubble, "Tail", UiAnchors::BottomLeft(), {60, 60}, "Square", GameTool::Palette::Panel)
-        .At({90, -20}).Rotation(45).RaycastTarget(false);
+    // The tail points left at the guide.
+    ui::Panel(bubble, "Tail", UiAnchors::Left(), {60, 60}, "Square", GameTool::Palette::Panel)
+        .At({-8, -30}).Rotation(45).RaycastTarget(false);
     ui::Label(bubble, "Text", text, 42).Anchor(UiAnchors::Center()).Size({640, 250});
     bubble.Active(false);
     return bubble.Handle();

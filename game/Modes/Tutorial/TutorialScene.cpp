@@ -91,8 +91,8 @@ Ref<T> PlaceTemplate(const char* name, engine::Transform* parent, engine::Vector
     return go->GetComponent<T>();
 }
 
-// The guide line on the floor from the delivery ring to the room's far end, a glow running up it.
-void GuideLine(engine::Transform* parent, engine::Vector2 from, engine::Vector2 to) {
+// The guide line on the floor; the lesson points it from the player to its objective.
+Ref<TutorialLineEffect> GuideLine(engine::Transform* parent, engine::Vector2 from, engine::Vector2 to) {
     auto go = engine::GameObject::Create("GuideLine", parent);
     auto line = go->AddComponent<engine::LineRenderer>();
     line->SetPositions({{from.x, from.y, 0}, {to.x, to.y, 0}});
@@ -105,6 +105,8 @@ void GuideLine(engine::Transform* parent, engine::Vector2 from, engine::Vector2 
     effect->glow = Ref<engine::Transform>(
         Night::ObjectLook::Shape(go->GetTransform(), "Glow", "Circle", from, {0.4f, 0.4f},
                                  Night::ObjectLook::Delivery().WithAlpha(0.8f), "Floor", 3)->GetTransform());
+    go->SetActive(false);
+    return effect;
 }
 
 void BuildWorld(const Night::LevelData& level, TutorialSceneManager& manager) {
@@ -115,7 +117,7 @@ void BuildWorld(const Night::LevelData& level, TutorialSceneManager& manager) {
     Transform* t = root->GetTransform();
     auto at = [&](const char* kind) { return level.First(kind)->at; };
 
-    GuideLine(t, at("start"), at("key"));
+    manager.guideLine = GuideLine(t, at("player"), at("key"));
     // The board holds as many pieces as a picture set may have: the profile's tables may load
     // after the scene is built.
     manager.targetKeyLevel = Night::TargetKeyLevel::Create(t, at("start"), int(GameTool::ItemsIngameData::kPiecesPerSet), 1);

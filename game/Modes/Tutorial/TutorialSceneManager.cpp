@@ -72,19 +72,29 @@ void TutorialSceneManager::StartLesson() {
             SetActive(targetKeyLevel.Get(), true);
             if (keyLevel != nullptr) keyLevel->Init(PictureCount() - 1, 0);
             if (targetKeyLevel != nullptr) targetKeyLevel->ActivePartTutorial();
+            PointGuideLine(keyLevel.Get());
             StartRoutine("DelayTimeShowTutorial1", DelayTimeShowTutorial1());
             break;
         case Lesson::Task:
             SetActive(missionIngameControl.Get(), true);
+            PointGuideLine(missionIngameControl.Get());
             StartRoutine("DelayTimeShowTutorial2", DelayTimeShowTutorial2());
             break;
         case Lesson::BloodHunt:
             SetActive(bossCaptainZelmo.Get(), true);
             SetActive(targetKeyLevel.Get(), true);
             if (targetKeyLevel != nullptr) targetKeyLevel->ActivePartTutorial();
+            PointGuideLine(bossCaptainZelmo.Get());
             StartRoutine("DelayTimeShowTutorialMode3New", DelayTimeShowTutorialMode3New());
             break;
     }
+}
+
+void TutorialSceneManager::PointGuideLine(const engine::Behaviour* objective) {
+    if (guideLine == nullptr || guideLine->_renderer == nullptr || objective == nullptr || characterControl == nullptr) return;
+    engine::Vector3 from = characterControl->GetTransform()->Position(), to = objective->GetTransform()->Position();
+    guideLine->_renderer->SetPositions({{from.x, from.y, 0}, {to.x, to.y, 0}});
+    guideLine->GetGameObject()->SetActive(true);
 }
 
 // The music fades back in first: a challenge step may have left its volume at 0.

@@ -6,6 +6,7 @@
 #include "Data/Types/MissionIngameName.h"
 #include "GameTool/Screens/SingleJoystick.h"
 #include "GameTool/SingletonComponent.h"
+#include "Modes/Tutorial/TutorialLineEffect.h"
 #include "Modes/Tutorial/TutorialRules.h"
 #include "Monsters/Hunters/BossKrondoBront.h"
 #include "Monsters/Hunters/BossQuilloBird.h"
@@ -39,6 +40,7 @@ public:
     engine::Ref<Monsters::BossKrondoBront> bossKrondoBront;
     int currentValueBlood = 5;
     int totalValueBlood = 6;
+    engine::Ref<TutorialLineEffect> guideLine;  // from the player's start to the lesson's objective
 
     // Called by the night's objects and the HUD.
     void CollectBlood();
@@ -74,6 +76,7 @@ private:
     engine::Routine DelayShowCompleteTutorial();
     engine::Routine DelayLoadSceneGameplay();
     void StartLesson();
+    void PointGuideLine(const engine::Behaviour* objective);
     void PlayMusic();
     // Lesson helpers: the bubble call of the lesson, the guide, the camera and the stick.
     void Bubble(int id);

@@ -106,12 +106,14 @@ void CharacterControl::GetIndexJoystick() {
     engine::Vector3 stick = joystick != nullptr ? joystick->GetInput() : engine::Vector3{};
     // The tutorial lets the figure move only while it shows the stick.
     bool steerable = !TutorialLink::Running() || (joystick != nullptr && joystick->GetGameObject()->ActiveInHierarchy());
-    if (!steerable)
+    if (!steerable) {
         move_arrow = {0, 0};
-    else if (stick.x == 0 && stick.y == 0)
+        if (isMove && rb2D != nullptr) rb2D->SetVelocity({0, 0});  // stops where the stick went away
+    } else if (stick.x == 0 && stick.y == 0) {
         move_arrow = {engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical")};
-    else
+    } else {
         move_arrow = {stick.x, stick.y};
+    }
     bool zero = move_arrow.x == 0 && move_arrow.y == 0;
     if (zero) {
         if (isMove) {

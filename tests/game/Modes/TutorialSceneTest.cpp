@@ -45,8 +45,6 @@ TEST_P(TutorialOpeningTest, StepsFollowInOrderOnTheirTimesWithTheStickHiddenUnti
         EXPECT_EQ(Hud()->listSlotItemIngame.front()->DumpEntry()["alpha"], 0.8);
         EXPECT_EQ(Hud()->listSlotItemIngame.back()->DumpEntry()["alpha"], 0.35);
     }
-    // The figure does not move while the stick is hidden, whatever the keys do.
-    EXPECT_TRUE(Player()->joystick != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, TutorialOpeningTest, ::testing::ValuesIn(kOpenings));
@@ -60,7 +58,13 @@ TEST_F(TutorialFixture, KeyLessonTheMonsterKillsTheStandingPlayerWhoFetchesTheDr
     EXPECT_FALSE(Manager()->keyLevel->GetGameObject()->ActiveInHierarchy()) << "picked up";
     EXPECT_TRUE(Manager()->bossQuilloBird->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Hud()->JoystickShown());
-    float toDeath = UntilStep(10, 30);
+    // Without the stick the keys steer nothing: the player stands still for the bird.
+    engine::Vector3 stand = Player()->GetTransform()->Position();
+    engine::InputFeed::SetAxisOverride(0, -1);
+    Seconds(0.3f);
+    engine::InputFeed::ClearAxisOverride();
+    EXPECT_NEAR(Player()->GetTransform()->Position().y, stand.y, 0.05f);
+    float toDeath = 0.3f + UntilStep(10, 30);
     ASSERT_TRUE(Player()->isDead) << "the bird reaches the standing player";
     EXPECT_LT(toDeath, 20);
     // The key lies where the player fell, free again.
