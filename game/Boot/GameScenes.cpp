@@ -20,6 +20,7 @@
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Modes/Runner/RunModeScene.h"
+#include "Modes/Tutorial/TutorialScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
 #include "Monsters/Base/MonsterTemplates.h"
 #include "Night/NightScenes.h"
@@ -72,6 +73,8 @@ void InstallWiring() {
     HomeSceneManager::resetNightStatics = Night::ResetNightStatics;
     Night::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::RunModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
+    Modes::TutorialScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
+    Modes::TutorialScene::InstallNightLink();
     Tollvar::NetworkManager::retryHandler = [] {
         if (SplashSceneManager::IsInstanceValid()) SplashSceneManager::Instance()->CheckRetry();
     };
@@ -88,6 +91,7 @@ void RegisterGameScreens() {
     Shop::RegisterScreens();
     Monsters::MonsterTemplates::RegisterTemplates();
     Modes::RunModeScene::RegisterScreens();
+    Modes::TutorialScene::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -101,6 +105,7 @@ void RegisterGameScenes() {
     Tasks::RegisterScenes();
     Night::RegisterScenes();
     Modes::RunModeScene::RegisterScene();
+    Modes::TutorialScene::RegisterScene();
     // The start-up and home scenes and the shells of the loader's other scenes.
     StartUpScenes::Register();
 }

@@ -30,8 +30,8 @@ bool ModeRouting::IsShellScene(const std::string& name) {
 }
 
 std::string ModeRouting::SceneFor(ModeGameType mode, int playCount) {
-    // The tutorial plays the same night with a guide; until it is built the night itself is the
-    // first play.
+    // The tutorial plays the same night with a guide on its first play (the night itself while
+    // the tutorial scene is only a shell).
     if (TutorialFirst(mode)) return playCount <= 0 && !IsShellScene(kTutorialScene) ? kTutorialScene : kNightScene;
     switch (mode) {
         case ModeGameType::Night5: return kRunnerScene;

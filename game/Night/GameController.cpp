@@ -1,5 +1,6 @@
 #include "Night/GameController.h"
 
+
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Screens/CanvasManager.h"
@@ -9,6 +10,7 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Level/LevelController.h"
 #include "Night/MonsterNightLink.h"
+#include "Night/TutorialLink.h"
 #include "Tasks/Frame/TaskNight.h"
 #include "Presentation/World/CameraController.h"
 #include "Services/Analytics/TrackingManager.h"
@@ -51,7 +53,11 @@ GameTool::BossType GameController::PlayerKiller() const {
 }
 
 const GameTool::NightRules& GameController::Rules() {
-    if (!IsInstanceValid()) return GameTool::NightRules::For(GameTool::NightKind::Keys);
+    if (!IsInstanceValid()) {
+        // The tutorial plays its lesson's night with the night's own objects.
+        auto lesson = TutorialLink::Get().LessonNight();
+        return GameTool::NightRules::For(lesson.value_or(GameTool::NightKind::Keys));
+    }
     return GameTool::NightRules::For(Instance()->nightKind_);
 }
 

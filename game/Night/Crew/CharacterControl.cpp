@@ -13,6 +13,7 @@
 #include "Night/Objects/MissionInGameController.h"
 #include "Night/Objects/Pickups/ItemCollectDisplayController.h"
 #include "Night/Objects/Pickups/TargetKeyLevel.h"
+#include "Night/TutorialLink.h"
 #include "Presentation/World/CameraController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,14 @@ void ShowHideButton(bool show) {
 
 void ShowMissionButton(bool show) {
     if (GamePlayMenu::IsInstanceValid()) GamePlayMenu::Instance()->SetActiveMissionButton(show);
+}
+
+// The tutorial's side of a station: its active task and its HUD's mission button.
+void TutorialStation(MissionIngameName task, bool inside) {
+    const TutorialLink::View& tutorial = TutorialLink::Get();
+    if (!tutorial.Running()) return;
+    tutorial.SetActiveMission(inside ? task : MissionIngameName::None);
+    tutorial.ActiveMissionButton(inside);
 }
 }  // namespace
 
@@ -95,10 +104,16 @@ void CharacterControl::Update() {
 
 void CharacterControl::GetIndexJoystick() {
     engine::Vector3 stick = joystick != nullptr ? joystick->GetInput() : engine::Vector3{};
-    if (stick.x == 0 && stick.y == 0)
+    // The tutorial lets the figure move only while it shows the stick.
+    bool steerable = !TutorialLink::Running() || (joystick != nullptr && joystick->GetGameObject()->ActiveInHierarchy());
+    if (!steerable) {
+        move_arrow = {0, 0};
+        if (isMove && rb2D != nullptr) rb2D->SetVelocity({0, 0});  // stops where the stick went away
+    } else if (stick.x == 0 && stick.y == 0) {
         move_arrow = {engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical")};
-    else
+    } else {
         move_arrow = {stick.x, stick.y};
+    }
     bool zero = move_arrow.x == 0 && move_arrow.y == 0;
     if (zero) {
         if (isMove) {
@@ -240,6 +255,12 @@ void CharacterControl::OnTriggerEnter2D(engine::Collider2D& other) {
                 currentMissionTrigger = mission->missionIngameName;
                 ShowMissionButton(true);
             }
+        } else if (TutorialLink::Running()) {
+            mission = go->GetComponent<MissionInGameController>();
+            if (mission != nullptr && !mission->completed && !mission->waiting) {
+                MissionOccupant::Claim(mission, this);
+                TutorialStation(mission->missionIngameName, true);
+            }
         }
     } else if (go->CompareTag("EndPointTarget")) {
         if (GameController::IsInstanceValid()) {
@@ -273,6 +294,7 @@ void CharacterControl::OnTriggerExit2D(engine::Collider2D& other) {
             currentMissionTrigger = MissionIngameName::None;
             if (GameController::IsInstanceValid()) GameController::Instance()->activeMission = MissionIngameName::None;
             ShowMissionButton(false);
+            TutorialStation(MissionIngameName::None, false);
         }
         mission = station;
     }

@@ -1,6 +1,7 @@
 #include "Night/Crew/CrewLevel.h"
 
 #include "Night/Level/LevelController.h"
+#include "Night/TutorialLink.h"
 #include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/Pickups/TargetKeyLevel.h"
 #include "engine/core/GameObject.h"
@@ -37,5 +38,7 @@ engine::Ref<TargetKeyLevel> CrewLevel::DeliveryGuide() {
     if (!LevelController::IsInstanceValid()) return {};
     return LevelController::Instance()->targetKey;
 }
+
+bool CrewLevel::TutorialHudExists() { return TutorialLink::Get().HudExists(); }
 
 }  // namespace Night

@@ -27,8 +27,8 @@ public:
     static engine::Vector3 DeliveryPoint();
     // The delivery point's object, when the level has one.
     static engine::Ref<TargetKeyLevel> DeliveryGuide();
-    // The tutorial HUD (none in this build).
-    static bool TutorialHudExists() { return false; }
+    // The tutorial HUD exists (the tutorial scene).
+    static bool TutorialHudExists();
 };
 
 }  // namespace Night

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "GameTool/Events/EventDispatcher.h"
+#include "Night/Crew/CharacterControl.h"
 #include "Night/GameController.h"
+#include "Night/TutorialLink.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
@@ -34,11 +36,15 @@ bool ControlButtonPlayer::CoolingDown() const {
 void ControlButtonPlayer::OnPointerDown() {
     if (gameControl == nullptr && GameController::IsInstanceValid()) gameControl = GameController::Instance();
     auto game = gameControl;
-    if (game == nullptr) return;
+    if (game == nullptr) {
+        OnTutorialPointerDown();
+        return;
+    }
     switch (type_buttoncontrol) {
         case TYPE_BUTTONCONTROL::MISSION:
             ++presses;
             game->ShowMission();
+            TutorialLink::Get().ShowMission();
             break;
         case TYPE_BUTTONCONTROL::USESKILL:
             if (CoolingDown()) return;
@@ -57,6 +63,22 @@ void ControlButtonPlayer::OnPointerDown() {
             game->_charControl->CabinetHide();
             break;
         case TYPE_BUTTONCONTROL::NONE: break;
+    }
+}
+
+// The tutorial scene has no night controller: its mission and hand buttons act on its own
+// manager and figure.
+void ControlButtonPlayer::OnTutorialPointerDown() {
+    const TutorialLink::View& tutorial = TutorialLink::Get();
+    if (!tutorial.Running()) return;
+    if (type_buttoncontrol == TYPE_BUTTONCONTROL::MISSION) {
+        ++presses;
+        tutorial.ShowMission();
+    } else if (type_buttoncontrol == TYPE_BUTTONCONTROL::HANDSHOOT) {
+        if (CharacterControl* player = tutorial.Player()) {
+            ++presses;
+            player->HandAttack();
+        }
     }
 }
 

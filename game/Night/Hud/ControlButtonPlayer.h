@@ -38,6 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnTutorialPointerDown();
     void OnSkillDummy() { StartCooldown(); }
     void SetPressEffect(bool on);
     bool listening_ = false;

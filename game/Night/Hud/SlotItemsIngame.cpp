@@ -5,9 +5,8 @@
 #include "Data/Profile/GameData.h"
 #include "GameTool/Palette.h"
 #include "Night/GameController.h"
+#include "Night/TutorialLink.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -31,10 +30,7 @@ std::string TaskSprite(int task) {
     return GameTool::GameData::Instance()->missionIngameData.MissionAt(static_cast<GameTool::MissionIngameName>(task)).normalSprite;
 }
 
-bool InTutorial() {
-    const engine::Scene* scene = engine::SceneManager::GetActiveScene();
-    return scene != nullptr && scene->Name() == "TutorialScene";
-}
+bool InTutorial() { return TutorialLink::Running(); }
 
 const char* StateName(SlotItemsIngame::State s) {
     switch (s) {

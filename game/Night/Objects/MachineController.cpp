@@ -3,6 +3,7 @@
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "Night/GameController.h"
+#include "Night/TutorialLink.h"
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
@@ -84,6 +85,7 @@ void MachineController::UpdateProcess() {
             for (auto& row : GamePlayMenu::Instance()->taskSlotlist)
                 if (row != nullptr && row->processMachineTotal > 0) row->UpdateTaskMachine();
     }
+    TutorialLink::Get().TouchMachine();
     if (smoke != nullptr) {
         smoke->SetActive(true);
         engine::Ref<engine::GameObject> puff = smoke;

@@ -10,6 +10,7 @@
 #include "Night/Hud/GamePlayMenu.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
+#include "Night/TutorialLink.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -101,6 +102,7 @@ void MissionInGameController::CompleteMission(MissionIngameName name) {
     ObjectiveArrow::Show(waypoint, false);
     if (myBox != nullptr) myBox->SetEnabled(false);
     ApplyLook();
+    TutorialLink::Get().UpdateStateMission(name);
     if (!GameController::IsInstanceValid()) return;
     if (GamePlayMenu::IsInstanceValid()) {
         auto hud = GamePlayMenu::Instance();

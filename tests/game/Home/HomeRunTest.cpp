@@ -14,6 +14,7 @@ AppRun RunHome(const TempFolder& dir, const std::string& body) {
 
 bool Has(const std::string& output, const std::string& fragment) { return output.find(fragment) != std::string::npos; }
 
+// The first play goes to the key lesson of the tutorial.
 TEST(HomeRun, TheKeyNightsCardStartsNightZero) {
     TempFolder dir;
     auto run = RunHome(dir, "dump " + (dir / "home.json") + "\nclick ModeNight1\nwait 4\ndump " + (dir / "night.json") + "\n");
@@ -22,10 +23,11 @@ TEST(HomeRun, TheKeyNightsCardStartsNightZero) {
     EXPECT_EQ(home["scene"], "HomeScene");
     EXPECT_EQ(home["screens"]["Menu"], nlohmann::json::array({"HomeMenu"}));
     auto night = ReadJson(dir / "night.json");
-    EXPECT_EQ(night["scene"], "GamePlayMenu");
+    EXPECT_EQ(night["scene"], "TutorialScene");
+    EXPECT_EQ(night["tutorial"]["lesson"], "keys");
     EXPECT_EQ(night["profile"]["CurrentNight"], 0);
     EXPECT_EQ(night["profile"]["ListLevelPlayInfoData"][0]["playCount"], 1);
-    EXPECT_TRUE(Has(run.output, "Scene GamePlayMenu is loading...")) << run.output;
+    EXPECT_TRUE(Has(run.output, "Scene TutorialScene is loading...")) << run.output;
 }
 
 TEST(HomeRun, TheMusicSwitchOffAndOnAgainIsSavedEachTime) {
@@ -42,13 +44,14 @@ TEST(HomeRun, TheMusicSwitchOffAndOnAgainIsSavedEachTime) {
     EXPECT_EQ(ReadJson(dir / "on.json")["profile"]["Music"], true);
 }
 
+// The first play of the key night is its lesson in the tutorial scene.
 TEST(HomeRun, TheSettingsHomeButtonLeavesANightForHome) {
     TempFolder dir;
     auto run = RunHome(dir, "click ModeNight1\nwait 5\nclick SettingButton\nwait 1\ndump " + (dir / "paused.json") +
                                  "\nclick HomeButton\nwait 5\ndump " + (dir / "home.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.output;
     auto paused = ReadJson(dir / "paused.json");
-    EXPECT_EQ(paused["scene"], "GamePlayMenu");
+    EXPECT_EQ(paused["scene"], "TutorialScene");
     EXPECT_EQ(paused["screens"]["Popup"], nlohmann::json::array({"SettingPopup"}));
     auto home = ReadJson(dir / "home.json");
     EXPECT_EQ(home["scene"], "HomeScene");

@@ -275,7 +275,9 @@ TEST_F(ModeCardTest, AStartSavesTheNightAndTheCountAndSendsTheFirstPlayEventOnce
     ModeRouting::Start(ModeGameType::Night2, *Night(1), false);  // the challenge sends none
     for (auto& e : engine::AnalyticsService::Recorded("analytics")) EXPECT_NE(e.name, "Lv_Start_1");
     Frames(200);
-    EXPECT_EQ(Scene(), "GamePlayMenu");  // asked for while the curtain still filled: it replaced the runner
+    // Asked for while the curtain still filled, it replaced the runner: the task night's first play,
+    // its lesson.
+    EXPECT_EQ(Scene(), "TutorialScene");
 }
 
 TEST(ModeRules, TheCardOrderSkipsRowsTheTableLacksAndFillsAShortList) {

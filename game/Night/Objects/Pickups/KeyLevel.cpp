@@ -9,6 +9,7 @@
 #include "Night/Level/LevelController.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
+#include "Night/TutorialLink.h"
 #include "Presentation/Rig/CharSkinPath.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -58,9 +59,12 @@ void KeyLevel::Init(int id, int) {
     delivered = false;
     carrier = {};
     if (keyTextValue != nullptr) keyTextValue->SetText(std::to_string(id + 1));
-    if (!GamePlayMenu::IsInstanceValid()) return;  // outside the night the key keeps its look
+    // Outside the night and the tutorial the key keeps its look; the tutorial draws from set 0.
+    bool night = GamePlayMenu::IsInstanceValid();
+    if (!night && !TutorialLink::Get().HudExists()) return;
     if (GameTool::GameData::IsInstanceValid()) {
-        const auto& set = GameTool::GameData::Instance()->itemsIngameData.SetAt(GamePlayMenu::Instance()->currentCollect);
+        int chosen = night ? GamePlayMenu::Instance()->currentCollect : 0;
+        const auto& set = GameTool::GameData::Instance()->itemsIngameData.SetAt(chosen);
         // The piece picture sits in the key's bow when the sprite table has it; the gem shows otherwise.
         bool picture = size_t(id) < set.items.size() && engine::SpriteLibrary::Has(set.items[size_t(id)]);
         if (iconDisplayer != nullptr) {

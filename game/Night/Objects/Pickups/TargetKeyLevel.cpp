@@ -8,6 +8,7 @@
 #include "Night/Objects/Pickups/KeyLevel.h"
 #include "Night/Objects/ObjectLook.h"
 #include "Night/Objects/ObjectiveArrow.h"
+#include "Night/TutorialLink.h"
 #include "Presentation/Effects/EffectParticles.h"
 #include "Services/Api/API.h"
 #include "Services/FirebaseRemote.h"
@@ -117,6 +118,23 @@ void TargetKeyLevel::SetupStart() {
     }
 }
 
+void TargetKeyLevel::ActivePartTutorial() {
+    for (size_t i = 0; i < listPartPar.size(); ++i) {
+        auto& group = listPartPar[i];
+        if (group == nullptr) continue;
+        engine::Transform* t = group->GetTransform();
+        for (int c = 0; c < t->ChildCount(); ++c) t->GetChild(c)->GetGameObject()->SetActive(false);
+        group->SetActive(i == 0);
+    }
+    currCollect = 0;
+}
+
+void TargetKeyLevel::ActivePiecePartTutorial(int id) {
+    if (listPartPar.empty() || listPartPar[0] == nullptr) return;
+    engine::Transform* pieces = listPartPar[0]->GetTransform();
+    if (id >= 0 && id < pieces->ChildCount()) pieces->GetChild(id)->GetGameObject()->SetActive(true);
+}
+
 void TargetKeyLevel::ActiveWayPoint(bool show) { ObjectiveArrow::Show(waystartpoint, show); }
 
 void TargetKeyLevel::FillZelmoSpriteRender() {
@@ -151,6 +169,7 @@ bool TargetKeyLevel::Deliver(CharacterManager& figure) {
     const GameTool::NightRules& night = GameController::Rules();
     int total = night.targetCount;
     bool running = GameController::IsInstanceValid();
+    if (!running && TutorialLink::Running()) return DeliverInTutorial(figure);
     if (figure.isDead || !running) return false;
     int count = figure.currentBox;
     if (night.objective == Objective::Keys && figure.keyDrop != nullptr) {
@@ -194,6 +213,29 @@ bool TargetKeyLevel::Deliver(CharacterManager& figure) {
     }
     AfterPlayerDelivery(figure);
     return true;
+}
+
+// The tutorial takes the key or the blood its lesson asks for and counts it on its own HUD.
+bool TargetKeyLevel::DeliverInTutorial(CharacterManager& figure) {
+    if (figure.isDead) return false;
+    const TutorialLink::View& tutorial = TutorialLink::Get();
+    bool took = false;
+    if (figure.keyDrop != nullptr) {
+        engine::Ref<KeyLevel> key = figure.keyDrop;
+        PlayCollect();
+        tutorial.DeliverKey();
+        key->Delivered();
+        figure.KeyCollect();
+        took = true;
+    }
+    if (figure.isGetBlood) {
+        PlayCollect();
+        tutorial.CollectBlood();
+        figure.KeyCollect();
+        took = true;
+    }
+    if (took) ++delivered;
+    return took;
 }
 
 void TargetKeyLevel::PlayCollect() {

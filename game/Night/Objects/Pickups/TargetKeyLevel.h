@@ -30,6 +30,10 @@ public:
     int delivered = 0;  // keys or blood taken here this night
 
     void SetupStart();
+    // The tutorial's picture: group 0 shown with all its pieces hidden, the other groups hidden.
+    void ActivePartTutorial();
+    // Shows piece `id` of group 0.
+    void ActivePiecePartTutorial(int id);
     virtual void ActiveWayPoint(bool show);
     void FillZelmoSpriteRender();
     virtual void SetFillZelmoSpriteRender(float value);
@@ -53,6 +57,7 @@ private:
     void ShowProgress();
     void PlayCollect();
     void AfterPlayerDelivery(const CharacterManager& figure);
+    bool DeliverInTutorial(CharacterManager& figure);
     bool listening_ = false;
 };
 
