@@ -23,9 +23,9 @@ engine::Ref<ChallengeModeWinDisplayItemController> ChallengeModeWinDisplayItemCo
     child.RaycastTarget(false);
     auto picture = ui::Panel(child, "Mode", UiAnchors::Center(), {size - 20, size - 20}, "");
     picture.RaycastTarget(false);
-    auto emblem = ui::Panel(picture, "Emblem", UiAnchors::Center(), {size * 0.42f, size * 0.42f}, "").At({0, size * 0.1f});
+    auto emblem = ui::Panel(picture, "Emblem", UiAnchors::Center(), {size * 0.36f, size * 0.36f}, "").At({0, size * 0.16f});
     emblem.RaycastTarget(false);
-    auto label = ui::Label(ui::Group(picture, "NameBox").Anchor(UiAnchors::Bottom()).Size({size - 30, 64}).At({0, 40}),
+    auto label = ui::Label(ui::Group(picture, "NameBox").Anchor(UiAnchors::Bottom()).Size({size - 16, 60}).At({0, 44}),
                            "Name", "", 28);
     auto tick = ui::Panel(child, "Tick", UiAnchors::TopRight(), {96, 96}, "Challenge/Tick").At({-6, -6});
     tick.RaycastTarget(false);

@@ -80,6 +80,9 @@ void ChallengePopup::BuildContent(engine::UiNode content) {
                                                       "Value", "0", 48, HomeStyle::Diamond()))
                                 .Get<engine::Text>();
     diamondValueGroupObj = price.Handle();
+    drawingText = ui::Label(ui::Group(content, "DrawingBox").Anchor(UiAnchors::Bottom()).Size({760, 150}).At({0, 150}),
+                            "Drawing", "The reels pick your modes...", 44, HomeStyle::Body())
+                      .Get<engine::Text>();
     blockClickObj = ui::Blocker(content, "BlockClick").Active(false).Handle();
 }
 
@@ -117,6 +120,7 @@ void ChallengePopup::ReadPrice() {
 }
 
 void ChallengePopup::SetButtons(bool shown) {
+    if (drawingText != nullptr) drawingText->GetGameObject()->SetActive(!shown);
     if (playButton != nullptr) playButton->GetGameObject()->SetActive(shown);
     if (closeButton != nullptr) closeButton->GetGameObject()->SetActive(shown);
 }

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> diamondValueGroupObj;
     engine::Ref<engine::Text> valueDiamondSpendText;
     engine::Ref<engine::Text> prizeText;
+    engine::Ref<engine::Text> drawingText;  // in the play button's place while the reels spin
     int diamondSpendChallenge = 0;
     std::vector<engine::Ref<ChallengeModeSlotItemController>> listChallengeModeSlotItemControl;
     std::vector<engine::Ref<ChallengeModeSlotItemController>> listChallengeModeSlotItemControlScroling;

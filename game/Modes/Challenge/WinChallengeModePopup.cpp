@@ -39,8 +39,8 @@ using namespace Tollvar::Analytics::AnalyticID;
 
 namespace {
 constexpr float kTrackWidth = 860;
-constexpr float kItemSize = 220;
-constexpr float kItemX[] = {-330, -60, 210};
+constexpr float kItemSize = 230;
+constexpr float kItemX[] = {-335, -55, 225};
 constexpr float kRowY = 330;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -102,9 +102,9 @@ void WinChallengeModePopup::BuildContent(engine::UiNode content) {
     for (int i = 0; i < kItems; ++i) {
         float x = kItemX[i];
         listMinestoneXModeDisplay.push_back(x + kTrackWidth / 2);
-        auto arrow = ui::Panel(row, "Arrow" + std::to_string(i), UiAnchors::Center(), {72, 72}, "Arrow",
+        auto arrow = ui::Panel(row, "Arrow" + std::to_string(i), UiAnchors::Center(), {56, 56}, "Arrow",
                                GameTool::Palette::Gold)
-                         .At({x + kItemSize / 2 + 25, 0}).Rotation(-90);
+                         .At({x + 140, 0}).Rotation(-90);
         arrow.RaycastTarget(false);
         arrow.Active(false);
         listArrowFillImage.push_back(arrow.Get<engine::Image>());
@@ -118,9 +118,12 @@ void WinChallengeModePopup::BuildContent(engine::UiNode content) {
         listChallengeModeWinItemDisplay.push_back(item);
     }
 
-    auto giftNode = ui::Group(content, "Gift").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -170});
+    auto giftNode = ui::Group(content, "Gift").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -200});
     giftSkeleton = giftNode.Add<engine::SkeletonGraphic>("UI/GiftBox");
-    giftSkeleton->SetUnitScale(300);
+    giftSkeleton->SetUnitScale(260);
+    giftCaption = ui::Label(ui::Group(content, "GiftCaptionBox").Anchor(UiAnchors::Center()).Size({820, 80}).At({0, -270}),
+                            "GiftCaption", "", 40, HomeStyle::Body())
+                      .Get<engine::Text>();
 
     nextButton = ui::MakeButton(content, "NextButton", "NEXT", "ButtonGreen", [self] {
         if (self != nullptr) self->NextButtonClick();
@@ -132,7 +135,7 @@ void WinChallengeModePopup::BuildContent(engine::UiNode content) {
     // The prize panel, over everything.
     auto panel = ui::Group(content, "FinishReward");
     ui::Blocker(panel, "RewardDim", engine::Color(0, 0, 0, 0.6f));
-    auto body = ui::Panel(panel, "RewardContent", UiAnchors::Center(), {820, 1060}, "Panel");
+    auto body = ui::Panel(panel, "RewardContent", UiAnchors::Center(), {820, 1160}, "Panel");
     HomeStyle::Title(body, "GRAND PRIZE", 80, 720, -90);
     auto amountRow = [&](const char* name, const char* icon, engine::Color color, float y) {
         auto r = ui::Group(body, name).Anchor(UiAnchors::Center()).Size({600, 130}).At({0, y});
@@ -141,16 +144,16 @@ void WinChallengeModePopup::BuildContent(engine::UiNode content) {
                                                "Value", "0", 72, color, engine::TextAnchor::MiddleLeft));
         return std::make_pair(r.Handle(), value.Get<engine::Text>());
     };
-    std::tie(coinReward, coinRewardTxt) = amountRow("CoinReward", "Icons/Coin", HomeStyle::Coin(), 260);
+    std::tie(coinReward, coinRewardTxt) = amountRow("CoinReward", "Icons/Coin", HomeStyle::Coin(), 250);
     std::tie(diamondReward, diamondRewardTxt) = amountRow("DiamondReward", "Icons/Diamond", HomeStyle::Diamond(), 110);
     auto skin = ui::Group(body, "SkinReward").Anchor(UiAnchors::Center()).Size({600, 380}).At({0, -150});
-    auto figure = ui::Group(skin, "Figure").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -150});
+    auto figure = ui::Group(skin, "Figure").Anchor(UiAnchors::Center()).Size({10, 10}).At({0, -110});
     skinRewardGraphic = figure.Add<engine::SkeletonGraphic>("Crew/Character");
     skinRewardGraphic->SetUnitScale(260);
     skinReward = skin.Handle();
     claimRewardButton = ui::MakeButton(body, "ClaimButton", "CLAIM", "ButtonGreen", [self] {
         if (self != nullptr) self->ClaimRewardButtonClick();
-    }, self).Anchor(UiAnchors::Bottom()).Size({480, 150}).At({0, 120}).Get<engine::Button>();
+    }, self).Anchor(UiAnchors::Bottom()).Size({480, 150}).At({0, 110}).Get<engine::Button>();
     finishRewardContent = engine::Ref<engine::Transform>(body.GetRectTransform());
     finishRewardPopup = panel.Handle();
     panel.Active(false);
@@ -224,6 +227,11 @@ void WinChallengeModePopup::CheckUIEnable() {
         if (rewardState == RewardState::Earned) text = "Every mode cleared!";
         subtitleText->SetText(text);
     }
+    if (giftCaption != nullptr)
+        giftCaption->SetText(rewardState == RewardState::Earned ? "Your grand prize!"
+                                                                : "Win them all for the grand prize");
+    if (giftSkeleton != nullptr && GameTool::MixSkinManager::IsInstanceValid())
+        GameTool::MixSkinManager::Instance()->SetAnimation(giftSkeleton, "idle", true, 1);
     Night::ResultRewards::TrackGameEnd(GamePlayState::win);
 }
 

@@ -45,6 +45,7 @@ public:
     engine::Ref<engine::GameObject> coinReward, diamondReward, skinReward;
     engine::Ref<engine::Text> coinRewardTxt, diamondRewardTxt;
     engine::Ref<engine::Text> subtitleText;
+    engine::Ref<engine::Text> giftCaption;
     engine::Ref<engine::SkeletonGraphic> skinRewardGraphic;
     engine::Ref<engine::Button> claimRewardButton;
     int previousModeChallenge = -1;

@@ -150,6 +150,8 @@ TEST_P(ChallengePrizeTest, TheWholeChainsPrizeIsPaidOnce) {
         EXPECT_TRUE(data->CheckSkinUnlock(skin)) << "unlocked and worn when the panel opens";
         EXPECT_EQ(data->SkinSelectedID(), skin);
         EXPECT_EQ(data->Coin(), 10);
+        Seconds(0.8);
+        Shot("popup_VictoryChallengePopup_prize");
         popup->ClaimRewardButtonClick();
         popup->ClaimRewardButtonClick();
     }
