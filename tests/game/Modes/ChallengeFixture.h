@@ -6,6 +6,7 @@
 #include "Modes/Challenge/ChallengePopup.h"
 #include "Modes/Challenge/WinChallengeModePopup.h"
 #include "game/NightPopups/NightPopupFixture.h"
+#include "support/RemoteRead.h"
 
 // The challenge chain over the night's popup fixture: a prepared purse, a remote record of the
 // price and the prize, and the chain's statics put back after each test.
@@ -29,6 +30,7 @@ protected:
     // The home scene with the challenge popup pushed and its reels settled.
     engine::Ref<Modes::ChallengePopup> OpenChallenge() {
         EXPECT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
+        UntilRemoteRead();  // the price and the prize come with it
         Seconds(0.5);
         GameTool::CanvasManager::Instance()->Push(GameTool::eUIName::ChallengePopup);
         auto popup = Screen<Modes::ChallengePopup>(GameTool::eUIName::ChallengePopup);
@@ -46,6 +48,7 @@ protected:
     // The key night won inside the chain: its progress popup up.
     engine::Ref<Modes::WinChallengeModePopup> WinKeyNight() {
         Start(0, 2);
+        UntilRemoteRead();
         Seconds(1);
         Game()->CheckWin(1, Night::GameController::NightTarget());
         EXPECT_TRUE(Until([] { return Showing(GameTool::eUIName::VictoryChallengePopup); }, 8));

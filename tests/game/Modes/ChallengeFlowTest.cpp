@@ -125,6 +125,19 @@ TEST_F(ChallengeFlowTest, AWonRunInTheChainShowsTheProgressAndKeepsTheRunnersLev
     EXPECT_EQ(Profile()->GetLevelPlayInfoData(4)->victoryCount, 0);
 }
 
+TEST_F(ChallengeFlowTest, AChainShorterThanThePicturesShowsOnlyItsOwnAndEndsOnItsLastWin) {
+    Chain({4, 0}, 1);
+    auto popup = WinKeyNight();
+    ASSERT_NE(popup, nullptr);
+    auto& items = popup->listChallengeModeWinItemDisplay;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[1]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(items[2]->GetGameObject()->ActiveSelf()) << "no picture beyond the chain";
+    EXPECT_EQ(popup->rewardState, Reward::Earned) << "the second of two is the last";
+    ASSERT_TRUE(Until([&] { return Shown(popup->homeButton); }, 5));
+    EXPECT_FALSE(Shown(popup->nextButton));
+}
+
 // The last mode won: the gift opens on the prize, paid once whichever way the popup is left.
 struct LastWay {
     const char* name;
@@ -178,6 +191,7 @@ TEST_F(ChallengeFlowTest, WithEverySkinOwnedTheGiftIsAPetThenNothing) {
     Prize(kPrice, 0, kDiamonds);
     Chain({3, 4, 0}, 2);
     Start(0, 2);
+    UntilRemoteRead();
     Seconds(0.5);
     auto data = Profile();
     for (int id : data->ListIdSkinLock()) data->UnlockSkin(id);
