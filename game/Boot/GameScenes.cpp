@@ -19,6 +19,7 @@
 #include "Home/HomeScreens.h"
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Modes/Challenge/ChallengeScreens.h"
 #include "Modes/Runner/RunModeScene.h"
 #include "Modes/Tutorial/TutorialScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
@@ -92,11 +93,14 @@ void RegisterGameScreens() {
     Monsters::MonsterTemplates::RegisterTemplates();
     Modes::RunModeScene::RegisterScreens();
     Modes::TutorialScene::RegisterScreens();
+    // The challenge chain's popups (the home screen and every mode scene push them).
+    Modes::ChallengeScreens::RegisterScreens();
 }
 
 void RegisterGameScenes() {
     RegisterGameScreens();
     CanvasManager::RegisterDumpSection();
+    Modes::ChallengeScreens::RegisterDumpSection();
     DemoSceneManager::RegisterScene();
     ControlsDemoScene::RegisterScene();
     WheelDemoScene::RegisterScene();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -84,6 +85,8 @@ protected:
         auto popups = Popups();
         ASSERT_GT(popups.size(), 20u);
         for (auto& [name, key] : popups) {
+            // The night stays on its clock's safe side: a time-up would pop the popup looked at.
+            if (Night::GamePlayMenu::IsInstanceValid()) Hud()->currentTimeCountdown = std::max(Hud()->currentTimeCountdown, 40.f);
             GameTool::CanvasManager::Instance()->Push(name);
             Seconds(0.7);
             EXPECT_TRUE(Showing(name)) << key;
