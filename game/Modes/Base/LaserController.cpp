@@ -73,7 +73,7 @@ void LaserController::ShootBeamInDir(Vector3 start, Vector2 dir) {
     if (hit) {
         end = {hit.point.x, hit.point.y, 0};
         auto struck = hit.collider;
-        if (struck->GetGameObject()->Tag() == "Player" && Handler()) Handler()(*struck);
+        if (struck->GetGameObject()->Tag() == "Player" && Handler()) Handler()(*this, *struck);
     }
     DrawBeam(start, end);
 }

@@ -23,7 +23,7 @@ class LaserController : public engine::Behaviour {
 public:
     // What a beam does to the "Player" it stops at: the mode that owns the runner installs it
     // (and tests what it was given before using it). No handler: the beam harms nothing.
-    using StrikeHandler = std::function<void(engine::Collider2D& struck)>;
+    using StrikeHandler = std::function<void(LaserController& beam, engine::Collider2D& struck)>;
     static void SetStrikeHandler(StrikeHandler handler);
 
     static constexpr float kRange = 100;

@@ -27,7 +27,7 @@ protected:
         GameTool::RegisterGameScenes();
         GameTool::EnsurePersistentRoot();
         LaserController::RegisterTemplates();
-        LaserController::SetStrikeHandler([this](engine::Collider2D& c) { struck.push_back(c.GetGameObject()->Name()); });
+        LaserController::SetStrikeHandler([this](LaserController&, engine::Collider2D& c) { struck.push_back(c.GetGameObject()->Name()); });
     }
     void TearDown() override {
         LaserController::SetStrikeHandler(nullptr);
