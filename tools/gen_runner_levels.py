@@ -19,7 +19,7 @@ CHASER = {"spawn": -8.5, "move": -3.0}
 # far ahead; a launcher fires and its shot flies that far on). Kept equal to
 # RunModeHazardTemplates::ReachOf, which the content check applies.
 REACH = {
-    "knife": (7, 1), "flame": (3, 2), "axe": (12, 2), "laser": (6, 1), "laser_sweep": (16, 1),
+    "knife": (4.5, 1), "flame": (3, 2), "axe": (12, 2), "laser": (6, 1), "laser_sweep": (16, 1),
     "rocket": (1, 20), "boomerang": (1, 42), "thrower": (16, 17), "bomb": (3, 2),
 }
 CLEARANCE = 3.0   # room between a hazard's reach and the next thing

@@ -52,7 +52,7 @@ constexpr float kBombHeight = 1.15f;
 constexpr float kRocketHeight = 0.3f;
 constexpr float kBoomerangHeight = 1.0f;
 // Where the runner wakes each kind, before its place.
-constexpr float kAxeWake = 12, kKnifeWake = 7, kLaserWake = 6, kSweepWake = 16, kThrowerWake = 16;
+constexpr float kAxeWake = 12, kKnifeWake = 4.5f, kLaserWake = 6, kSweepWake = 16, kThrowerWake = 16;
 constexpr float kLauncherWarnToFire = 12;
 
 Ref<GameObject> Child(const char* name, Transform* parent, Vector2 at) {
@@ -305,11 +305,16 @@ void RegisterPooled(const char* key, std::function<void(GameObject&)> build) {
     });
 }
 
+// The sign stands over the firing height (where the controls of the screen's lower corners do not
+// hide it), with a mark at the height itself.
 void BuildWarning(GameObject& go) {
     auto* t = go.GetTransform();
-    ObjectLook::Shape(t, "Outline", "Triangle", {0, 0}, {1.0f, 0.9f}, Palette::Outline, "Effect", 20);
-    auto sign = ObjectLook::Shape(t, "Sign", "Triangle", {0, 0}, {0.86f, 0.76f}, Palette::Red, "Effect", 21);
-    ObjectLook::Label(t, "!", {0, -0.05f}, 0.5f, Color::White(), 22);
+    constexpr float up = 2.2f;
+    ObjectLook::Shape(t, "Stem", "Square", {0, up / 2}, {0.06f, up}, Palette::Red.WithAlpha(0.6f), "Effect", 19);
+    ObjectLook::Shape(t, "Mark", "Circle", {0, 0}, {0.3f, 0.3f}, Palette::Red, "Effect", 20);
+    ObjectLook::Shape(t, "Outline", "Triangle", {0, up}, {1.0f, 0.9f}, Palette::Outline, "Effect", 20);
+    auto sign = ObjectLook::Shape(t, "Sign", "Triangle", {0, up}, {0.86f, 0.76f}, Palette::Red, "Effect", 21);
+    ObjectLook::Label(t, "!", {0, up - 0.05f}, 0.5f, Color::White(), 22);
     auto blink = go.AddComponent<engine::TweenAnimation>();
     blink->SetRecipe([sign](GameObject&) { return engine::Tweens::DOFade(sign, 0.35f, 0.15f).SetLoops(-1, engine::LoopType::Yoyo); });
 }

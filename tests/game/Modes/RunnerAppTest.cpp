@@ -64,8 +64,9 @@ TEST_F(RunnerAppTest, TimedPressesFinishTheLevelsThatTeachTheFirstHazards) {
         float finish;  // seconds from the tap to past the gate
     };
     const Case cases[] = {
-        // level 2: a wood bar, the wall, the knives (woken 7 before), a wall
-        {1, "wait 2.9\nclick SlideButton\nwait 2\nclick JumpButton\nwait 2.1\nclick JumpButton\nwait 1\nclick JumpButton\n", 12},
+        // level 2: a wood bar, a wall, the knives (springing 4.5 before the runner), a wall, a bar
+        {1, "wait 2.9\nclick SlideButton\nwait 2\nclick JumpButton\nwait 1.7833\nclick JumpButton\nwait 1\n"
+            "click JumpButton\nwait 1.8167\nclick SlideButton\n", 12},
         // level 3: two walls, the laser gate (slide through its last stretch), two walls
         {2, "wait 2.9\nclick JumpButton\nwait 1.9333\nclick JumpButton\nwait 2.15\nclick SlideButton\nwait 0.9333\n"
             "click JumpButton\nwait 1.9333\nclick JumpButton\n", 13},
