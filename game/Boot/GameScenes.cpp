@@ -20,6 +20,8 @@
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
 #include "Modes/Challenge/ChallengeScreens.h"
+#include "Modes/Base/LaserController.h"
+#include "Modes/Runner/RunModeHazard.h"
 #include "Modes/Runner/RunModeScene.h"
 #include "Modes/Tutorial/TutorialScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
@@ -76,6 +78,10 @@ void InstallWiring() {
     Modes::RunModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::TutorialScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::TutorialScene::InstallNightLink();
+    // A beam that stops at the runner kills it (a shield takes the first frame of it).
+    Modes::LaserController::SetStrikeHandler([](Modes::LaserController& beam, engine::Collider2D& struck) {
+        Modes::RunModeHazard::Strike(*beam.GetGameObject(), struck, Modes::RunModeDeadType::Knife);
+    });
     Tollvar::NetworkManager::retryHandler = [] {
         if (SplashSceneManager::IsInstanceValid()) SplashSceneManager::Instance()->CheckRetry();
     };

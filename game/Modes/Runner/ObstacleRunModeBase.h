@@ -35,6 +35,8 @@ protected:
     void Start() override { SetupStart(); }
     // Records this obstacle as the one the runner touched last.
     void TouchedByRunner();
+    // For a subclass that replaces DestroyObject without calling it.
+    void MarkDestroyed() { destroyed_ = true; }
 
 private:
     bool destroyed_ = false;

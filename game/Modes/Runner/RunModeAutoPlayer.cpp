@@ -2,6 +2,7 @@
 
 #include "Modes/Runner/RunModeGameControlCharacter.h"
 #include "Modes/Runner/RunModeGameManager.h"
+#include "Modes/Runner/RunModeHazard.h"
 #include "Modes/Runner/RunModeLevelController.h"
 #include "Modes/Runner/RunModeMenu.h"
 #include "Modes/Runner/WallObstacleRunModeController.h"
@@ -27,7 +28,33 @@ float Ahead(const RunModeLevelController& level, float front, float halfWidth) {
     }
     return best;
 }
+// The runner's highest point over a slide's low shape, and the top of what a jump clears.
+constexpr float kSlideTop = 0.55f;
 }  // namespace
+
+const char* RunModeAutoPlayer::HazardAnswer(const engine::Rect& runner) const {
+    float soonest = 1e9f;
+    const char* answer = nullptr;
+    for (const auto& hazard : engine::Object::FindObjectsOfType<RunModeHazard>(false)) {
+        if (hazard->IsSpent()) continue;
+        float vx = hazard->Velocity().x;
+        for (const auto& box : hazard->Boxes()) {
+            float ahead = box.Min().x - runner.Max().x, behind = runner.Min().x - box.Max().x;
+            float t;
+            if (ahead > hazardSight || behind > hazardSight) continue;
+            if (ahead <= 0 && behind <= 0) t = 0;
+            else if (ahead > 0 && vx < -0.5f) t = ahead / -vx;
+            else if (behind > 0 && vx > 0.5f) t = behind / vx;
+            else continue;
+            bool high = box.Min().y > kSlideTop;
+            float lead = high ? slideLead : jumpLead;
+            if (t > lead || t >= soonest) continue;
+            soonest = t;
+            answer = high ? "SlideButton" : "JumpButton";
+        }
+    }
+    return answer;
+}
 
 void RunModeAutoPlayer::Update() {
     if (!RunModeGameManager::IsInstanceValid() || !RunModeLevelController::IsInstanceValid() ||
@@ -56,6 +83,10 @@ void RunModeAutoPlayer::Update() {
     } else if (Ahead<WoodBarObstacleRunModeController>(*level, front, RunModeLevelData::kBarWidth / 2) < slideReach) {
         press("SlideButton");
         gate->Slide();
+    } else if (const char* answer = readHazards ? HazardAnswer(runner->myCollider->Bounds()) : nullptr) {
+        press(answer);
+        if (answer[0] == 'J') gate->Jump();
+        else gate->Slide();
     }
 }
 

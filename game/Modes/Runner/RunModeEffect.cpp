@@ -24,6 +24,7 @@ struct Look {
 
 constexpr Look kLooks[] = {
     {"ObstacleExplosionVFX", Palette::Door, 22, 4.5f, 0.22f, 0.7f, false},
+    {"BoomExplosionVFX", Palette::Red, 30, 5.5f, 0.3f, 0.6f, false},
     {"ShieldBreakVFX", Palette::Diamond, 26, 4.0f, 0.16f, 0.6f, false},
     {"ConfettiExplosionVFX", Palette::Gold, 30, 5.0f, 0.16f, 1.2f, false},
     {"SmokeJumpUp", Palette::Grey, 10, 1.6f, 0.26f, 0.5f, true},

@@ -1,6 +1,7 @@
 #include "Modes/Runner/RunModeGameManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Data/Profile/GameData.h"
 #include "GameTool/Audio/AudioManager.h"
@@ -8,6 +9,8 @@
 #include "GameTool/Pooling/BasePooling.h"
 #include "GameTool/Pooling/PoolingManager.h"
 #include "GameTool/Screens/CanvasManager.h"
+#include "Modes/Runner/CharacterMagnetController.h"
+#include "Modes/Runner/RunModeHazard.h"
 #include "Modes/Runner/RunModeLevelController.h"
 #include "Modes/Runner/RunModeMenu.h"
 #include "Night/GameController.h"
@@ -268,6 +271,28 @@ void RunModeGameManager::CollectPickup(GameTool::ItemResourceType type, int valu
     if (auto effect = GameTool::PoolingManager::Instance()->GetObject(key, level->mapMoveTrans.Get(), at)) effect->Disable(3);
 }
 
+nlohmann::ordered_json RunModeGameManager::HazardsInView() {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    float from = -6, to = 6;
+    if (GameTool::CameraController::IsInstanceValid()) {
+        auto camera = GameTool::CameraController::Instance();
+        to = camera->MaxPosXWithScreen();
+        from = to - camera->WidthCam();
+    }
+    auto hazards = engine::Object::FindObjectsOfType<RunModeHazard>(false);
+    std::sort(hazards.begin(), hazards.end(), [](const auto& a, const auto& b) { return a->X() < b->X(); });
+    for (const auto& hazard : hazards) {
+        float x = hazard->X();
+        if (x < from - 1 || x > to + 1) continue;
+        nlohmann::ordered_json h;
+        h["kind"] = hazard->kind;
+        h["x"] = std::round(x * 100) / 100;
+        h["state"] = hazard->state;
+        list.push_back(h);
+    }
+    return list;
+}
+
 void RunModeGameManager::RegisterDumpSection() {
     engine::StateDump::AddSection("runner", [] {
         nlohmann::ordered_json j = nlohmann::ordered_json::object();
@@ -288,6 +313,11 @@ void RunModeGameManager::RegisterDumpSection() {
         j["shield"] = runner != nullptr && runner->isShieldActivated;
         j["dead"] = runner != nullptr && runner->isDead;
         j["countdown"] = RunModeMenu::IsInstanceValid() ? RunModeMenu::Instance()->CountdownText() : "";
+        auto magnet = runner != nullptr ? runner->GetGameObject()->GetComponentInChildren<CharacterMagnetController>(true)
+                                        : engine::Ref<CharacterMagnetController>();
+        j["magnet"] = magnet != nullptr && magnet->isMagnetActivated;
+        j["hazards"] = HazardsInView();
+        j["killedBy"] = level != nullptr ? level->killedBy : "";
         return j;
     });
 }

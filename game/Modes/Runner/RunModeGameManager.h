@@ -2,6 +2,8 @@
 #include <any>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Data/Types/BossType.h"
 #include "Data/Types/ItemResourceType.h"
 #include "Data/Types/SkillNameType.h"
@@ -54,6 +56,8 @@ public:
     static int AnalyticsLevel();
     // The "runner" section of the state dump.
     static void RegisterDumpSection();
+    // The hazards on screen, left to right: kind, x and what each is doing.
+    static nlohmann::ordered_json HazardsInView();
 
 protected:
     void Awake() override;

@@ -26,6 +26,8 @@ public:
     float destinationDistance = 10;
     float currentDestinationDistanceCharacter = 10;
     int levelNumber = 0;  // the template's number
+    // The kind of hazard that ended the run last (empty: none did), for the state dump.
+    std::string killedBy;
 
     // The chaser's entry run, then the start of the level.
     void PlayGame();

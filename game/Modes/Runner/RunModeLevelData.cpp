@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Modes/Runner/RunModeHazardTemplates.h"
 #include "engine/json/ContentNode.h"
 
 namespace Modes {
@@ -61,7 +62,7 @@ std::optional<RunModeLevelData> RunModeLevelData::LoadFile(const std::string& fi
     level.chaserMove = chaser.Float("move", level.chaserMove);
     level.obstacles = ReadItems(root, "obstacles", {"wall", "woodbar"});
     level.pickups = ReadItems(root, "pickups", {"coin", "diamond"});
-    level.hazards = ReadItems(root, "hazards", {"knife", "flame", "axe", "laser", "rocket", "bomb"});
+    level.hazards = ReadItems(root, "hazards", {"knife", "flame", "axe", "laser", "laser_sweep", "rocket", "boomerang", "thrower", "bomb"});
     return level;
 }
 
@@ -88,6 +89,22 @@ std::vector<std::string> RunModeLevelData::Faults() const {
         if (i > 0 && o.x - obstacles[i - 1].x < kObstacleGap)
             faults.push_back("the " + o.kind + " at " + At(o.x) + " leaves no room to land after the " +
                              obstacles[i - 1].kind + " at " + At(obstacles[i - 1].x));
+    }
+    for (size_t i = 0; i < hazards.size(); ++i) {
+        const auto& h = hazards[i];
+        auto reach = RunModeHazardTemplates::ReachOf(h.kind);
+        float from = h.x - reach.before, to = h.x + reach.after;
+        if (from < kStartClearance) faults.push_back("the " + h.kind + " at " + At(h.x) + " wakes before the start");
+        if (to > finish - 2) faults.push_back("the " + h.kind + " at " + At(h.x) + " reaches past the finish");
+        for (const auto& o : obstacles)
+            if (o.x > from - kHazardClearance && o.x < to + kHazardClearance)
+                faults.push_back("the " + o.kind + " at " + At(o.x) + " stands in the reach of the " + h.kind + " at " + At(h.x));
+        if (i + 1 < hazards.size()) {
+            const auto& next = hazards[i + 1];
+            if (next.x - RunModeHazardTemplates::ReachOf(next.kind).before < to + kHazardClearance)
+                faults.push_back("the " + next.kind + " at " + At(next.x) + " overlaps the reach of the " + h.kind + " at " +
+                                 At(h.x));
+        }
     }
     for (const auto& p : pickups) {
         if (p.x > finish) faults.push_back("the " + p.kind + " at " + At(p.x) + " lies past the finish");

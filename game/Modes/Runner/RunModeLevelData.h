@@ -27,9 +27,13 @@ struct RunModeLevelItem {
 //   }
 //
 // Distances are world units along the run; the runner starts at 0 and the map scrolls under it.
-// A wall stands in the way (vault it); a wood bar hangs at head height (slide under it). Hazards
-// mark the places of the traps the levels gain later ("knife", "flame", "axe", "laser",
-// "rocket", "bomb"); the level does not build them yet.
+// A wall stands in the way (vault it); a wood bar hangs at head height (slide under it). A hazard
+// stands at its `x`: knives that spring from the floor ("knife"), a flame sewer ("flame"), a
+// swinging axe ("axe"), a laser gate that fires once ("laser") or sweeps ("laser_sweep"), a
+// launcher off the right of the screen that fires a rocket ("rocket") or a boomerang
+// ("boomerang"), a thrower that flies along the floor ("thrower"), a flying bomb ("bomb"). Each
+// reaches some way before and after its place (RunModeHazardTemplates::ReachOf); nothing else
+// may stand in that span.
 struct RunModeLevelData {
     static constexpr float kWallWidth = 0.6f;
     static constexpr float kWallHeight = 1.7f;
@@ -39,6 +43,7 @@ struct RunModeLevelData {
     static constexpr float kStartClearance = 4;  // nothing stands this close to the start
     static constexpr float kObstacleGap = 6;     // room to land and run between two obstacles
     static constexpr float kRunOut = 15;         // floor past the gate for the finish run
+    static constexpr float kHazardClearance = 3; // room to land or rise between a hazard's span and the next thing
 
     int number = 0;
     std::string file;

@@ -2,10 +2,13 @@
 
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Palette.h"
+#include "Modes/Base/LaserController.h"
 #include "Modes/Runner/BossBlueRunModeController.h"
+#include "Modes/Runner/CharacterMagnetController.h"
 #include "Modes/Runner/DamageCharacterRunModeController.h"
 #include "Modes/Runner/ObstacleTouchZone.h"
 #include "Modes/Runner/RunModeEffect.h"
+#include "Modes/Runner/RunModeHazardTemplates.h"
 #include "Modes/Runner/RunModeLevelController.h"
 #include "Modes/Runner/RunnerRules.h"
 #include "engine/core/Resources.h"
@@ -20,6 +23,7 @@
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextMesh.h"
@@ -67,9 +71,38 @@ Ref<GameTool::AudioObjectController> Voice(GameObject& go) {
     return go.AddComponent<GameTool::AudioObjectController>();
 }
 
+// The coin magnet: a circle of its own (with its own body, so that what it meets is not the
+// runner's business) and its ring, resting small until the booster switches it on.
+void BuildMagnet(Transform* runner) {
+    auto go = Child("Magnet", runner, {0, 0.55f});
+    engine::Rigidbody2DDef def;
+    def.bodyType = engine::RigidbodyType2D::Kinematic;
+    def.gravityScale = 0;
+    go->AddComponent<engine::Rigidbody2D>()->Apply(def);
+    auto circle = go->AddComponent<engine::CircleCollider2D>();
+    circle->SetIsTrigger(true);
+    circle->SetRadius(CharacterMagnetController::kOffRadius);
+    circle->SetEnabled(false);
+    auto magnet = go->AddComponent<CharacterMagnetController>();
+    magnet->circleCollider = circle;
+    magnet->colorDisable = Palette::Diamond.WithAlpha(0.12f);
+    magnet->colorEnable = Palette::Diamond.WithAlpha(0.85f);
+    magnet->colorLoopEnable = Palette::Diamond.WithAlpha(0.35f);
+    auto ring = Child("Range", go->GetTransform(), {0, 0});
+    ring->GetTransform()->SetLocalScale({CharacterMagnetController::kOffRadius, CharacterMagnetController::kOffRadius, 1});
+    magnet->rangeDisplayMagnetParrent = Ref<Transform>(ring->GetTransform());
+    magnet->rangeDisplayMagnet = ObjectLook::Shape(ring->GetTransform(), "Ring", "Ring", {0, 0}, {4, 4}, magnet->colorDisable,
+                                                   "Effect", 1);
+    auto suction = GameTool::EffectParticles::Shower(Palette::Coin, 24, 3, 1.5f, 0.12f);
+    suction.gravity = {0, 0};
+    suction.startLifetime = 0.5f;
+    magnet->suctionFX = GameTool::EffectParticles::World(go->GetTransform(), "Suction", suction, {0, 0}, "Effect", 2);
+}
+
 void BuildRunner(Transform* parent, Vector2 at) {
     auto go = Child("Runner", parent, at);
     go->SetTag("Player");
+    go->SetLayer(RunModeTemplates::kRunnerLayer);
     engine::Rigidbody2DDef def;
     def.constraints = engine::kFreezeRotation;
     auto body = go->AddComponent<engine::Rigidbody2D>();
@@ -101,6 +134,8 @@ void BuildRunner(Transform* parent, Vector2 at) {
     runner->boostSpeedParticle = GameTool::EffectParticles::World(
         go->GetTransform(), "BoostSpeed", GameTool::EffectParticles::Shower(Palette::Diamond, 30, 0.5f, 2.5f, 0.12f),
         {-0.4f, 0.5f}, "Effect", 4);
+
+    BuildMagnet(go->GetTransform());
 
     auto label = Child("Canvas", go->GetTransform(), {0, 1.45f});
     runner->canvasControl = label->AddComponent<CharacterCanvasController>();
@@ -197,6 +232,7 @@ void BuildGate(Transform* map, Transform* level, float x, RunModeLevelController
 
 void RunModeTemplates::NameLayers() {
     if (engine::LayerMask::LayerToName(kGroundLayer).empty()) engine::LayerMask::SetLayerName(kGroundLayer, "Ground");
+    if (engine::LayerMask::LayerToName(kRunnerLayer).empty()) engine::LayerMask::SetLayerName(kRunnerLayer, "Runner");
 }
 
 Ref<GameObject> RunModeTemplates::BuildLevel(const RunModeLevelData& data, Transform* parent) {
@@ -215,6 +251,7 @@ Ref<GameObject> RunModeTemplates::BuildLevel(const RunModeLevelData& data, Trans
         if (o.kind == "wall") BuildWall(map->GetTransform(), o.x);
         else BuildWoodBar(map->GetTransform(), o.x);
     }
+    for (const auto& h : data.hazards) RunModeHazardTemplates::Build(h, map->GetTransform());
     for (const auto& p : data.pickups) {
         if (p.kind == "diamond") Night::DiamondIngameController::Create(map->GetTransform(), {p.x, p.y});
         else Night::CoinIngameController::Create(map->GetTransform(), {p.x, p.y});
@@ -239,6 +276,13 @@ Ref<GameObject> RunModeTemplates::BuildChaser(const RunModeChaserRow& row, Trans
     trigger->SetOffset({0.1f, 0.9f});
     Ref<BossRunModeBase> boss = row.attackEvent ? Ref<BossRunModeBase>(go->AddComponent<BossBlueRunModeController>().Get())
                                                 : go->AddComponent<BossRunModeBase>();
+    // The part of the chaser that sets off the flying bombs it runs into.
+    auto body = Child("BombTouch", go->GetTransform(), {0, 0});
+    body->SetTag("Boss");
+    auto touch = body->AddComponent<engine::BoxCollider2D>();
+    touch->SetIsTrigger(true);
+    touch->SetSize({1.3f, 1.8f});
+    touch->SetOffset({0.1f, 0.9f});
     boss->bossType = row.bossType;
     boss->bossRunDeadType = row.deadType;
     ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {1.6f, 0.3f}, Color(1, 1, 1, 1), "Character", 0);
@@ -256,6 +300,8 @@ std::vector<std::string> RunModeTemplates::ChaserTemplateNames() {
 
 void RunModeTemplates::RegisterTemplates() {
     RunModeEffect::RegisterTemplates();
+    LaserController::RegisterTemplates();
+    RunModeHazardTemplates::RegisterTemplates();
     Night::CoinIngameController::RegisterTemplate();
     if (auto table = RunModeChaserTable::Load())
         for (const auto& row : table->rows)

@@ -14,6 +14,7 @@ namespace Modes {
 class RunModeTemplates {
 public:
     static constexpr int kGroundLayer = 11;  // the floor and the walls: what the runner's tests see
+    static constexpr int kRunnerLayer = 12;  // the runner alone: what the beams strike besides the walls
 
     static void RegisterTemplates();
     // The chaser templates the level manager draws from.
@@ -21,7 +22,7 @@ public:
     // Builds a level from its data (also what tests use for levels of their own).
     static engine::Ref<engine::GameObject> BuildLevel(const RunModeLevelData& data, engine::Transform* parent);
     static engine::Ref<engine::GameObject> BuildChaser(const RunModeChaserRow& row, engine::Transform* parent);
-    // Names the ground layer (once).
+    // Names the ground and runner layers (once).
     static void NameLayers();
 };
 

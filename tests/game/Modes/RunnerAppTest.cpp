@@ -55,6 +55,35 @@ TEST_F(RunnerAppTest, TimedPressesFinishTheFirstLevelAndThePurseTakesTheAwardAnd
     EXPECT_EQ(paid["profile"]["Coin"].get<int>(), 100 + award + tallies) << paid["profile"].dump();
 }
 
+// The next two levels teach the knives and the laser gate: the script presses just before each,
+// at the times a reader of the way ahead would.
+TEST_F(RunnerAppTest, TimedPressesFinishTheLevelsThatTeachTheFirstHazards) {
+    struct Case {
+        int saved;  // the saved counter: the level played is one more
+        const char* presses;
+        float finish;  // seconds from the tap to past the gate
+    };
+    const Case cases[] = {
+        // level 2: a wood bar, a wall, the knives (springing 4.5 before the runner), a wall, a bar
+        {1, "wait 2.9\nclick SlideButton\nwait 2\nclick JumpButton\nwait 1.7833\nclick JumpButton\nwait 1\n"
+            "click JumpButton\nwait 1.8167\nclick SlideButton\n", 12},
+        // level 3: two walls, the laser gate (slide through its last stretch), two walls
+        {2, "wait 2.9\nclick JumpButton\nwait 1.9333\nclick JumpButton\nwait 2.15\nclick SlideButton\nwait 0.9333\n"
+            "click JumpButton\nwait 1.9333\nclick JumpButton\n", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.saved + 1));
+        Prepare();
+        WritePlain(GameTool::eData::CurrentLevelRunMode, "{\"value\":" + std::to_string(c.saved) + "}");
+        auto run = Run(std::string(kTap) + c.presses + "wait " + std::to_string(c.finish - 8) + "\ndump " +
+                       (folder / "end.json") + "\nquit\n");
+        ASSERT_EQ(run.status, 0) << run.output;
+        auto runner = ReadJson(folder / "end.json")["runner"];
+        EXPECT_EQ(runner["level"], c.saved + 1);
+        EXPECT_EQ(runner["status"], "Victory") << runner.dump();
+    }
+}
+
 TEST_F(RunnerAppTest, WithoutInputTheRunEndsInTheReviveOffer) {
     Prepare();
     auto run = Run(std::string(kTap) + "wait 6\ndump " + (folder / "end.json") + "\nquit\n");

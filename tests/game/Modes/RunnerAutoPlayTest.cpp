@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Modes/Runner/RunModeAutoPlayer.h"
+#include "Modes/Runner/RunModeLevelData.h"
 #include "RunnerFixture.h"
 
 using Modes::TypeGamePlayStatus;
@@ -28,5 +29,34 @@ TEST_P(RunnerAutoPlayTest, TheAutomaticPlayerFinishesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RunnerAutoPlayTest, ::testing::Range(1, 30));
+
+// The same player blind to the hazards (it still clears the walls and bars) loses every level
+// that holds one, and the state dump names the hazard that ended the run.
+class RunnerBlindAutoPlayTest : public RunnerAutoPlayTest {};
+
+TEST_P(RunnerBlindAutoPlayTest, APlayerBlindToTheHazardsLosesToOne) {
+    int number = GetParam();
+    auto data = Modes::RunModeLevelData::Load(number);
+    ASSERT_TRUE(data.has_value());
+    Start(Setup().Saved(number - 1).Chaser("RunModeBoss/Sivvy"));
+    auto player = engine::GameObject::Create("AutoPlayer")->AddComponent<Modes::RunModeAutoPlayer>();
+    player->readHazards = false;
+    for (int i = 0; i < 60 * 90; ++i) {
+        Frames(1);
+        auto status = Flow()->typeGamePlayStatus;
+        if (status == TypeGamePlayStatus::Victory || status == TypeGamePlayStatus::Lose) break;
+    }
+    if (data->hazards.empty()) {
+        EXPECT_EQ(Flow()->typeGamePlayStatus, TypeGamePlayStatus::Victory) << "level " << number;
+        return;
+    }
+    EXPECT_EQ(Flow()->typeGamePlayStatus, TypeGamePlayStatus::Lose) << "level " << number;
+    std::string killer = Dump()["killedBy"];
+    bool placed = false;
+    for (const auto& h : data->hazards) placed = placed || h.kind == killer;
+    EXPECT_TRUE(placed) << "level " << number << " lost to \"" << killer << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RunnerBlindAutoPlayTest, ::testing::Range(1, 30));
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace Night {
 
 engine::Ref<CoinIngameController> CoinIngameController::Create(engine::Transform* parent, engine::Vector2 at) {
     auto go = engine::GameObject::Create("CoinItemIngame", parent);
+    go->SetTag("Coin");  // what a magnet pulls
     go->GetTransform()->SetPosition({at.x, at.y, 0});
     auto coin = go->AddComponent<CoinIngameController>();
     BuildLook(*go, *coin, ObjectLook::Coin(), false);

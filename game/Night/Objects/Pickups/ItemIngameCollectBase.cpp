@@ -1,5 +1,7 @@
 #include "Night/Objects/Pickups/ItemIngameCollectBase.h"
 
+#include <algorithm>
+
 #include "GameTool/Audio/AudioManager.h"
 #include "GameTool/Audio/VibrationManager.h"
 #include "GameTool/Pooling/PoolingManager.h"
@@ -8,6 +10,7 @@
 #include "Night/Popups/PlayModeView.h"
 #include "Night/Objects/ObjectLook.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
 namespace Night {
@@ -38,6 +41,8 @@ void ItemIngameCollectBase::Awake() {
 
 void ItemIngameCollectBase::OnEnable() {
     collected = false;
+    isFollow = false;
+    followTarget = nullptr;
     if (shadowFakeObj != nullptr) shadowFakeObj->SetActive(true);
     if (valueText != nullptr) valueText->GetGameObject()->SetActive(false);
     if (myCollider != nullptr) myCollider->SetEnabled(true);
@@ -48,18 +53,41 @@ void ItemIngameCollectBase::SetValue(int v) {
     if (valueText != nullptr) valueText->SetText("+" + std::to_string(v));
 }
 
+void ItemIngameCollectBase::SetFollow(bool follow, engine::Ref<engine::Transform> target) {
+    isFollow = follow;
+    followTarget = std::move(target);
+    if (shadowFakeObj != nullptr) shadowFakeObj->SetActive(!follow);
+}
+
+void ItemIngameCollectBase::Update() {
+    if (!isFollow || collected || followTarget == nullptr) return;
+    auto* t = GetTransform();
+    engine::Vector3 at = t->Position(), to = followTarget->Position();
+    float k = std::clamp(followSpeed * engine::Time::DeltaTime(), 0.f, 1.f);
+    at = {at.x + (to.x - at.x) * k, at.y + (to.y - at.y) * k, at.z + (to.z - at.z) * k};
+    t->SetPosition(at);
+    float dx = to.x - at.x, dy = to.y - at.y;
+    if (dx * dx + dy * dy > kFollowReach * kFollowReach) return;
+    isFollow = false;
+    if (!CollectForMode()) Collect(true);
+}
+
+bool ItemIngameCollectBase::CollectForMode() {
+    auto mode = PlayModeView::Current();
+    if (mode == nullptr || !mode->collectPickup) return false;
+    // A mode scene counts the pickup itself; the player's figure is the only one there.
+    if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectCoin);
+    engine::Vector3 at = GetTransform()->Position();
+    Collect(false);
+    credited = true;
+    mode->collectPickup(std::string(Kind()) == "diamond" ? GameTool::ItemResourceType::Diamond : GameTool::ItemResourceType::Coin,
+                        ItemValue, at);
+    return true;
+}
+
 void ItemIngameCollectBase::OnTriggerEnter2D(engine::Collider2D& other) {
     if (collected || other.GetGameObject()->Tag() != "Player") return;
-    if (auto mode = PlayModeView::Current(); mode != nullptr && mode->collectPickup) {
-        // A mode scene counts the pickup itself; the player's figure is the only one there.
-        if (GameTool::AudioManager::IsInstanceValid()) GameTool::AudioManager::Instance()->Shot(GameTool::eSoundName::CollectCoin);
-        engine::Vector3 at = GetTransform()->Position();
-        Collect(false);
-        credited = true;
-        mode->collectPickup(std::string(Kind()) == "diamond" ? GameTool::ItemResourceType::Diamond : GameTool::ItemResourceType::Coin,
-                            ItemValue, at);
-        return;
-    }
+    if (CollectForMode()) return;
     if (!GameController::IsInstanceValid()) return;
     auto figure = other.GetGameObject()->GetComponent<CharacterManager>();
     if (figure == nullptr) return;

@@ -20,6 +20,11 @@ public:
     bool collected = false;
     bool credited = false;
     engine::Ref<GameTool::BasePooling> coinVFX;  // the last collect sparkle taken from the pool
+    // A pickup drawn by a magnet flies to its target and is taken within kFollowReach of it.
+    static constexpr float kFollowReach = 0.1f;
+    float followSpeed = 10;  // fraction of the remaining way per second
+    bool isFollow = false;
+    engine::Ref<engine::Transform> followTarget;
 
     virtual void SetupStart() { SetValue(5); }
     void SetValue(int v);
@@ -28,15 +33,21 @@ public:
     virtual const char* Kind() const = 0;
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    // Starts (or stops) flying to `target`; the fake shadow hides while it flies.
+    void SetFollow(bool follow, engine::Ref<engine::Transform> target);
 
 protected:
     virtual void CollectPrivate() = 0;
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     // Builds the look and the trigger on `go` for a pickup of that colour.
     static void BuildLook(engine::GameObject& go, ItemIngameCollectBase& item, engine::Color color, bool diamond);
 
 private:
+    // A mode scene's own count of a pickup its player took; false outside such a scene.
+    bool CollectForMode();
+
     bool setUp_ = false;
 };
 
