@@ -10,7 +10,8 @@ namespace {
 // The desktop program headless from the splash, seed 6, over a purse of 50 diamonds: the reels
 // draw the runner, the blood night and the key night. The runner's own timed presses win the
 // first step; the blood night is then lost standing still (the revive offer runs out), which ends
-// the chain at home.
+// the chain at home. The blood night was played once before, so its step opens the night itself,
+// not the first-play lesson.
 class ChallengeAppTest : public SaveFixture {
 protected:
     AppRun Run(const std::string& script) {
@@ -26,6 +27,14 @@ protected:
 
 TEST_F(ChallengeAppTest, AChainFromHomeWinsItsRunThenALossEndsItAtHome) {
     WritePlain(GameTool::eData::Diamond, "{\"value\":50}");
+    std::string list = "[";
+    for (int night = 0; night < 10; ++night) {
+        if (night) list += ",";
+        list += "{\"levelUnlocked\":" + std::string(night == 0 ? "true" : "false") + ",\"levelId\":" + std::to_string(night) +
+                ",\"playCount\":" + (night == 2 ? "1" : "0") +
+                ",\"victoryCount\":0,\"loseCount\":0,\"deadCount\":0,\"reviveCount\":0,\"skipCount\":0,\"score\":0}";
+    }
+    WritePlain(GameTool::eData::ListLevelPlayInfoData, "{\"value\":" + list + "]}");
     std::string script = "wait 8\nclick OkButton\nwait 1\nclick ChallengeButton\nwait 12\n" + Dump("drawn.json");
     // The runner's first level: its tutorial talks while the scene opens, then the tap to play and
     // the presses over its wall, bar and wall.
@@ -54,7 +63,7 @@ TEST_F(ChallengeAppTest, AChainFromHomeWinsItsRunThenALossEndsItAtHome) {
     EXPECT_EQ(next["scene"], "GamePlayMenu") << "no interstitial filled, and the chain went on";
     EXPECT_EQ(next["challenge"]["index"], 1);
     EXPECT_EQ(next["profile"]["CurrentNight"], 2);
-    EXPECT_EQ(next["profile"]["ListLevelPlayInfoData"][2]["playCount"], 1);
+    EXPECT_EQ(next["profile"]["ListLevelPlayInfoData"][2]["playCount"], 2);
 
     auto lost = ReadJson(folder / "lost.json");
     EXPECT_EQ(lost["screens"]["Popup"], nlohmann::json::array({"LosePopup"})) << lost["screens"].dump();
