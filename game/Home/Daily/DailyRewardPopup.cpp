@@ -92,12 +92,11 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
             ui::Panel(card, "DiamondIcon", UiAnchors::Center(), {90, 90}, "Icons/Diamond").At({diamondX, 0});
             valueDiamondDay7 = ui::Label(card, "DiamondValue", "", 44).Anchor(UiAnchors::Bottom()).Size({260, 60}).At({diamondX, 14})
                                    .Get<engine::Text>();
-            // The skin says it is a skin; its amount-free caption keeps the coins' "+" for the coins.
+            // The skin in a column of its own, captioned as days 3 and 5 caption theirs.
             skinDay7 = ui::Panel(card, "SkinDay7", UiAnchors::Center(), {110, 110}, "Icons/Skin").At({kDaySevenWithSkin[0], 0})
                            .Get<engine::Image>();
-            skinDay7Text = ui::Label(card, "SkinText", "NEW SKIN", 40, Palette::Gold).Anchor(UiAnchors::Bottom()).Size({260, 60})
+            skinDay7Text = ui::Label(card, "SkinText", "SKIN", 44).Anchor(UiAnchors::Bottom()).Size({260, 60})
                                .At({kDaySevenWithSkin[0], 14}).Get<engine::Text>();
-            skinDay7Text->SetFontStyle(engine::FontStyle::Bold);
         }
         auto claimedMark = ui::Group(card, "Claimed");
         blackImages[k] = ui::Panel(claimedMark, "Black", UiAnchors::Center(), size, "RoundedRect", Color(0, 0, 0, 0.5f))
