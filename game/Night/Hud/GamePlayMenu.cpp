@@ -167,7 +167,7 @@ void GamePlayMenu::RegisterTemplate() {
             if (GamePlayMenu::IsInstanceValid()) GamePlayMenu::Instance()->BoosterShopButtonClick();
         }, owner).Anchor(UiAnchors::TopLeft()).Size({120, 120}).At({kMargin, -kMargin - 330}).Get<Button>();
         // Speech bubbles over the world keep clear of the panels and buttons.
-        for (const char* panel : {"Countdown", "ItemCollectPanel", "ItemDisplay", "TaskHolder", "TaskClick", "SettingButton",
+        for (const char* panel : {"Countdown", "ItemCollectPanel", "ItemDisplay", "TaskClick", "SettingButton",
                                   "PlayerPreview", "AlivePanel", "RankPanel", "Joystick", "AttackHandBtn", "CabinetHideBtn",
                                   "MissionButton", "SkillDrop", "BoosterShopButton"})
             if (auto* t = root.GetGameObject()->GetTransform()->Find(panel)) t->GetGameObject()->AddComponent<GameTool::BubbleKeepOut>();

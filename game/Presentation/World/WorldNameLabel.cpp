@@ -53,11 +53,7 @@ std::vector<float> WorldNameLabel::Layout(const std::vector<Place>& places, floa
 void WorldNameLabel::Start() {
     text_ = GetGameObject()->GetComponent<engine::TextMesh>();
     home_ = GetTransform()->LocalPosition();
-    if (text_ != nullptr) color_ = text_->GetColor();
-    if (outline != nullptr) {
-        outlineHome_ = outline->GetTransform()->LocalPosition();
-        outlineColor_ = outline->GetColor();
-    }
+    if (outline != nullptr) outlineHome_ = outline->GetTransform()->LocalPosition();
 }
 
 bool WorldNameLabel::Shown() const {
@@ -71,7 +67,21 @@ engine::Rect WorldNameLabel::HomeBox() const {
 }
 
 void WorldNameLabel::Apply(float lift) {
-    faded_ = lift < 0;
+    bool fade = lift < 0;
+    // The colours are taken at the fade and given back after it, so a tint set meanwhile by the
+    // figure's owner is not undone.
+    if (fade && !faded_) {
+        color_ = text_->GetColor();
+        text_->SetColor(color_.WithAlpha(0));
+        if (outline != nullptr) {
+            outlineColor_ = outline->GetColor();
+            outline->SetColor(outlineColor_.WithAlpha(0));
+        }
+    } else if (!fade && faded_) {
+        text_->SetColor(color_);
+        if (outline != nullptr) outline->SetColor(outlineColor_);
+    }
+    faded_ = fade;
     float worldLift = faded_ ? 0 : lift;
     // The lift is in world units; the label's parent may be scaled.
     engine::Transform* parent = GetTransform()->Parent();
@@ -80,8 +90,6 @@ void WorldNameLabel::Apply(float lift) {
     GetTransform()->SetLocalPosition({home_.x, home_.y + local, home_.z});
     if (outline != nullptr) outline->GetTransform()->SetLocalPosition({outlineHome_.x, outlineHome_.y + local, outlineHome_.z});
     lift_ = worldLift;
-    text_->SetColor(faded_ ? color_.WithAlpha(0) : color_);
-    if (outline != nullptr) outline->SetColor(faded_ ? outlineColor_.WithAlpha(0) : outlineColor_);
 }
 
 void WorldNameLabel::LateUpdate() {
