@@ -162,18 +162,17 @@ void StartUpScenes::BuildSplashScene() {
 void StartUpScenes::BuildHomeScene() {
     EnsurePersistentRoot();
     Camera(Palette::Night);
+    // The backdrop is a plain floor: the menu covers the middle of the screen, and a picture
+    // there would peek through the gaps between the mode cards.
     auto background = engine::ui::MakeCanvas("HomeBackground", -10);
     auto floor = engine::ui::Panel(background, "Floor", UiAnchors::Stretch(), {0, 0}, "", Palette::Floor);
     auto screen = floor.Add<Tollvar::Analytics::ScreenAnalytics>();
     screen->screenID = Tollvar::Analytics::AnalyticID::ScreenID::home;
     screen->trackingType = Tollvar::Analytics::AnalyticID::TrackingType::Screen;
-    engine::ui::Panel(background, "Moon", UiAnchors::Top(), {220, 220}, "Moon").At({220, -300});
     // The in-game ad placement of the home backdrop: the phone's in-game ad service fills it; the
     // desktop leaves it empty.
     engine::ui::Group(background, "AdsIngame").Anchor(UiAnchors::Top()).Size({600, 160}).At({-160, -300})
         .Add<Tollvar::AdsIngame>();
-    Bold(engine::ui::Label(engine::ui::Group(background, "TitleBox").Anchor(UiAnchors::Top()).Size({1000, 160}).At({0, -520}),
-                           "Title", "Night Crew", 96, Palette::Gold));
     auto canvas = ScreenCanvas();
     AddConnectivityChecker();
     engine::GameObject::Create("HomeSceneManager")->AddComponent<HomeSceneManager>();

@@ -33,6 +33,10 @@ Tollvar::FirebaseService::DailyRewardConfig Config() {
     return {};
 }
 
+// Day 7's card: the x of each column, with the skin and without it.
+constexpr float kDaySevenWithSkin[3] = {-280, 0, 280};
+constexpr float kDaySevenWithoutSkin[2] = {-150, 150};
+
 std::string Plus(int value) { return "+" + std::to_string(value); }
 
 void Set(const engine::Ref<engine::Text>& text, const std::string& value) {
@@ -71,7 +75,7 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
         bool wide = k == 6;
         engine::Vector2 size = wide ? engine::Vector2{860, 300} : engine::Vector2{270, 320};
         engine::Vector2 at = wide ? engine::Vector2{0, -280} : engine::Vector2{-290.f + 290.f * float(k % 3), 420.f - 360.f * float(k / 3)};
-        float pictureX = wide ? -130.f : 0.f;
+        float pictureX = wide ? kDaySevenWithSkin[1] : 0.f;
         auto card = ui::Panel(content, "Day" + std::to_string(k + 1), UiAnchors::Center(), size, "RoundedRect",
                               Palette::Floor).At(at);
         card.RaycastTarget(false);
@@ -81,12 +85,18 @@ void DailyRewardPopup::BuildContent(engine::UiNode content) {
         dayTxts[k] = ui::Label(card, "DayText", "Day " + std::to_string(k + 1), 40, Palette::Visor)
                          .Anchor(UiAnchors::Top()).Size({size.x, 56}).At({0, -14}).Get<engine::Text>();
         icons[k] = ui::Panel(card, "Icon", UiAnchors::Center(), {100, 100}, "Icons/Coin").At({pictureX, 0}).Get<engine::Image>();
-        valueReward[k] = ui::Label(card, "Value", "", 44).Anchor(UiAnchors::Bottom()).Size({wide ? 300.f : size.x, 60}).At({pictureX, 14})
+        valueReward[k] = ui::Label(card, "Value", "", 44).Anchor(UiAnchors::Bottom()).Size({wide ? 260.f : size.x, 60}).At({pictureX, 14})
                              .Get<engine::Text>();
         if (wide) {
-            ui::Panel(card, "DiamondIcon", UiAnchors::Center(), {90, 90}, "Icons/Diamond").At({140, 0});
-            valueDiamondDay7 = ui::Label(card, "DiamondValue", "", 44).Anchor(UiAnchors::Bottom()).Size({300, 60}).At({140, 14})
+            float diamondX = kDaySevenWithSkin[2];
+            ui::Panel(card, "DiamondIcon", UiAnchors::Center(), {90, 90}, "Icons/Diamond").At({diamondX, 0});
+            valueDiamondDay7 = ui::Label(card, "DiamondValue", "", 44).Anchor(UiAnchors::Bottom()).Size({260, 60}).At({diamondX, 14})
                                    .Get<engine::Text>();
+            // The skin in a column of its own, captioned as days 3 and 5 caption theirs.
+            skinDay7 = ui::Panel(card, "SkinDay7", UiAnchors::Center(), {110, 110}, "Icons/Skin").At({kDaySevenWithSkin[0], 0})
+                           .Get<engine::Image>();
+            skinDay7Text = ui::Label(card, "SkinText", "SKIN", 44).Anchor(UiAnchors::Bottom()).Size({260, 60})
+                               .At({kDaySevenWithSkin[0], 14}).Get<engine::Text>();
         }
         auto claimedMark = ui::Group(card, "Claimed");
         blackImages[k] = ui::Panel(claimedMark, "Black", UiAnchors::Center(), size, "RoundedRect", Color(0, 0, 0, 0.5f))
@@ -186,11 +196,12 @@ void DailyRewardPopup::CheckCollectDaily() {
     }
     if (index <= 6) {
         bool owned = data->CheckSkinUnlock(config.DailySkinDay7);
-        if (owned) {
-            icon(6, "Icons/Coin");
-        } else {
-            skinIcon(6, config.DailySkinDay7);
+        icon(6, "Icons/Coin");
+        if (!owned && skinDay7 != nullptr) {
+            const auto* row = data->skinResourceData.GetSkinResourceInfo(config.DailySkinDay7);
+            skinDay7->SetSprite(row ? row->icon : "Icons/Skin");
         }
+        PlaceDaySevenColumns(!owned);
         Set(valueReward[6], Plus(owned ? config.DailyGiftDay7HadSkin : config.DailyGiftDay7));
         Set(valueDiamondDay7, Plus(owned ? config.DiamonDay7HadSkin : config.DiamonDay7));
     }
@@ -199,6 +210,24 @@ void DailyRewardPopup::CheckCollectDaily() {
         Active(claimeds[k], k < index);
         if (k < index && iconChecks[k] != nullptr) iconChecks[k]->GetGameObject()->SetActive(true);
         Active(canGets[k], k == index && !claimedToday);
+    }
+}
+
+void DailyRewardPopup::PlaceDaySevenColumns(bool withSkin) {
+    if (skinDay7 != nullptr) skinDay7->GetGameObject()->SetActive(withSkin);
+    if (skinDay7Text != nullptr) skinDay7Text->GetGameObject()->SetActive(withSkin);
+    float coinX = withSkin ? kDaySevenWithSkin[1] : kDaySevenWithoutSkin[0];
+    float diamondX = withSkin ? kDaySevenWithSkin[2] : kDaySevenWithoutSkin[1];
+    auto moveX = [](engine::Transform* t, float x) {
+        if (t == nullptr) return;
+        auto* rt = t->GetGameObject()->GetRectTransform();
+        rt->SetAnchoredPosition({x, rt->AnchoredPosition().y});
+    };
+    if (icons[6] != nullptr) moveX(icons[6]->GetTransform(), coinX);
+    if (valueReward[6] != nullptr) moveX(valueReward[6]->GetTransform(), coinX);
+    if (valueDiamondDay7 != nullptr) {
+        moveX(valueDiamondDay7->GetTransform(), diamondX);
+        moveX(valueDiamondDay7->GetTransform()->Parent()->Find("DiamondIcon"), diamondX);
     }
 }
 

@@ -38,7 +38,11 @@ public:
     std::array<engine::Ref<engine::Image>, kDays> blackImages;
     std::array<engine::Ref<engine::Image>, kDays> iconChecks;
     std::array<engine::Ref<UIParticleSystem>, kDays> getRewardEff;  // the burst on the claimed card
-    std::array<engine::Ref<engine::Image>, kDays> icons;  // the card pictures
+    std::array<engine::Ref<engine::Image>, kDays> icons;  // the card pictures (day 7: its coins)
+    // Day 7 pays a skin beside its coins and diamonds while the skin is not owned: the skin's
+    // own picture and caption, in a column of its own.
+    engine::Ref<engine::Image> skinDay7;
+    engine::Ref<engine::Text> skinDay7Text;
     engine::Ref<engine::GameObject> rewardSkinPopup;
     engine::Ref<engine::SkeletonGraphic> charReward;
     engine::Ref<engine::Button> claimSkinBtn;
@@ -65,6 +69,8 @@ protected:
     void BuildContent(engine::UiNode content) override;
 
 private:
+    // Day 7's columns side by side: the skin (when it is paid), the coins, the diamonds.
+    void PlaceDaySevenColumns(bool withSkin);
     engine::Routine WaitToShowSkinRewardePopup(int idSkin, float timeDelay);
     engine::Routine CheckClaimedDaily(float time);
 

@@ -36,6 +36,9 @@ using namespace Tollvar::Analytics::AnalyticID;
 
 namespace {
 
+constexpr int kTabFontSize = 40;
+constexpr float kTabPadding = 24;  // canvas units kept to each side of a tab's name
+
 std::shared_ptr<const SkinConfig> Config() {
     if (FirebaseRemote::IsInstanceValid()) return FirebaseRemote::Instance()->GetSkinConfig();
     return std::make_shared<const SkinConfig>();
@@ -108,19 +111,26 @@ void SkinPopup::BuildContent(engine::UiNode content) {
 
     progress.Build(content, 720, {0, 60});
 
-    // The page tabs: the pager's dots (a dot's second child marks the current page).
+    // The page tabs: the pager's dots (a dot's second child marks the current page). A tab's
+    // name reads the same in both states, bold, inside the tab's rounded edge: only the fill
+    // tells the page shown.
     const char* tabNames[kPages] = {"ADS", "DIAMONDS", "COINS"};
     const char* tabObjects[kPages] = {"TabAds", "TabDiamonds", "TabCoins"};
+    auto tabLabel = [](engine::UiNode parent, const char* text) {
+        auto label = ui::Label(parent, "Text", text, kTabFontSize, Palette::Night).Offsets({kTabPadding, 0}, {-kTabPadding, 0});
+        label.Get<engine::Text>()->SetFontStyle(engine::FontStyle::Bold);
+    };
     std::vector<engine::Ref<engine::GameObject>> dots;
     for (int i = 0; i < kPages; ++i) {
-        auto tabButton = ui::MakeButton(content, tabObjects[i], tabNames[i], "ButtonGrey", [self, i] {
+        auto tabButton = ui::MakeButton(content, tabObjects[i], "", "ButtonGrey", [self, i] {
             if (self == nullptr || self->pager == nullptr) return;
             self->pager->LerpToPage(i);
             self->pager->SetDots(i);
         }, self).Anchor(UiAnchors::Center()).Size({310, 110}).At({-320.f + 320.f * float(i), -50});
+        tabLabel(tabButton, tabNames[i]);
         auto mark = ui::Panel(tabButton, "Current", UiAnchors::Center(), {310, 110}, "Shop/TabOn");
         mark.RaycastTarget(false);
-        ui::Label(mark, "Text", tabNames[i], 44, Palette::Night);
+        tabLabel(mark, tabNames[i]);
         dots.push_back(tabButton.Handle());
     }
 

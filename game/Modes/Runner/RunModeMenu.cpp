@@ -26,6 +26,7 @@ using engine::UiNode;
 
 namespace {
 constexpr float kMargin = 40;
+constexpr float kControlsY = kMargin + 20;  // the round buttons' lower edges (300 units across)
 
 engine::Ref<RunModeMenu> Self() { return RunModeMenu::IsInstanceValid() ? RunModeMenu::Instance() : engine::Ref<RunModeMenu>(); }
 
@@ -90,14 +91,15 @@ void RunModeMenu::RegisterTemplate() {
         ui::Panel(setting, "Gear", UiAnchors::Center(), {80, 80}, "Gear").RaycastTarget(false);
         hud->settingButton = setting.Get<engine::Button>();
 
-        // The in-play controls.
+        // The in-play controls, on the floor below the running line (a quarter of the screen up)
+        // so that no wall, bar or pickup of the run hides behind them.
         auto content = ui::Group(root, "GameplayContent");
         hud->gameplayContent = content.Handle();
         hud->slideButton = PressButton(RoundButton(content, "SlideButton", "SLIDE", GameTool::Palette::TaskIdle,
-                                                   UiAnchors::BottomLeft(), {kMargin + 150, kMargin + 250}),
+                                                   UiAnchors::BottomLeft(), {kMargin + 150, kControlsY}),
                                        &RunModeMenu::SlideButtonClick, owner);
         hud->jumpButton = PressButton(RoundButton(content, "JumpButton", "JUMP", GameTool::Palette::Green,
-                                                  UiAnchors::BottomRight(), {-kMargin - 150, kMargin + 250}),
+                                                  UiAnchors::BottomRight(), {-kMargin - 150, kControlsY}),
                                       &RunModeMenu::JumpButtonClick, owner);
 
         // The revive countdown, big in the middle.

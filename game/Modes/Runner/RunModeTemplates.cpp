@@ -140,6 +140,9 @@ void BuildRunner(Transform* parent, Vector2 at) {
     auto label = Child("Canvas", go->GetTransform(), {0, 1.45f});
     runner->canvasControl = label->AddComponent<CharacterCanvasController>();
     runner->canvasControl->characterNameText = ObjectLook::Label(label->GetTransform(), "", {0, 0}, 0.34f, Color::White(), 20);
+    // The name reads over everything in the world, the chaser closing in included.
+    for (auto* pass : {label->GetTransform()->Find("LabelShadow"), label->GetTransform()->Find("Label")})
+        if (pass != nullptr) pass->GetGameObject()->GetComponent<engine::TextMesh>()->SetSortingLayerName("UI");
 
     move->characterRunMode = runner;
     move->myBody = body;

@@ -12,6 +12,7 @@
 #include "Night/Level/LevelBuilder.h"
 #include "Presentation/Rig/RigAnimationController.h"
 #include "Presentation/World/OnScreenBubble.h"
+#include "Presentation/World/WorldNameLabel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -64,7 +65,8 @@ Ref<GameTool::RigAnimationController> Rig(const Ref<SkeletonAnimation>& skeleton
     return rig;
 }
 
-// The name above a figure: a dark outline pass, then the white name.
+// The name above a figure: a dark outline pass, then the white name, which steps clear of the
+// names of figures standing by.
 std::array<Ref<TextMesh>, 2> NameLabel(Transform* parent, float height, float size) {
     std::array<Ref<TextMesh>, 2> labels;
     for (int pass = 0; pass < 2; ++pass) {
@@ -77,6 +79,7 @@ std::array<Ref<TextMesh>, 2> NameLabel(Transform* parent, float height, float si
         label->SetSortingLayerName("UI");
         labels[size_t(pass)] = label;
     }
+    labels[1]->GetGameObject()->AddComponent<GameTool::WorldNameLabel>()->outline = labels[0];
     return labels;
 }
 
@@ -126,6 +129,7 @@ Ref<GameObject> BuildPlayer(Transform* parent) {
     };
     figure->warningBlue = warning("WarningBlue", GameTool::Palette::Diamond.WithAlpha(60 / 255.f));
     figure->warningRed = warning("WarningRed", GameTool::Palette::Red.WithAlpha(60 / 255.f));
+    figure->nameDisplay[1]->GetGameObject()->GetComponent<GameTool::WorldNameLabel>()->keepsPlace = true;
     return go;
 }
 

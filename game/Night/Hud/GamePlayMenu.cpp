@@ -9,6 +9,7 @@
 #include "GameTool/Screens/ButtonScaler.h"
 #include "Presentation/Rig/CharacterAnimState.h"
 #include "Presentation/Rig/MixSkinManager.h"
+#include "Presentation/World/BubbleKeepOut.h"
 #include "GameTool/Screens/CanvasManager.h"
 #include "GameTool/Events/EventDispatcher.h"
 #include "GameTool/Audio/VibrationManager.h"
@@ -165,6 +166,11 @@ void GamePlayMenu::RegisterTemplate() {
         hud->boosterShopButton = ui::MakeButton(root, "BoosterShopButton", "+", "ButtonGreen", [] {
             if (GamePlayMenu::IsInstanceValid()) GamePlayMenu::Instance()->BoosterShopButtonClick();
         }, owner).Anchor(UiAnchors::TopLeft()).Size({120, 120}).At({kMargin, -kMargin - 330}).Get<Button>();
+        // Speech bubbles over the world keep clear of the panels and buttons.
+        for (const char* panel : {"Countdown", "ItemCollectPanel", "ItemDisplay", "TaskClick", "SettingButton",
+                                  "PlayerPreview", "AlivePanel", "RankPanel", "Joystick", "AttackHandBtn", "CabinetHideBtn",
+                                  "MissionButton", "SkillDrop", "BoosterShopButton"})
+            if (auto* t = root.GetGameObject()->GetTransform()->Find(panel)) t->GetGameObject()->AddComponent<GameTool::BubbleKeepOut>();
         return root.Handle();
     });
 }

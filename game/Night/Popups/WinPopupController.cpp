@@ -57,6 +57,11 @@ engine::Ref<engine::Transform> TransformOf(const engine::Ref<engine::Button>& b)
 }
 }  // namespace
 
+bool WinPopupController::ShowsCrewTitle() {
+    const PlayModeView* mode = PlayModeView::Current();
+    return mode == nullptr || mode->crewTitle;
+}
+
 int WinPopupController::SlotAt(const std::vector<float>& limits, float x, int current) {
     for (size_t k = 0; k + 1 < limits.size(); ++k)
         if (x >= limits[k] && x < limits[k + 1]) return int(k);
@@ -225,7 +230,9 @@ void WinPopupController::SetupEnable() {
     Write(valueCoinCollectedValueText, GameTool::AbbrevationUtility::AbbreviateNumber(valueCoin));
     Write(valueDiamondCollectedValueText, GameTool::AbbrevationUtility::AbbreviateNumber(valueDiamond));
     WriteMultiplied();
-    if (winCharacter != nullptr && GameTool::MixSkinManager::IsInstanceValid()) {
+    bool crewTitle = ShowsCrewTitle();
+    if (winCharacter != nullptr) winCharacter->GetGameObject()->SetActive(crewTitle);
+    if (crewTitle && winCharacter != nullptr && GameTool::MixSkinManager::IsInstanceValid()) {
         auto skins = GameTool::MixSkinManager::Instance();
         skins->SetSkinSkeleton(winCharacter, {"Char/B" + std::to_string(data->SkinSelectedID())});
         skins->SetAnimation(winCharacter, "dance_2", true, 1);

@@ -68,6 +68,9 @@ public:
     void EventEndAnimOpen();
     void EventEndAnimClose();
 
+    // Whether the title shows the crew's victory (the player's figure in its skin under it): in
+    // the night and in a mode that asks for it; another mode keeps the plain title.
+    static bool ShowsCrewTitle();
     // The slot of an arrow position; `current` when the position lies outside the limits.
     static int SlotAt(const std::vector<float>& limits, float x, int current);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Data/Profile/GameData.h"
 #include "Boot/GameScenes.h"
 #include "Home/Daily/DailyRewardPopup.h"
@@ -188,6 +190,65 @@ TEST_F(DailyRewardTest, CardPicturesKeepClearOfTheirCaptionsAndTheCardsOfTheClai
             for (size_t j = i + 1; j < cards.size(); ++j)
                 EXPECT_FALSE(cards[i].second.Overlaps(cards[j].second)) << cards[i].first << " and " << cards[j].first;
         }
+        popup->Pop();
+        Frames(2);
+    }
+}
+
+// Day 7 says what it pays: each amount stands under the picture of its own currency, and the
+// skin, while it is part of the prize, shows its own picture over a caption that is no amount.
+TEST_F(DailyRewardTest, DaySevenShowsEachPrizeUnderItsOwnPicture) {
+    auto config = *Tollvar::FirebaseService::FirebaseRemote::Instance()->GetDailyRewardConfig();
+    const auto* skinRow = profile->skinResourceData.GetSkinResourceInfo(config.DailySkinDay7);
+    ASSERT_NE(skinRow, nullptr);
+    for (bool owned : {false, true}) {
+        SCOPED_TRACE(owned ? "skin owned" : "skin to win");
+        if (owned) profile->UnlockSkin(config.DailySkinDay7);
+        profile->SetIndexOfDayDaily(6);
+        profile->SetDayClamReward(0);
+        settings.Clock(Day(2026, 100 + int(owned)));
+        auto popup = Show<DailyRewardPopup>(eUIName::DailyRewardPopup);
+        Frames(40);
+        auto* card = popup->GetTransform()->Find("Content/Day7");
+        ASSERT_NE(card, nullptr);
+        std::vector<std::pair<std::string, UiRect>> pictures;  // sprite, box
+        std::vector<std::pair<std::string, UiRect>> captions;  // text, block
+        for (int i = 0; i < card->ChildCount(); ++i) {
+            auto* child = card->GetChild(i);
+            const std::string& name = child->GetGameObject()->Name();
+            if (!child->GetGameObject()->ActiveSelf() || name == "CanGet" || name == "Claimed" || name == "DayText") continue;
+            if (auto image = child->GetGameObject()->GetComponent<engine::Image>())
+                pictures.push_back({image->SpriteName(), UiRect::Of(*child->GetGameObject()->GetRectTransform())});
+            if (auto text = child->GetGameObject()->GetComponent<engine::Text>())
+                captions.push_back({text->GetText(), UiRect::OfText(*text)});
+        }
+        // The picture a caption belongs to: the one above it sharing most of its width.
+        auto over = [&](const UiRect& caption) {
+            std::string best;
+            float most = 0;
+            for (auto& [sprite, p] : pictures) {
+                float shared = std::min(p.x1, caption.x1) - std::max(p.x0, caption.x0);
+                if (p.y0 >= caption.y1 - 1 && shared > most) most = shared, best = sprite;
+            }
+            return best;
+        };
+        std::string coins = "+" + std::to_string(owned ? config.DailyGiftDay7HadSkin : config.DailyGiftDay7);
+        std::string diamonds = "+" + std::to_string(owned ? config.DiamonDay7HadSkin : config.DiamonDay7);
+        bool skinShown = false;
+        for (auto& [text, block] : captions) {
+            std::string picture = over(block);
+            if (text == coins) EXPECT_EQ(picture, "Icons/Coin") << text;
+            else if (text == diamonds) EXPECT_EQ(picture, "Icons/Diamond") << text;
+            else if (picture == skinRow->icon) {
+                skinShown = true;
+                EXPECT_NE(text.rfind('+', 0), 0u) << text << " reads as the skin's amount";
+            }
+        }
+        std::vector<std::string> texts;
+        for (auto& c : captions) texts.push_back(c.first);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), coins), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), diamonds), texts.end());
+        EXPECT_EQ(skinShown, !owned);
         popup->Pop();
         Frames(2);
     }

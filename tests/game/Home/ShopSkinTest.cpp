@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/rig/Skeleton.h"
 #include "engine/rig/SkeletonGraphic.h"
 #include "engine/rig/Skin.h"
@@ -18,6 +21,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ShopFixture.h"
+#include "engine/ui/Text.h"
+#include "support/UiRects.h"
 
 using namespace GameTool;
 
@@ -147,6 +152,34 @@ TEST_F(ShopSkinTest, ThePagerSwitchesTheTabAndItsMark) {
     EXPECT_FALSE(Shown(mark(0)));
     Frames(60);
     EXPECT_EQ(popup->tab, 1);
+}
+
+// A tab reads the same whichever page shows: its name, chosen or not, is drawn at one size and
+// stays inside the tab's rounded edge; only the fill changes.
+TEST_F(ShopSkinTest, TabNamesKeepOneSizeInsideTheirTabsInBothStates) {
+    constexpr float kEdge = 16;  // canvas units of the tab kept clear at each side
+    auto popup = Open();
+    std::set<int> sizes;
+    std::string faults;
+    for (int page = 0; page < 3; ++page) {
+        popup->pager->LerpToPage(page);
+        popup->pager->SetDots(page);
+        Frames(2);
+        for (auto& dot : popup->pager->pageDots) {
+            UiRect tab = UiRect::Of(*dot->GetRectTransform());
+            for (auto& text : dot->GetComponentsInChildren<engine::Text>(false)) {
+                UiRect block = UiRect::OfText(*text);
+                sizes.insert(int(std::lround(text->DrawnFontSize())));
+                UiRect inner{tab.x0 + kEdge, tab.y0, tab.x1 - kEdge, tab.y1};
+                if (!block.Inside(inner) || text->Overflows())
+                    faults += dot->Name() + " \"" + text->GetText() + "\" " + std::to_string(int(block.x0)) + ".." +
+                              std::to_string(int(block.x1)) + " in a tab " + std::to_string(int(tab.x0)) + ".." +
+                              std::to_string(int(tab.x1)) + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_EQ(sizes.size(), 1u) << "tab names drawn at " << sizes.size() << " sizes";
 }
 
 TEST_F(ShopSkinTest, ARollOverSeveralSkinsChargesOnceAndCommitsTheSkinAtTheCharge) {
