@@ -2,6 +2,7 @@
 
 #include "Boot/FrameworkContentChecks.h"
 #include "Data/Tables/ContentTables.h"
+#include "Modes/RedLight/RglContentChecks.h"
 #include "Modes/Runner/RunModeContentChecks.h"
 #include "Night/Level/LevelContentChecks.h"
 #include "Presentation/Rig/RigContentChecks.h"
@@ -14,6 +15,7 @@ GameTool::ContentCheck GameContentCheck::ForGame() {
     GameTool::FrameworkContentChecks::AddChecks(check);
     Night::LevelContentChecks::AddChecks(check);
     Modes::RunModeContentChecks::AddChecks(check);
+    Modes::RglContentChecks::AddChecks(check);
     GameTool::RigContentChecks::AddChecks(check);
     return check;
 }

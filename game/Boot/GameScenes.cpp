@@ -19,6 +19,7 @@
 #include "Home/HomeScreens.h"
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Modes/RedLight/RedGreenLightModeScene.h"
 #include "Modes/Runner/RunModeScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
 #include "Monsters/Base/MonsterTemplates.h"
@@ -72,6 +73,7 @@ void InstallWiring() {
     HomeSceneManager::resetNightStatics = Night::ResetNightStatics;
     Night::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::RunModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
+    Modes::RedGreenLightModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Tollvar::NetworkManager::retryHandler = [] {
         if (SplashSceneManager::IsInstanceValid()) SplashSceneManager::Instance()->CheckRetry();
     };
@@ -88,6 +90,7 @@ void RegisterGameScreens() {
     Shop::RegisterScreens();
     Monsters::MonsterTemplates::RegisterTemplates();
     Modes::RunModeScene::RegisterScreens();
+    Modes::RedGreenLightModeScene::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -101,6 +104,7 @@ void RegisterGameScenes() {
     Tasks::RegisterScenes();
     Night::RegisterScenes();
     Modes::RunModeScene::RegisterScene();
+    Modes::RedGreenLightModeScene::RegisterScene();
     // The start-up and home scenes and the shells of the loader's other scenes.
     StartUpScenes::Register();
 }

@@ -9,7 +9,7 @@ namespace GameTool {
 // else yet. The mode routing keeps players out of them; the start-up code registers them.
 class ShellScenes {
 public:
-    static constexpr const char* kNames[] = {"TutorialScene", "RedGreenLightModeScene",
+    static constexpr const char* kNames[] = {"TutorialScene",
                                              "WaitingRoom", "GameBattle"};
 
     static bool Contains(const std::string& name) {
