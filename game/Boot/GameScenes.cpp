@@ -19,7 +19,9 @@
 #include "Home/HomeScreens.h"
 #include "Home/Shop/ShopScreens.h"
 #include "Home/Wheel/WheelDemoScene.h"
+#include "Modes/Base/LaserController.h"
 #include "Modes/RedLight/RedGreenLightModeScene.h"
+#include "Modes/Runner/CharacterRunModeBase.h"
 #include "Modes/Runner/RunModeScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
 #include "Monsters/Base/MonsterTemplates.h"
@@ -74,6 +76,9 @@ void InstallWiring() {
     Night::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::RunModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::RedGreenLightModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
+    // A beam that stops at the runner kills it (a shield takes the first frame of it).
+    Modes::LaserController::SetStrikeHandler(
+        [](engine::Collider2D& struck) { Modes::CharacterRunModeBase::Strike(struck, Modes::RunModeDeadType::Knife); });
     Tollvar::NetworkManager::retryHandler = [] {
         if (SplashSceneManager::IsInstanceValid()) SplashSceneManager::Instance()->CheckRetry();
     };

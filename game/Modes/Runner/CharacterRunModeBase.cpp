@@ -222,6 +222,13 @@ bool CharacterRunModeBase::PastTheFinish() {
     return flow != nullptr && flow->typeGamePlayStatus == TypeGamePlayStatus::Victory;
 }
 
+bool CharacterRunModeBase::Strike(engine::Collider2D& touched, RunModeDeadType cause) {
+    auto runner = touched.GetGameObject()->GetComponent<CharacterRunModeBase>();
+    if (runner == nullptr) return false;
+    runner->Dead(cause);
+    return true;
+}
+
 void CharacterRunModeBase::Dead(RunModeDeadType deadType) {
     // Nothing can bring a defeat after the finish.
     if (isDead || PastTheFinish()) return;

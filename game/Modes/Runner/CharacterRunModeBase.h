@@ -70,6 +70,9 @@ public:
     // A hazard or a chaser ends the run, unless the shield takes a cause it absorbs.
     void Dead(RunModeDeadType deadType);
     void Stun();
+    // A hazard's touch: kills with the cause when what it touched is a runner; anything else
+    // (another figure tagged "Player", a part of the map) is left alone. True when it was one.
+    static bool Strike(engine::Collider2D& touched, RunModeDeadType cause);
     // A seizing chaser holds the runner until its attack lands.
     void StopCharacterCatch();
 

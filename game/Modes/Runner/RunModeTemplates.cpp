@@ -2,6 +2,7 @@
 
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Palette.h"
+#include "Modes/Base/LaserController.h"
 #include "Modes/Runner/BossBlueRunModeController.h"
 #include "Modes/Runner/DamageCharacterRunModeController.h"
 #include "Modes/Runner/ObstacleTouchZone.h"
@@ -256,6 +257,7 @@ std::vector<std::string> RunModeTemplates::ChaserTemplateNames() {
 
 void RunModeTemplates::RegisterTemplates() {
     RunModeEffect::RegisterTemplates();
+    LaserController::RegisterTemplates();
     Night::CoinIngameController::RegisterTemplate();
     if (auto table = RunModeChaserTable::Load())
         for (const auto& row : table->rows)
