@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/rig/SkeletonAnimation.h"
 
@@ -28,6 +29,7 @@ namespace Palette = GameTool::Palette;
 
 namespace {
 constexpr float kFieldMargin = 4;  // floor before the start and beyond the finish
+const Color kTongue = Color::FromBytes(0xFF, 0x5A, 0x8C);
 
 Ref<GameObject> Child(const char* name, Transform* parent, Vector2 at) {
     auto go = GameObject::Create(name, parent);
@@ -132,8 +134,15 @@ Ref<BossSlowMurkaController> BuildDoll(Transform* parent, const RedLightRules& r
     doll->animationControl = Rig(skeleton);
     auto beams = go->AddComponent<RglTongueBeams>();
     for (int i = 0; i < 2; ++i) {
-        auto beam = Child("Tongue", go->GetTransform(), {0, 2.2f});
-        beams->listLaserControl.push_back(beam);
+        auto tongue = Child("Tongue", go->GetTransform(), RglField::kMouth);
+        auto laser = tongue->AddComponent<LaserController>();
+        laser->line = tongue->AddComponent<engine::LineRenderer>();
+        laser->line->SetWidth(0.16f);
+        laser->line->SetColor(kTongue);
+        laser->line->SetSortingLayerName("Effect");
+        laser->line->SetSortingOrder(5);
+        laser->textureLengthScale = 1.5f;
+        beams->listLaserControl.push_back(laser);
     }
     doll->beams = beams;
     return doll;

@@ -2,6 +2,7 @@
 #include "Modes/RedLight/RedLightRules.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
 
 namespace Modes {
 
@@ -15,6 +16,7 @@ public:
     static constexpr int kPlayerLane = 5;
     static constexpr float kFirstLaneY = -0.6f;
     static constexpr float kDollScale = 2.4f;
+    static constexpr engine::Vector2 kMouth{-0.4f, 2.3f};  // where the tongue leaves the doll
 
     static void Build(const engine::Ref<RglLevelController>& level, const RedLightRules& rules);
     // The height of the field's middle, which the camera keeps.

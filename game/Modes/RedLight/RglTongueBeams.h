@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "Modes/Base/LaserController.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
@@ -12,14 +12,14 @@ namespace Modes {
 // the point given, and all go off together when the attack animation ends.
 class RglTongueBeams : public engine::Behaviour {
 public:
-    std::vector<engine::Ref<engine::GameObject>> listLaserControl;
+    std::vector<engine::Ref<LaserController>> listLaserControl;
 
     int Count() const { return static_cast<int>(listLaserControl.size()); }
     // Every beam drawn to an end point, and off.
     void Prepare();
     void Fire(int index, engine::Vector2 endPos);
     void StopAll();
-    // Beams on now.
+    // Beams shining now.
     int Firing() const;
 };
 

@@ -15,6 +15,7 @@
 #include "Modes/RedLight/RglLevelController.h"
 #include "Modes/RedLight/RglMenu.h"
 #include "Modes/RedLight/RglModeManager.h"
+#include "Modes/RedLight/RglTongueBeams.h"
 #include "Night/GameController.h"
 #include "Night/Popups/PlayModeView.h"
 #include "Services/FirebaseRemote.h"

@@ -86,6 +86,17 @@ TEST_F(RedLightSceneTest, PressingWhileTheDollLooksRunsIntoTheAttack) {
     EXPECT_EQ(Player()->currentState, CharacterState::Scare);
     Release();
     EXPECT_EQ(Player()->currentState, CharacterState::Scare) << "a caught walker cannot stop";
+    engine::Vector3 at = Player()->GetTransform()->Position();
+    for (int i = 0; i < 120 && Player()->currentState != CharacterState::Dead; ++i) Frames(1);
+    ASSERT_EQ(Player()->currentState, CharacterState::Dead);
+    Frames(1);
+    bool aimed = false;
+    for (const auto& beam : Doll()->beams->listLaserControl)
+        aimed |= beam->IsShining() && std::abs(beam->line->GetPosition(1).x - at.x) < 1e-3f &&
+                 std::abs(beam->line->GetPosition(1).y - (at.y + 0.5f)) < 1e-3f;
+    EXPECT_TRUE(aimed) << "a tongue beam reaches the victim";
+    Seconds(0.5f);
+    EXPECT_EQ(Doll()->beams->Firing(), 0) << "the beams go off with the attack's end";
 }
 
 TEST_F(RedLightSceneTest, TheSongOfANormalLevelFollowsItsRowsAndARandomLevelDrawsFromTheList) {
