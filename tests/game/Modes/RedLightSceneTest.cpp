@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputFeed.h"
+#include "Home/ModeRouting.h"
+#include "Night/Popups/LosePopup.h"
 
 using GameTool::eUIName;
 using Modes::BossSlowMurkaState;
@@ -305,6 +307,40 @@ TEST_F(RedLightSceneTest, TheWalkersAndTheManagerTakeOnlyTheirOwnListenersWithTh
     GameTool::GameData::Instance()->SetPlayerName("Zed");
     GameTool::PostEvent(Player().Get(), EventID::UpdatePlayerInfo);
     EXPECT_EQ(Player()->canvasControl->characterNameText->Text(), "Zed");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RedLightSceneTest, TheDefeatShowsTheDollsFearAndAVictoryShownInAChallengeCountsNothing) {
+    Start(Setup());
+    Press();
+    Manager()->Lose();
+    Seconds(3.2f);
+    ASSERT_TRUE(Showing(eUIName::LosePopup));
+    auto screen = GameTool::CanvasManager::Instance()->FindEnabling(eUIName::LosePopup);
+    auto* lose = dynamic_cast<Night::LosePopup*>(screen.Get());
+    ASSERT_NE(lose, nullptr);
+    EXPECT_EQ(lose->fearKind, GameTool::BossType::SlowMurka);
+
+    Night::GameController::isPlayChallenge = true;
+    GameTool::CanvasManager::Instance()->Push(eUIName::VictoryPopup);
+    Frames(2);
+    EXPECT_EQ(Record()->victoryCount, 0) << "a chain's win leaves the level where it is";
+}
+
+TEST_F(RedLightSceneTest, TheModeCardsRouteLandsOnTheRace) {
+    Start(Setup());
+    ASSERT_TRUE(engine::SceneManager::LoadScene("HomeScene"));
+    Frames(2);
+    EXPECT_FALSE(GameTool::ModeRouting::IsShellScene("RedGreenLightModeScene"));
+    auto record = GameTool::GameData::Instance()->GetLevelPlayInfoData(kNight);
+    GameTool::ModeRouting::Start(GameTool::ModeGameType::Night6, *record, false);
+    for (int i = 0; i < 600 && !Modes::RglLevelController::IsInstanceValid(); ++i) Frames(1);
+    ASSERT_TRUE(Modes::RglLevelController::IsInstanceValid());
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "RedGreenLightModeScene");
+    EXPECT_EQ(GameTool::GameData::Instance()->CurrentNight(), kNight);
 }
 
 }  // namespace
