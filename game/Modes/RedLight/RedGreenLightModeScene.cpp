@@ -7,7 +7,6 @@
 #include "GameTool/Screens/CanvasPrefManager.h"
 #include "Modes/RedLight/CharacterRglController.h"
 #include "Modes/RedLight/RedLightRules.h"
-#include "Modes/RedLight/RglCameraRig.h"
 #include "Modes/RedLight/RglField.h"
 #include "Modes/RedLight/RglLevelController.h"
 #include "Modes/RedLight/RglMenu.h"
@@ -25,12 +24,12 @@
 namespace Modes {
 
 namespace {
-// 16 units of height on a portrait screen, authored for a landscape view as the camera
+// 16 units of height on a portrait screen (9 across: the whole field), authored for a landscape view as the camera
 // controller expects (it fits the size to the screen's aspect).
 constexpr float kCameraHalfHeight = 8;
 constexpr float kAuthoredHalfHeight = kCameraHalfHeight * (9.f / 16.f) / (16.f / 9.f);
 // The field sits in the middle band, under the HUD's top panels and over the hold pad.
-constexpr float kCameraBelowField = 1.6f;
+constexpr float kCameraBelowField = 0.75f;
 }  // namespace
 
 void RedGreenLightModeScene::RegisterScreens() {
@@ -56,7 +55,7 @@ void RedGreenLightModeScene::Build() {
 
     auto camera = GameObject::Create("Main Camera");
     camera->SetTag(Camera::kMainCameraTag);
-    camera->GetTransform()->SetPosition({rules.startX, RglField::MiddleY(rules) - kCameraBelowField, -10});
+    camera->GetTransform()->SetPosition({RglField::MiddleX(rules), RglField::MiddleY(rules) - kCameraBelowField, -10});
     auto view = camera->AddComponent<Camera>();
     view->SetBackgroundColor(GameTool::Palette::Night);
     view->SetOrthographicSize(kAuthoredHalfHeight);
@@ -69,10 +68,6 @@ void RedGreenLightModeScene::Build() {
     auto level = GameObject::Create("RglLevelController")->AddComponent<RglLevelController>();
     level->SetRules(rules);
     RglField::Build(level, rules);
-    auto rig = camera->AddComponent<RglCameraRig>();
-    rig->target = Ref<Transform>(level->characterControl->GetTransform());
-    rig->minX = rules.startX + 1.5f;
-    rig->maxX = rules.finishX + 2.5f;
     if (addConnectivityChecker) addConnectivityChecker();
 }
 

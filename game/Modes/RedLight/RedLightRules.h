@@ -11,12 +11,12 @@ struct RedLightRules {
 
     GameTool::ModeGameType mode = GameTool::ModeGameType::Night6;
     GameTool::eMusicName music = GameTool::eMusicName::BgGameplayMode6;
-    int bots = 9;                 // walkers beside the player
-    float walkerSpeed = 1.2f;     // world units per second
+    int bots = 7;                 // walkers beside the player
+    float walkerSpeed = 0.36f;    // world units per second
     float boostFactor = 1.5f;     // the speed booster's multiple, also a fast bot's
     float startX = 0;             // the start line
-    float finishX = 20;           // the finish line
-    float laneGap = 0.62f;        // height between two walkers' lanes
+    float finishX = 6.4f;         // the finish line: the whole field fits a portrait screen
+    float laneGap = 0.7f;         // height between two walkers' lanes
     float reviveOfferAbove = 10;  // a death with more seconds left than this offers the revive
     int reviveAfterTimeUp = 15;   // the countdown a revive after time-up restarts from
     int reviveLowTime = 6;        // below this many seconds a revive adds reviveBonus

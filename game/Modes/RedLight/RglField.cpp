@@ -28,7 +28,7 @@ using Night::ObjectLook;
 namespace Palette = GameTool::Palette;
 
 namespace {
-constexpr float kFieldMargin = 4;  // floor before the start and beyond the finish
+constexpr float kFieldMargin = 3;  // floor before the start and beyond the finish
 const Color kTongue = Color::FromBytes(0xFF, 0x5A, 0x8C);
 
 Ref<GameObject> Child(const char* name, Transform* parent, Vector2 at) {
@@ -66,8 +66,8 @@ Ref<CharacterRglController> BuildWalker(Transform* parent, int lane, bool bot, c
     auto body = go->AddComponent<engine::Rigidbody2D>();
     body->Apply(def);
     auto box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({0.4f, 0.8f});
-    box->SetOffset({0, 0.4f});
+    box->SetSize({0.25f, 0.5f});
+    box->SetOffset({0, 0.25f});
     box->SetIsTrigger(true);
     auto walker = go->AddComponent<CharacterRglController>();
     auto move = go->AddComponent<CharacterMovementBase>();
@@ -81,53 +81,53 @@ Ref<CharacterRglController> BuildWalker(Transform* parent, int lane, bool bot, c
     go->AddComponent<engine::AudioSource>();
     walker->audioController = go->AddComponent<GameTool::AudioObjectController>();
     int order = lane * 10 + 5;
-    ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {0.7f, 0.2f}, Color(1, 1, 1, 1), "Character", order - 1);
-    auto skeleton = Skeleton(go->GetTransform(), "Crew/Character", 0.9f, order);
+    ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {0.42f, 0.12f}, Color(1, 1, 1, 1), "Character", order - 1);
+    auto skeleton = Skeleton(go->GetTransform(), "Crew/Character", RglField::kWalkerScale, order);
     walker->rigAnimationController = Rig(skeleton);
     walker->ghostTrail = skeleton;
-    auto label = Child("Canvas", go->GetTransform(), {0, 1.3f});
+    auto label = Child("Canvas", go->GetTransform(), {0, 0.8f});
     walker->canvasControl = label->AddComponent<CharacterCanvasController>();
     walker->canvasControl->characterNameText =
-        ObjectLook::Label(label->GetTransform(), "", {0, 0}, 0.26f, bot ? Color::White() : Palette::Gold, 200 + lane);
+        ObjectLook::Label(label->GetTransform(), "", {0, 0}, 0.2f, bot ? Color::White() : Palette::Gold, 200 + lane);
     return walker;
 }
 
 void BuildFloor(Transform* parent, const RedLightRules& rules) {
     float from = rules.startX - kFieldMargin, to = rules.finishX + kFieldMargin * 2;
-    float top = LaneY(0, rules) + 1.2f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.6f;
+    float top = LaneY(0, rules) + 1.f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.4f;
     Vector2 middle{(from + to) / 2, (top + bottom) / 2};
     Vector2 size{to - from, top - bottom};
     ObjectLook::Shape(parent, "Floor", "Square", middle, size, Palette::Floor, "Ground", 0);
     ObjectLook::Shape(parent, "WallTop", "Square", {middle.x, top + 1.5f}, {size.x, 3}, Palette::WallTop, "Ground", 0);
     // Stripes across the field every two units, so the run reads.
-    for (float x = from; x < to; x += 2)
-        ObjectLook::Shape(parent, "Stripe", "Square", {x, middle.y}, {0.08f, size.y}, Palette::FloorTint, "Ground", 1);
+    for (float x = from; x < to; x += 1)
+        ObjectLook::Shape(parent, "Stripe", "Square", {x, middle.y}, {0.05f, size.y}, Palette::FloorTint, "Ground", 1);
     ObjectLook::Shape(parent, "StartLine", "Square", {rules.startX - 0.3f, middle.y}, {0.12f, size.y}, Color::White(), "Ground", 2);
-    for (int i = 0; i * 0.4f < size.y; ++i)
-        ObjectLook::Shape(parent, "FinishCheck", "Square", {rules.finishX + ((i % 2) ? 0.1f : -0.1f), top - 0.2f - i * 0.4f},
-                          {0.2f, 0.4f}, i % 2 ? Color::White() : Palette::Red, "Ground", 2);
+    for (int i = 0; (i + 1) * 0.25f <= size.y + 0.01f; ++i)
+        ObjectLook::Shape(parent, "FinishCheck", "Square", {rules.finishX + ((i % 2) ? 0.06f : -0.06f), top - 0.125f - i * 0.25f},
+                          {0.12f, 0.25f}, i % 2 ? Color::White() : Palette::Red, "Ground", 2);
 }
 
 void BuildFinish(Transform* parent, const RedLightRules& rules) {
-    float top = LaneY(0, rules) + 1.2f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.6f;
-    auto finish = Child("Finish", parent, {rules.finishX + 0.3f, (top + bottom) / 2});
+    float top = LaneY(0, rules) + 1.f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.4f;
+    auto finish = Child("Finish", parent, {rules.finishX + 0.1f, (top + bottom) / 2});
     finish->SetTag("WinCollider");
     auto box = finish->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({0.3f, top - bottom});
+    box->SetSize({0.1f, top - bottom});
     box->SetIsTrigger(true);
 }
 
 Ref<engine::SpriteRenderer> BuildScan(Transform* parent, const RedLightRules& rules, Color safe) {
     float from = rules.startX - kFieldMargin, to = rules.finishX + kFieldMargin * 2;
-    float top = LaneY(0, rules) + 1.2f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.6f;
+    float top = LaneY(0, rules) + 1.f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.4f;
     return ObjectLook::Shape(parent, "Scan", "Square", {(from + to) / 2, (top + bottom) / 2}, {to - from, top - bottom}, safe,
                              "Effect", 0);
 }
 
 Ref<BossSlowMurkaController> BuildDoll(Transform* parent, const RedLightRules& rules) {
-    auto go = Child("BossSlowMurka", parent, {rules.finishX + 4.2f, RglField::MiddleY(rules) - 1.2f});
+    auto go = Child("BossSlowMurka", parent, {rules.finishX + 1.25f, RglField::MiddleY(rules) - 0.6f});
     auto doll = go->AddComponent<BossSlowMurkaController>();
-    ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {2.6f, 0.6f}, Color(1, 1, 1, 1), "Character", 398);
+    ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {1.1f, 0.28f}, Color(1, 1, 1, 1), "Character", 398);
     auto skeleton = Skeleton(go->GetTransform(), "Monsters/SlowMurka", RglField::kDollScale, 400);
     // It faces back up the field, toward the walkers.
     skeleton->GetTransform()->SetLocalScale({-RglField::kDollScale, RglField::kDollScale, 1});
@@ -137,7 +137,7 @@ Ref<BossSlowMurkaController> BuildDoll(Transform* parent, const RedLightRules& r
         auto tongue = Child("Tongue", go->GetTransform(), RglField::kMouth);
         auto laser = tongue->AddComponent<LaserController>();
         laser->line = tongue->AddComponent<engine::LineRenderer>();
-        laser->line->SetWidth(0.16f);
+        laser->line->SetWidth(0.1f);
         laser->line->SetColor(kTongue);
         laser->line->SetSortingLayerName("Effect");
         laser->line->SetSortingOrder(5);

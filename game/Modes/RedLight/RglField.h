@@ -13,14 +13,16 @@ class RglLevelController;
 // (the player in the middle one) and the doll with its beams, and hands them to the level.
 class RglField {
 public:
-    static constexpr int kPlayerLane = 5;
+    static constexpr int kPlayerLane = 4;
     static constexpr float kFirstLaneY = -0.6f;
-    static constexpr float kDollScale = 2.4f;
-    static constexpr engine::Vector2 kMouth{-0.4f, 2.3f};  // where the tongue leaves the doll
+    static constexpr float kWalkerScale = 0.55f;
+    static constexpr float kDollScale = 1.1f;
+    static constexpr engine::Vector2 kMouth{-0.2f, 1.05f};  // where the tongue leaves the doll
 
     static void Build(const engine::Ref<RglLevelController>& level, const RedLightRules& rules);
-    // The height of the field's middle, which the camera keeps.
+    // The middle of the field, which the camera looks at.
     static float MiddleY(const RedLightRules& rules);
+    static float MiddleX(const RedLightRules& rules) { return (rules.startX + rules.finishX) / 2 + 0.7f; }
 };
 
 }  // namespace Modes

@@ -116,6 +116,8 @@ std::string RglLevelController::DrawName() {
 }
 
 void RglLevelController::NameWalkers() {
+    // A race started without the splash reads the remote list itself.
+    if (GameData::ListNamePlayerRandom().empty() && GameData::IsInstanceValid()) GameData::Instance()->LoadAsset();
     // Every walker has a name of its own; the player's slot uses one up but keeps the profile's.
     for (const Walker& walker : listAllCharacterAlive) {
         std::string name = DrawName();

@@ -58,22 +58,22 @@ void RglMenu::RegisterTemplate() {
         Ref<engine::Object> owner(hud);
 
         // The countdown drops in at the top; the alive count slides in at the right.
-        auto time = ui::Panel(root, "TimeCountdown", UiAnchors::Top(), {360, 130}, "RoundedRect", GameTool::Palette::Outline)
-                        .At({0, kCountdownHiddenY});
+        auto time = ui::Panel(root, "TimeCountdown", UiAnchors::Top(), {300, 120}, "RoundedRect", GameTool::Palette::Outline)
+                        .At({-120, kCountdownHiddenY});
         time.RaycastTarget(false);
         hud->timeCountdownRect = Ref<engine::RectTransform>(time.GetRectTransform());
-        hud->timeCoundownText = BoldLabel(time, "Text", "00:00", 72, Color::White());
-        auto alive = ui::Panel(root, "CharacterAlive", UiAnchors::TopRight(), {320, 100}, "RoundedRect", GameTool::Palette::Outline)
-                         .At({kAliveHiddenX, -260});
+        hud->timeCoundownText = BoldLabel(time, "Text", "00:00", 68, Color::White());
+        auto alive = ui::Panel(root, "CharacterAlive", UiAnchors::TopRight(), {300, 100}, "RoundedRect", GameTool::Palette::Outline)
+                         .At({kAliveHiddenX, -80});
         alive.RaycastTarget(false);
         hud->characterAliveRect = Ref<engine::RectTransform>(alive.GetRectTransform());
-        hud->characterAliveText = BoldLabel(alive, "Text", "ALIVE: 0", 48, GameTool::Palette::Gold);
+        hud->characterAliveText = BoldLabel(alive, "Text", "ALIVE: 0", 44, GameTool::Palette::Gold);
 
         // The danger gauge: empty when the song starts, full when the doll turns.
-        auto gauge = ui::Panel(root, "Dangerous", UiAnchors::Top(), {820, 56}, "RoundedRect", GameTool::Palette::Outline)
-                         .At({0, -400});
+        auto gauge = ui::Panel(root, "Dangerous", UiAnchors::Top(), {700, 56}, "RoundedRect", GameTool::Palette::Outline)
+                         .At({60, -250});
         gauge.RaycastTarget(false);
-        auto fill = ui::Panel(gauge, "Fill", UiAnchors::Center(), {790, 34}, "", GameTool::Palette::Red);
+        auto fill = ui::Panel(gauge, "Fill", UiAnchors::Center(), {672, 34}, "", GameTool::Palette::Red);
         fill.RaycastTarget(false);
         hud->dangerousFillImage = fill.Get<engine::Image>();
         hud->dangerousFillImage->SetType(engine::Image::Type::Filled);
@@ -87,9 +87,9 @@ void RglMenu::RegisterTemplate() {
         hud->settingButton = setting.Get<engine::Button>();
 
         // The hold pad: run while it is held.
-        auto pad = ui::MakeButton(root, "HoldToMove", "", "ButtonRound").Anchor(UiAnchors::Bottom()).Size({420, 420}).At({0, kMargin + 330});
+        auto pad = ui::MakeButton(root, "HoldToMove", "", "ButtonRound").Anchor(UiAnchors::Bottom()).Size({360, 360}).At({0, kMargin + 220});
         if (auto image = pad.Get<engine::Image>()) image->SetColor(GameTool::Palette::Green);
-        hud->holdToMoveText = BoldLabel(pad, "Text", "HOLD\nTO RUN", 64, GameTool::Palette::Night);
+        hud->holdToMoveText = BoldLabel(pad, "Text", "HOLD\nTO RUN", 58, GameTool::Palette::Night);
         auto trigger = pad.Add<engine::EventTrigger>();
         trigger->AddListener(engine::EventTriggerType::PointerDown, [](engine::PointerEventData&) {
             if (auto self = Self()) self->HoldToMoveEventTriggerDown();

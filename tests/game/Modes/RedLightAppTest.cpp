@@ -39,7 +39,7 @@ TEST_F(RedLightAppTest, HoldingOnlyWhileTheDollLooksAwayReachesTheFinishAndTheVi
     Prepare();
     // The first press ends the introduction's wait at 16.2 s; each later one starts as the doll
     // turns back and ends before it watches again.
-    std::string script = Holds({{16.2, 21.0}, {23.35, 28.65}, {30.8, 36.1}, {38.35, 42.65}});
+    std::string script = Holds({{16.2, 21.0}, {23.35, 28.65}, {30.0, 35.3}, {36.65, 40.95}});
     script += "wait 4\ndump " + (folder / "victory.json") + "\nquit\n";
     auto run = Run(script);
     ASSERT_EQ(run.status, 0) << run.output;

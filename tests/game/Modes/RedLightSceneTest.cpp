@@ -41,9 +41,9 @@ TEST_F(RedLightSceneTest, TheDollLooksAwayForTheSongWhileTheGaugeFillsThenLooksA
     EXPECT_TRUE(Level()->isPatroling());
     auto dump = Dump();
     EXPECT_EQ(dump["doll"], "Patrol");
-    EXPECT_EQ(dump["walkers"].size(), 10u);
-    EXPECT_FLOAT_EQ(dump["walkers"][5]["toFinish"].get<float>(), Level()->Rules().finishX - Player()->GetTransform()->Position().x);
-    EXPECT_TRUE(dump["walkers"][5]["alive"].get<bool>());
+    EXPECT_EQ(dump["walkers"].size(), 8u);
+    EXPECT_FLOAT_EQ(dump["walkers"][4]["toFinish"].get<float>(), Level()->Rules().finishX - Player()->GetTransform()->Position().x);
+    EXPECT_TRUE(dump["walkers"][4]["alive"].get<bool>());
     ASSERT_TRUE(Until(BossSlowMurkaState::TurnBack, 8));
     EXPECT_FALSE(Level()->isPatroling());
     ASSERT_TRUE(Until(BossSlowMurkaState::Idle, 1));
@@ -59,7 +59,7 @@ TEST_F(RedLightSceneTest, MovingWhileTheDollLooksKillsAndStandingStillSurvives) 
         Seconds(3);
         if (!holding) Release();
         float x = Player()->GetTransform()->Position().x;
-        EXPECT_GT(x, 3 * 1.2f - 0.1f);
+        EXPECT_GT(x, 3 * 0.36f - 0.05f);
         ASSERT_TRUE(Until(BossSlowMurkaState::Patrol, 3));
         Frames(2);
         EXPECT_EQ(Player()->isWaitingDead, holding);
@@ -149,10 +149,10 @@ TEST_F(RedLightSceneTest, ABoostedPlayerRunsHalfAgainAsFastAndKeepsItThroughARev
     EXPECT_TRUE(Player()->isSpeedBoost);
     EXPECT_TRUE(Player()->ghostTrail->GhostTrail());
     Press();
-    EXPECT_FLOAT_EQ(Player()->CurrentVelocity().x, 1.8f);
+    EXPECT_FLOAT_EQ(Player()->CurrentVelocity().x, 0.54f);
     Level()->Revive();
     EXPECT_EQ(Player()->currentState, CharacterState::Idle);
-    EXPECT_FLOAT_EQ(Player()->characterMovement->currentMoveSpeed, 1.8f);
+    EXPECT_FLOAT_EQ(Player()->characterMovement->currentMoveSpeed, 0.54f);
 }
 
 TEST_F(RedLightSceneTest, AReviveGivesTimeOnlyWhenLittleIsLeft) {
@@ -174,7 +174,7 @@ TEST_F(RedLightSceneTest, AReviveGivesTimeOnlyWhenLittleIsLeft) {
 TEST_F(RedLightSceneTest, AtTimeUpTheDollKillsEveryoneUnfinishedTwoAtATimeAndAReviveStartsItOver) {
     Start(Setup());
     auto walkers = Level()->Walkers();
-    for (int i = 0; i < 5; ++i) Level()->RemoveCharacterIfVictory(walkers[i]);  // five finished
+    for (int i = 0; i < 3; ++i) Level()->RemoveCharacterIfVictory(walkers[i]);  // three bots finished
     Press();
     Release();
     Level()->currentTimeCountdown = 1;
@@ -191,8 +191,8 @@ TEST_F(RedLightSceneTest, AtTimeUpTheDollKillsEveryoneUnfinishedTwoAtATimeAndARe
     }
     EXPECT_EQ(left, (std::vector<size_t>{5, 3, 1, 0})) << "attacks of 2, 2 and 1";
     EXPECT_EQ(Player()->currentState, CharacterState::Dead);
-    EXPECT_EQ(Level()->listAllCharacterAlive.size(), 5u) << "the finished walkers are still alive";
-    EXPECT_EQ(Hud()->characterAliveText->GetText(), "ALIVE: 5");
+    EXPECT_EQ(Level()->listAllCharacterAlive.size(), 3u) << "the finished walkers are still alive";
+    EXPECT_EQ(Hud()->characterAliveText->GetText(), "ALIVE: 3");
     Seconds(2.5f);
     EXPECT_EQ(Doll()->currentState, BossSlowMurkaState::Idle);
     EXPECT_TRUE(Doll()->IsResting()) << "nobody left to watch";
@@ -201,7 +201,7 @@ TEST_F(RedLightSceneTest, AtTimeUpTheDollKillsEveryoneUnfinishedTwoAtATimeAndARe
     EXPECT_EQ(Level()->currentTimeCountdown, 15);
     EXPECT_FALSE(Level()->isTimeUp());
     EXPECT_EQ(Player()->currentState, CharacterState::Idle);
-    EXPECT_EQ(Hud()->characterAliveText->GetText(), "ALIVE: 6");
+    EXPECT_EQ(Hud()->characterAliveText->GetText(), "ALIVE: 4");
     EXPECT_EQ(Doll()->currentState, BossSlowMurkaState::Idle);
     EXPECT_TRUE(Doll()->IsRoutineRunning("DelayTimeToTurn")) << "the doll watches the revived player";
     Seconds(1);
@@ -229,7 +229,7 @@ TEST_F(RedLightSceneTest, AWinAdvancesTheLevelOutsideAChallengeAndNotInsideOne) 
         Start(Setup());
         int savedLevel = GameTool::GameData::Instance()->CurrentLevel();
         auto* t = Player()->GetTransform();
-        t->SetPosition({Level()->Rules().finishX - 0.3f, t->Position().y, 0});
+        t->SetPosition({Level()->Rules().finishX - 0.1f, t->Position().y, 0});
         Press();
         Seconds(0.5f);
         EXPECT_TRUE(Player()->isVictory);
@@ -257,7 +257,7 @@ TEST_F(RedLightSceneTest, ASecondWinPlaysTheSecondLevelAndTheLastRepeats) {
 TEST_F(RedLightSceneTest, ALiftAnywhereAfterAPressOnThePadStopsTheRun) {
     Start(Setup());
     Seconds(0.5f);
-    engine::InputFeed::PointerDown({540, 370});
+    engine::InputFeed::PointerDown({540, 260});
     Frames(2);
     EXPECT_EQ(Player()->currentState, CharacterState::Move);
     engine::InputFeed::PointerMove({540, 1500});
@@ -280,7 +280,7 @@ TEST_F(RedLightSceneTest, EveryWalkerGetsANameOfItsOwnEvenWhenTheListRunsDry) {
     EXPECT_TRUE(names.contains("Ann") && names.contains("Bob"));
     int generated = 0;
     for (const auto& name : names) generated += name.starts_with("Player #") && name.size() == 12;
-    EXPECT_EQ(generated, 8);
+    EXPECT_EQ(generated, 6);
     EXPECT_EQ(Player()->canvasControl->characterNameText->Text(), GameTool::GameData::Instance()->PlayerName());
 }
 
