@@ -38,7 +38,7 @@ void CheckSongs(GameTool::ContentReport& report) {
 }
 
 void CheckDoll(GameTool::ContentReport& report) {
-    std::string file = std::string("skeletons/") + RglContentChecks::kDollSkeleton;
+    std::string file = std::string("skeletons/") + RglContentChecks::kDollSkeleton + ".json";
     auto data = engine::SkeletonDataLoader::Load(RglContentChecks::kDollSkeleton);
     if (data == nullptr) {
         report.Add(file, "", "the watching doll's skeleton cannot be read");
@@ -56,7 +56,7 @@ void CheckDoll(GameTool::ContentReport& report) {
 
 void RglContentChecks::AddChecks(GameTool::ContentCheck& check) {
     check.Add(RedLightRules::kSongTable, CheckSongs);
-    check.Add(std::string("skeletons/") + kDollSkeleton, CheckDoll);
+    check.Add(std::string("skeletons/") + kDollSkeleton + ".json", CheckDoll);
 }
 
 }  // namespace Modes
