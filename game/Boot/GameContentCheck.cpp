@@ -2,6 +2,7 @@
 
 #include "Boot/FrameworkContentChecks.h"
 #include "Data/Tables/ContentTables.h"
+#include "Modes/RedLight/RglContentChecks.h"
 #include "Modes/Runner/RunModeContentChecks.h"
 #include "Modes/Tutorial/TutorialContentChecks.h"
 #include "Night/Level/LevelContentChecks.h"
@@ -16,6 +17,7 @@ GameTool::ContentCheck GameContentCheck::ForGame() {
     Night::LevelContentChecks::AddChecks(check);
     Modes::RunModeContentChecks::AddChecks(check);
     Modes::TutorialContentChecks::AddChecks(check);
+    Modes::RglContentChecks::AddChecks(check);
     GameTool::RigContentChecks::AddChecks(check);
     return check;
 }

@@ -22,6 +22,8 @@
 #include "Modes/Challenge/ChallengeScreens.h"
 #include "Modes/Base/LaserController.h"
 #include "Modes/Runner/RunModeHazard.h"
+#include "Modes/RedLight/RedGreenLightModeScene.h"
+#include "Modes/Runner/CharacterRunModeBase.h"
 #include "Modes/Runner/RunModeScene.h"
 #include "Modes/Tutorial/TutorialScene.h"
 #include "Monsters/Base/MonsterDemoScene.h"
@@ -78,6 +80,7 @@ void InstallWiring() {
     Modes::RunModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::TutorialScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     Modes::TutorialScene::InstallNightLink();
+    Modes::RedGreenLightModeScene::addConnectivityChecker = StartUpScenes::AddConnectivityChecker;
     // A beam that stops at the runner kills it (a shield takes the first frame of it).
     Modes::LaserController::SetStrikeHandler([](Modes::LaserController& beam, engine::Collider2D& struck) {
         Modes::RunModeHazard::Strike(*beam.GetGameObject(), struck, Modes::RunModeDeadType::Knife);
@@ -101,6 +104,7 @@ void RegisterGameScreens() {
     Modes::TutorialScene::RegisterScreens();
     // The challenge chain's popups (the home screen and every mode scene push them).
     Modes::ChallengeScreens::RegisterScreens();
+    Modes::RedGreenLightModeScene::RegisterScreens();
 }
 
 void RegisterGameScenes() {
@@ -116,6 +120,7 @@ void RegisterGameScenes() {
     Night::RegisterScenes();
     Modes::RunModeScene::RegisterScene();
     Modes::TutorialScene::RegisterScene();
+    Modes::RedGreenLightModeScene::RegisterScene();
     // The start-up and home scenes and the shells of the loader's other scenes.
     StartUpScenes::Register();
 }

@@ -9,7 +9,7 @@ namespace GameTool {
 // else yet. The mode routing keeps players out of them; the start-up code registers them.
 class ShellScenes {
 public:
-    static constexpr const char* kNames[] = {"RedGreenLightModeScene", "WaitingRoom", "GameBattle"};
+    static constexpr const char* kNames[] = {"WaitingRoom", "GameBattle"};
 
     static bool Contains(const std::string& name) {
         return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);

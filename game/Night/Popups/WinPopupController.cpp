@@ -239,7 +239,8 @@ void WinPopupController::SetupEnable() {
     }
     MoveArrowSliderVFX();
     auto record = ResultRewards::NightRecord();
-    if (record != nullptr) {
+    // A chain's wins leave the mode's statistics (and the red-light level they choose) alone.
+    if (record != nullptr && !GameController::isPlayChallenge) {
         if (record->victoryCount <= 0 && Tollvar::Analytics::TrackingManager::IsInstanceValid())
             Tollvar::Analytics::TrackingManager::Instance()->TrackLevelFirstVictory(night);
         record->victoryCount += 1;

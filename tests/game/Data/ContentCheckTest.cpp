@@ -93,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "tables/stats_character.json: statsCharacter: missing; the default stats apply"},
         Breakage{"SongsOutOfOrder", "tables/redgreenlight_levels.json",
                  "/allLevelInfo/0/listConfigTimeAttackNormal/1/endTimeOfTurnChangeSpeedAttack", 5.0,
-                 "allLevelInfo[0].listConfigTimeAttackNormal[1].endTimeOfTurnChangeSpeedAttack: must be later"}),
+                 "allLevelInfo[0].listConfigTimeAttackNormal[1].endTimeOfTurnChangeSpeedAttack: must be later"},
+        Breakage{"MapsOutOfNightOrder", "tables/maps.json", "/ListInfoMap/5/modeGameType", "Night7",
+                 "tables/maps.json: ListInfoMap[5].modeGameType: is Night7 but row 5 must hold 5"},
+        Breakage{"SongUnknown", "tables/redgreenlight_levels.json", "/allLevelInfo/0/listConfigTimeAttackNormal/0/soundOfTurn",
+                 "Rgl/Song_None", "soundOfTurn: unknown audio clip 'Rgl/Song_None'"}),
     [](const ::testing::TestParamInfo<Breakage>& info) { return std::string(info.param.name); });
 
 using BrokenFileCheck = ContentFolder;
