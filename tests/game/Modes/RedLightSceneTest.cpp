@@ -129,6 +129,7 @@ class RedLightMoreTimeTest : public RedLightFixture {
 protected:
     void ShowsAtStart(int remote, const char* shown) {
         Start(Setup().MoreTime(remote).KeepBoosterPopup());
+        EXPECT_TRUE(Showing(eUIName::ShopBoosterRglModePopup)) << "from the second play on";
         Level()->maxTimeCountdown = Level()->currentTimeCountdown = 30;
         Night::PlayModeView::Current()->checkSkillAdded(GameTool::SkillNameType::MoreTime);
         Press();
