@@ -7,11 +7,11 @@
 
 namespace {
 
-// The desktop program headless from the splash, seed 6, over a purse of 50 diamonds: the reels
-// draw the runner, the blood night and the key night. The runner's own timed presses win the
+// The desktop program headless from the splash, seed 21, over a purse of 50 diamonds: the reels
+// draw the runner, the blood night and the red-light race. The runner's own timed presses win the
 // first step; the blood night is then lost standing still (the revive offer runs out), which ends
 // the chain at home. The blood night was played once before, so its step opens the night itself,
-// not the first-play lesson.
+// not the first-play lesson (and offers its booster popup, closed by the script).
 class ChallengeAppTest : public SaveFixture {
 protected:
     AppRun Run(const std::string& script) {
@@ -19,7 +19,7 @@ protected:
             std::ofstream out(folder / "run.script");
             out << script;
         }
-        return RunApp("--headless --seed 6 --ads nofill --device-id " + std::string(kDevice) + " --data-dir " +
+        return RunApp("--headless --seed 21 --ads nofill --device-id " + std::string(kDevice) + " --data-dir " +
                       folder.Path() + " --script " + (folder / "run.script"));
     }
     std::string Dump(const char* name) { return "dump " + (folder / name) + "\n"; }
@@ -41,12 +41,12 @@ TEST_F(ChallengeAppTest, AChainFromHomeWinsItsRunThenALossEndsItAtHome) {
     script += "click PlayButton\nwait 13.5\nclick TapToPlay\n";
     script += "wait 2.9\nclick JumpButton\nwait 2.35\nclick SlideButton\nwait 2.35\nclick JumpButton\n";
     script += "wait 11\n" + Dump("won.json") + "click NextButton\nwait 3\n" + Dump("next.json");
-    script += "wait 60\n" + Dump("lost.json") + "click Continue\nwait 4\n" + Dump("home.json") + "quit\n";
+    script += "click Close\nwait 60\n" + Dump("lost.json") + "click Continue\nwait 4\n" + Dump("home.json") + "quit\n";
     auto run = Run(script);
     ASSERT_EQ(run.status, 0) << run.output;
 
     auto drawn = ReadJson(folder / "drawn.json");
-    EXPECT_EQ(drawn["challenge"]["drawn"], nlohmann::json::array({4, 2, 0})) << drawn["challenge"].dump();
+    EXPECT_EQ(drawn["challenge"]["drawn"], nlohmann::json::array({4, 2, 5})) << drawn["challenge"].dump();
     EXPECT_EQ(drawn["challenge"]["drawing"], false);
 
     auto won = ReadJson(folder / "won.json");
@@ -54,7 +54,7 @@ TEST_F(ChallengeAppTest, AChainFromHomeWinsItsRunThenALossEndsItAtHome) {
     EXPECT_EQ(won["runner"]["status"], "Victory");
     EXPECT_EQ(won["screens"]["Popup"], nlohmann::json::array({"VictoryChallengePopup"}));
     EXPECT_EQ(won["challenge"]["running"], true);
-    EXPECT_EQ(won["challenge"]["modes"], nlohmann::json::array({4, 2, 0}));
+    EXPECT_EQ(won["challenge"]["modes"], nlohmann::json::array({4, 2, 5}));
     EXPECT_EQ(won["profile"]["Diamond"], 50 - 10) << "the remote price, paid once";
     EXPECT_EQ(won["profile"]["CurrentLevelRunMode"], 0) << "a chain's run does not advance the runner";
     EXPECT_EQ(won["profile"]["ListLevelPlayInfoData"][4]["victoryCount"], 0);
