@@ -75,7 +75,9 @@ TEST_F(SpinPopupTest, TheFreeSpinClockCountsTimeResetSpinHoursFromTheLastFreeSpi
         EXPECT_EQ(popup->isFreeSpin, c.free);
         EXPECT_EQ(Shown(popup->spinButton), c.free);
         EXPECT_EQ(Shown(popup->spinAdsButton), !c.free);
-        if (!c.free) EXPECT_NEAR(popup->timeRemaining, 3600, 2);
+        if (!c.free) {
+            EXPECT_NEAR(popup->timeRemaining, 3600, 2);
+        }
         popup->Pop();
         Frames(2);
     }

@@ -238,6 +238,7 @@ TEST_F(RedLightSceneTest, AWinAdvancesTheLevelOutsideAChallengeAndNotInsideOne) 
         EXPECT_NE(Player()->currentState, CharacterState::Pose) << "a finished walker keeps dancing";
         Seconds(3);
         EXPECT_EQ(Showing(eUIName::VictoryPopup), !challenge);
+        EXPECT_EQ(Showing(eUIName::VictoryChallengePopup), challenge) << "a chain's step shows its progress";
         EXPECT_EQ(Record()->victoryCount, challenge ? 0 : 1);
         EXPECT_EQ(GameTool::GameData::Instance()->CurrentLevel(), savedLevel + 1);
     }

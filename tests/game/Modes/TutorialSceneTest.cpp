@@ -80,7 +80,9 @@ TEST_F(TutorialFixture, KeyLessonTheMonsterKillsTheStandingPlayerWhoFetchesTheDr
     EXPECT_TRUE(Hud()->JoystickShown());
     // Fetch the key again and bring it home.
     Seconds(0.5f);
-    if (key->GetGameObject()->ActiveInHierarchy()) ASSERT_TRUE(WalkTo(key->GetTransform()->Position(), 0.2f));
+    if (key->GetGameObject()->ActiveInHierarchy()) {
+        ASSERT_TRUE(WalkTo(key->GetTransform()->Position(), 0.2f));
+    }
     Seconds(0.2f);
     ASSERT_FALSE(key->GetGameObject()->ActiveInHierarchy()) << "the revived player picks the dropped key up again";
     ASSERT_TRUE(WalkTo(Manager()->targetKeyLevel->GetTransform()->Position(), 0.5f));
