@@ -1,5 +1,6 @@
 #include "Modes/RedLight/RglField.h"
 
+#include "Modes/Base/ModeFigureParts.h"
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Palette.h"
 #include "Modes/Base/CharacterCanvasController.h"
@@ -31,34 +32,12 @@ namespace {
 constexpr float kFieldMargin = 3;  // floor before the start and beyond the finish
 const Color kTongue = Color::FromBytes(0xFF, 0x5A, 0x8C);
 
-Ref<GameObject> Child(const char* name, Transform* parent, Vector2 at) {
-    auto go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition({at.x, at.y, 0});
-    return go;
-}
-
-Ref<engine::SkeletonAnimation> Skeleton(Transform* parent, const std::string& data, float scale, int order) {
-    auto go = GameObject::Create("Skeleton", parent);
-    go->GetTransform()->SetLocalScale({scale, scale, 1});
-    auto skeleton = go->AddComponent<engine::SkeletonAnimation>(data);
-    skeleton->SetSortingLayerName("Character");
-    skeleton->SetSortingOrder(order);
-    skeleton->Instance().Initialize(false);
-    return skeleton;
-}
-
-Ref<GameTool::RigAnimationController> Rig(const Ref<engine::SkeletonAnimation>& skeleton) {
-    auto rig = skeleton->GetGameObject()->AddComponent<GameTool::RigAnimationController>();
-    rig->ChangeRigSkeleton(skeleton);
-    return rig;
-}
-
 float LaneY(int lane, const RedLightRules& rules) { return RglField::kFirstLaneY - lane * rules.laneGap; }
 
 int Lanes(const RedLightRules& rules) { return rules.bots + 1; }
 
 Ref<CharacterRglController> BuildWalker(Transform* parent, int lane, bool bot, const RedLightRules& rules) {
-    auto go = Child(bot ? "Bot" : "Player", parent, {rules.startX, LaneY(lane, rules)});
+    auto go = ModeFigureParts::Child(bot ? "Bot" : "Player", parent, {rules.startX, LaneY(lane, rules)});
     go->SetTag("Player");
     engine::Rigidbody2DDef def;
     def.bodyType = engine::RigidbodyType2D::Kinematic;
@@ -82,10 +61,10 @@ Ref<CharacterRglController> BuildWalker(Transform* parent, int lane, bool bot, c
     walker->audioController = go->AddComponent<GameTool::AudioObjectController>();
     int order = lane * 10 + 5;
     ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {0.42f, 0.12f}, Color(1, 1, 1, 1), "Character", order - 1);
-    auto skeleton = Skeleton(go->GetTransform(), "Crew/Character", RglField::kWalkerScale, order);
-    walker->rigAnimationController = Rig(skeleton);
+    auto skeleton = ModeFigureParts::Skeleton(go->GetTransform(), "Crew/Character", RglField::kWalkerScale, order);
+    walker->rigAnimationController = ModeFigureParts::Rig(skeleton);
     walker->ghostTrail = skeleton;
-    auto label = Child("Canvas", go->GetTransform(), {0, 0.8f});
+    auto label = ModeFigureParts::Child("Canvas", go->GetTransform(), {0, 0.8f});
     walker->canvasControl = label->AddComponent<CharacterCanvasController>();
     walker->canvasControl->characterNameText =
         ObjectLook::Label(label->GetTransform(), "", {0, 0}, 0.2f, bot ? Color::White() : Palette::Gold, 200 + lane);
@@ -110,7 +89,7 @@ void BuildFloor(Transform* parent, const RedLightRules& rules) {
 
 void BuildFinish(Transform* parent, const RedLightRules& rules) {
     float top = LaneY(0, rules) + 1.f, bottom = LaneY(Lanes(rules) - 1, rules) - 0.4f;
-    auto finish = Child("Finish", parent, {rules.finishX + 0.1f, (top + bottom) / 2});
+    auto finish = ModeFigureParts::Child("Finish", parent, {rules.finishX + 0.1f, (top + bottom) / 2});
     finish->SetTag("WinCollider");
     auto box = finish->AddComponent<engine::BoxCollider2D>();
     box->SetSize({0.1f, top - bottom});
@@ -125,16 +104,16 @@ Ref<engine::SpriteRenderer> BuildScan(Transform* parent, const RedLightRules& ru
 }
 
 Ref<BossSlowMurkaController> BuildDoll(Transform* parent, const RedLightRules& rules) {
-    auto go = Child("BossSlowMurka", parent, {rules.finishX + 1.25f, RglField::MiddleY(rules) - 0.6f});
+    auto go = ModeFigureParts::Child("BossSlowMurka", parent, {rules.finishX + 1.25f, RglField::MiddleY(rules) - 0.6f});
     auto doll = go->AddComponent<BossSlowMurkaController>();
     ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {1.1f, 0.28f}, Color(1, 1, 1, 1), "Character", 398);
-    auto skeleton = Skeleton(go->GetTransform(), "Monsters/SlowMurka", RglField::kDollScale, 400);
+    auto skeleton = ModeFigureParts::Skeleton(go->GetTransform(), "Monsters/SlowMurka", RglField::kDollScale, 400);
     // It faces back up the field, toward the walkers.
     skeleton->GetTransform()->SetLocalScale({-RglField::kDollScale, RglField::kDollScale, 1});
-    doll->animationControl = Rig(skeleton);
+    doll->animationControl = ModeFigureParts::Rig(skeleton);
     auto beams = go->AddComponent<RglTongueBeams>();
     for (int i = 0; i < 2; ++i) {
-        auto tongue = Child("Tongue", go->GetTransform(), RglField::kMouth);
+        auto tongue = ModeFigureParts::Child("Tongue", go->GetTransform(), RglField::kMouth);
         auto laser = tongue->AddComponent<LaserController>();
         laser->line = tongue->AddComponent<engine::LineRenderer>();
         laser->line->SetWidth(0.1f);
@@ -156,7 +135,7 @@ void RglField::Build(const Ref<RglLevelController>& level, const RedLightRules& 
     BuildFloor(root, rules);
     BuildFinish(root, rules);
     level->scanSpriteRender = BuildScan(root, rules, level->colorSafe);
-    auto walkers = Child("Walkers", root, {0, 0});
+    auto walkers = ModeFigureParts::Child("Walkers", root, {0, 0});
     for (int lane = 0; lane < Lanes(rules); ++lane) {
         bool bot = lane != kPlayerLane;
         auto walker = BuildWalker(walkers->GetTransform(), lane, bot, rules);

@@ -1,5 +1,6 @@
 #include "Modes/Runner/RunModeHazardTemplates.h"
 
+#include "Modes/Base/ModeFigureParts.h"
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Palette.h"
 #include "GameTool/Pooling/BasePooling.h"
@@ -55,12 +56,6 @@ constexpr float kBoomerangHeight = 1.0f;
 constexpr float kAxeWake = 12, kKnifeWake = 4.5f, kLaserWake = 6, kSweepWake = 16, kThrowerWake = 16;
 constexpr float kLauncherWarnToFire = 12;
 
-Ref<GameObject> Child(const char* name, Transform* parent, Vector2 at) {
-    auto go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition({at.x, at.y, 0});
-    return go;
-}
-
 Ref<engine::BoxCollider2D> Trigger(GameObject& go, Vector2 size, Vector2 offset) {
     auto box = go.AddComponent<engine::BoxCollider2D>();
     box->SetIsTrigger(true);
@@ -95,17 +90,17 @@ Ref<DamageCharacterRunModeController> Killer(GameObject& go, Vector2 size, Vecto
 }
 
 Ref<GameObject> BuildAxe(Transform* map, float x) {
-    auto go = Child("AxePendulum", map, {x, 0});
+    auto go = ModeFigureParts::Child("AxePendulum", map, {x, 0});
     auto axe = go->AddComponent<AxePendulumRunModeController>();
     axe->myCollider = Strip(*go, -kAxeWake);
     axe->audioControl = Voice(*go);
-    auto look = Child("Look", go->GetTransform(), {0, 0});
+    auto look = ModeFigureParts::Child("Look", go->GetTransform(), {0, 0});
     ObjectLook::Shape(look->GetTransform(), "Bracket", "Square", {0, kAxePivot + 0.1f}, {1.2f, 0.2f}, Palette::WallTop, "Object", 0);
-    auto swing = Child("Swing", look->GetTransform(), {0, kAxePivot});
+    auto swing = ModeFigureParts::Child("Swing", look->GetTransform(), {0, kAxePivot});
     axe->childRotateTrans = Ref<Transform>(swing->GetTransform());
     ObjectLook::Shape(swing->GetTransform(), "Arm", "Square", {0, -kAxeArm / 2}, {0.1f, kAxeArm}, Palette::Grey, "Object", 1);
     ObjectLook::Shape(swing->GetTransform(), "Pivot", "Circle", {0, 0}, {0.3f, 0.3f}, Palette::Outline, "Object", 3);
-    auto blade = Child("Blade", swing->GetTransform(), {0, -kAxeArm});
+    auto blade = ModeFigureParts::Child("Blade", swing->GetTransform(), {0, -kAxeArm});
     ObjectLook::Shape(blade->GetTransform(), "Edge", "Circle", {0, 0}, {0.95f, 0.55f}, Palette::Outline, "Object", 2);
     ObjectLook::Shape(blade->GetTransform(), "Steel", "Circle", {0, 0}, {0.85f, 0.45f}, kSteel, "Object", 3);
     ObjectLook::Shape(blade->GetTransform(), "Blood", "Square", {0, -0.16f}, {0.5f, 0.06f}, Palette::Red, "Object", 4);
@@ -116,13 +111,13 @@ Ref<GameObject> BuildAxe(Transform* map, float x) {
 }
 
 Ref<GameObject> BuildKnife(Transform* map, float x) {
-    auto go = Child("KnifeTrap", map, {x, 0});
+    auto go = ModeFigureParts::Child("KnifeTrap", map, {x, 0});
     auto trap = go->AddComponent<KnifeTrapRunModeController>();
     trap->audioControl = Voice(*go);
     auto plate = ObjectLook::Shape(go->GetTransform(), "Plate", "Square", {0, 0.03f}, {1.3f, 0.08f}, Palette::Grey, "Object", 1);
     trap->warningMark = ObjectLook::Shape(go->GetTransform(), "Marks", "Square", {0, 0.03f}, {1.1f, 0.05f}, Palette::Red,
                                           "Object", 2);
-    auto knives = Child("Knives", go->GetTransform(), {0, KnifeTrapRunModeController::kHiddenY});
+    auto knives = ModeFigureParts::Child("Knives", go->GetTransform(), {0, KnifeTrapRunModeController::kHiddenY});
     trap->knivesTrans = Ref<Transform>(knives->GetTransform());
     for (int i = 0; i < 4; ++i) {
         float kx = -0.375f + 0.25f * float(i);
@@ -131,7 +126,7 @@ Ref<GameObject> BuildKnife(Transform* map, float x) {
     }
     auto zone = Killer(*knives, {1.0f, 0.55f}, {0, 0.275f}, RunModeDeadType::Knife, trap);
     trap->myCollider = knives->GetComponent<engine::BoxCollider2D>();
-    auto wake = Child("Wake", go->GetTransform(), {0, 0});
+    auto wake = ModeFigureParts::Child("Wake", go->GetTransform(), {0, 0});
     Strip(*wake, -kKnifeWake);
     wake->AddComponent<HazardWakeZone>()->obstacle = trap;
     trap->listObjectDestroy = {knives, wake};
@@ -142,7 +137,7 @@ Ref<GameObject> BuildKnife(Transform* map, float x) {
 }
 
 Ref<GameObject> BuildFlame(Transform* map, float x) {
-    auto go = Child("FlameSewer", map, {x, 0});
+    auto go = ModeFigureParts::Child("FlameSewer", map, {x, 0});
     auto flame = go->AddComponent<FlameSewerModeRunController>();
     flame->audioControl = Voice(*go);
     ObjectLook::Shape(go->GetTransform(), "Grate", "Square", {0, 0.04f}, {1.3f, 0.1f}, Palette::Outline, "Object", 1);
@@ -151,7 +146,7 @@ Ref<GameObject> BuildFlame(Transform* map, float x) {
                           "Object", 2);
     flame->grateGlow = ObjectLook::Shape(go->GetTransform(), "Glow", "Circle", {0, 0.1f}, {1.6f, 0.5f}, kFire.WithAlpha(0),
                                          "Object", 0);
-    auto fire = Child("Fire", go->GetTransform(), {0, 0.05f});
+    auto fire = ModeFigureParts::Child("Fire", go->GetTransform(), {0, 0.05f});
     fire->GetTransform()->SetLocalScale({1.6f, 0.72f, 1});
     auto skeleton = fire->AddComponent<engine::SkeletonAnimation>("Modes/Flame");
     skeleton->SetSortingLayerName("Object");
@@ -160,7 +155,7 @@ Ref<GameObject> BuildFlame(Transform* map, float x) {
     auto rig = fire->AddComponent<GameTool::RigAnimationController>();
     rig->ChangeRigSkeleton(skeleton);
     flame->animationControl = rig;
-    auto zoneGo = Child("Zone", go->GetTransform(), {0, 0});
+    auto zoneGo = ModeFigureParts::Child("Zone", go->GetTransform(), {0, 0});
     Killer(*zoneGo, {1.0f, 0.9f}, {0, 0.45f}, RunModeDeadType::Flame, flame);
     flame->colliderDamage = zoneGo->GetComponent<engine::BoxCollider2D>();
     flame->colliderDamage->SetEnabled(false);
@@ -170,7 +165,7 @@ Ref<GameObject> BuildFlame(Transform* map, float x) {
 }
 
 Ref<GameObject> BuildLaser(Transform* map, float x, bool sweeping) {
-    auto go = Child(sweeping ? "LaserSweep" : "LaserGate", map, {x, 0});
+    auto go = ModeFigureParts::Child(sweeping ? "LaserSweep" : "LaserGate", map, {x, 0});
     auto gate = go->AddComponent<LaserRunModeController>();
     // A sweeping gate wakes further off, so that its beams come down across the way just as the
     // runner reaches the emitter.
@@ -178,12 +173,12 @@ Ref<GameObject> BuildLaser(Transform* map, float x, bool sweeping) {
     gate->isCanRotate = sweeping;
     ObjectLook::Shape(go->GetTransform(), "Outline", "Square", {0.15f, 0.7f}, {0.3f, 1.46f}, Palette::Outline, "Object", 0);
     ObjectLook::Shape(go->GetTransform(), "Post", "Square", {0.15f, 0.7f}, {0.22f, 1.4f}, Palette::WallTop, "Object", 1);
-    auto carrier = Child("Carrier", go->GetTransform(), {0, kBeamHeight});
+    auto carrier = ModeFigureParts::Child("Carrier", go->GetTransform(), {0, kBeamHeight});
     gate->childRotate = Ref<Transform>(carrier->GetTransform());
     ObjectLook::Shape(carrier->GetTransform(), "Head", "Circle", {0, 0}, {0.42f, 0.42f}, Palette::Outline, "Object", 2);
     gate->emitterMark = ObjectLook::Shape(carrier->GetTransform(), "Eye", "Circle", {-0.04f, 0}, {0.26f, 0.26f}, Palette::Grey,
                                           "Object", 3);
-    auto beamGo = Child("Beam", carrier->GetTransform(), {-0.2f, 0});
+    auto beamGo = ModeFigureParts::Child("Beam", carrier->GetTransform(), {-0.2f, 0});
     beamGo->GetTransform()->SetLocalRotation(180);
     auto laser = beamGo->AddComponent<LaserController>();
     laser->line = beamGo->AddComponent<engine::LineRenderer>();
@@ -203,12 +198,12 @@ Ref<GameObject> BuildLaser(Transform* map, float x, bool sweeping) {
 }
 
 Ref<GameObject> BuildLauncher(Transform* map, float x, GameTool::ePrefabPool item, const char* kind, float height) {
-    auto go = Child("Launcher", map, {x, 0});
+    auto go = ModeFigureParts::Child("Launcher", map, {x, 0});
     auto launcher = go->AddComponent<SpawnRocketRunMode>();
     launcher->myCollider = Strip(*go, 0);
     launcher->colliderSpawnItem = Strip(*go, kLauncherWarnToFire);
     launcher->colliderSpawnItem->SetEnabled(false);
-    launcher->posSpawnItem = Ref<Transform>(Child("SpawnPos", go->GetTransform(), {0, height})->GetTransform());
+    launcher->posSpawnItem = Ref<Transform>(ModeFigureParts::Child("SpawnPos", go->GetTransform(), {0, height})->GetTransform());
     launcher->nameItemSpawn = item;
     launcher->hazard = go->AddComponent<RunModeHazard>();
     launcher->hazard->kind = kind;
@@ -216,10 +211,10 @@ Ref<GameObject> BuildLauncher(Transform* map, float x, GameTool::ePrefabPool ite
 }
 
 Ref<GameObject> BuildThrower(Transform* map, float x) {
-    auto holder = Child("Thrower", map, {x, 0});
-    auto wake = Child("Wake", holder->GetTransform(), {0, 0});
+    auto holder = ModeFigureParts::Child("Thrower", map, {x, 0});
+    auto wake = ModeFigureParts::Child("Wake", holder->GetTransform(), {0, 0});
     Strip(*wake, -kThrowerWake);
-    auto thrower = Child("Boomerang", holder->GetTransform(), {0, 0.3f});
+    auto thrower = ModeFigureParts::Child("Boomerang", holder->GetTransform(), {0, 0.3f});
     thrower->SetActive(false);
     thrower->AddComponent<BoomerangRunModeController>();
     ObjectLook::Shape(thrower->GetTransform(), "Outline", "Triangle", {0, 0}, {0.74f, 0.5f}, Palette::Outline, "Object", 2);
@@ -233,15 +228,15 @@ Ref<GameObject> BuildThrower(Transform* map, float x) {
 }
 
 Ref<GameObject> BuildBomb(Transform* map, float x) {
-    auto go = Child("FlyBomb", map, {x, 0});
+    auto go = ModeFigureParts::Child("FlyBomb", map, {x, 0});
     auto bomb = go->AddComponent<FlyBoomController>();
     bomb->boxCollider = Trigger(*go, {0.7f, 0.7f}, {0, kBombHeight});
-    auto flyer = Child("Flyer", go->GetTransform(), {0, 0});
+    auto flyer = ModeFigureParts::Child("Flyer", go->GetTransform(), {0, 0});
     bomb->childTrans = Ref<Transform>(flyer->GetTransform());
-    auto bob = Child("Bob", flyer->GetTransform(), {0, kBombHeight});
+    auto bob = ModeFigureParts::Child("Bob", flyer->GetTransform(), {0, kBombHeight});
     ObjectLook::Shape(bob->GetTransform(), "Rotor", "Square", {0, 0.62f}, {0.9f, 0.08f}, Palette::Grey, "Object", 2);
     ObjectLook::Shape(bob->GetTransform(), "String", "Square", {0, 0.45f}, {0.04f, 0.3f}, Palette::Grey, "Object", 1);
-    auto boom = Child("Bomb", bob->GetTransform(), {0, 0});
+    auto boom = ModeFigureParts::Child("Bomb", bob->GetTransform(), {0, 0});
     bomb->boomTrans = Ref<Transform>(boom->GetTransform());
     ObjectLook::Shape(boom->GetTransform(), "Outline", "Circle", {0, 0}, {0.66f, 0.66f}, Palette::Outline, "Object", 2);
     ObjectLook::Shape(boom->GetTransform(), "Shell", "Circle", {0, 0}, {0.58f, 0.58f}, Palette::Wall, "Object", 3);
@@ -332,7 +327,7 @@ void BuildRocket(GameObject& go) {
     rocket->myCollider = box;
     rocket->isShakeCamIfDestroy = true;
     rocket->explosionVfxName = GameTool::ePrefabPool::BoomExplosionVFX;
-    auto look = Child("Look", go.GetTransform(), {0, 0});
+    auto look = ModeFigureParts::Child("Look", go.GetTransform(), {0, 0});
     rocket->childTrans = Ref<Transform>(look->GetTransform());
     ObjectLook::Shape(look->GetTransform(), "Outline", "Square", {0.05f, 0}, {0.76f, 0.3f}, Palette::Outline, "Object", 5);
     ObjectLook::Shape(look->GetTransform(), "Body", "Square", {0.05f, 0}, {0.7f, 0.24f}, kSteel, "Object", 6);
@@ -351,10 +346,10 @@ void BuildBoomerang(GameObject& go) {
     def.gravityScale = 0;
     go.AddComponent<engine::Rigidbody2D>()->Apply(def);
     auto boomerang = go.AddComponent<BoomerangController>();
-    auto spin = Child("Spin", go.GetTransform(), {0, 0});
+    auto spin = ModeFigureParts::Child("Spin", go.GetTransform(), {0, 0});
     boomerang->childTrans = Ref<Transform>(spin->GetTransform());
     for (float angle : {0.f, 120.f}) {
-        auto arm = Child("Arm", spin->GetTransform(), {0, 0});
+        auto arm = ModeFigureParts::Child("Arm", spin->GetTransform(), {0, 0});
         arm->GetTransform()->SetLocalRotation(angle);
         ObjectLook::Shape(arm->GetTransform(), "Outline", "Square", {0.2f, 0}, {0.5f, 0.18f}, Palette::Outline, "Object", 5);
         ObjectLook::Shape(arm->GetTransform(), "Wood", "Square", {0.2f, 0}, {0.44f, 0.12f}, Palette::Gold, "Object", 6);

@@ -1,5 +1,6 @@
 #include "Modes/Runner/RunModeTemplates.h"
 
+#include "Modes/Base/ModeFigureParts.h"
 #include "GameTool/Audio/AudioObjectController.h"
 #include "GameTool/Palette.h"
 #include "Modes/Base/LaserController.h"
@@ -44,28 +45,6 @@ constexpr float kFigureScale = 1;       // the crew skeleton is a figure's heigh
 constexpr float kChaserScale = 0.9f;
 const Color kWood = Color::FromBytes(0x8A, 0x6A, 0x3A);
 
-Ref<GameObject> Child(const char* name, Transform* parent, Vector2 at) {
-    auto go = GameObject::Create(name, parent);
-    go->GetTransform()->SetLocalPosition({at.x, at.y, 0});
-    return go;
-}
-
-Ref<engine::SkeletonAnimation> Skeleton(Transform* parent, const std::string& data, float scale, int order) {
-    auto go = GameObject::Create("Skeleton", parent);
-    go->GetTransform()->SetLocalScale({scale, scale, 1});
-    auto skeleton = go->AddComponent<engine::SkeletonAnimation>(data);
-    skeleton->SetSortingLayerName("Character");
-    skeleton->SetSortingOrder(order);
-    skeleton->Instance().Initialize(false);
-    return skeleton;
-}
-
-Ref<GameTool::RigAnimationController> Rig(const Ref<engine::SkeletonAnimation>& skeleton) {
-    auto rig = skeleton->GetGameObject()->AddComponent<GameTool::RigAnimationController>();
-    rig->ChangeRigSkeleton(skeleton);
-    return rig;
-}
-
 Ref<GameTool::AudioObjectController> Voice(GameObject& go) {
     go.AddComponent<engine::AudioSource>();
     return go.AddComponent<GameTool::AudioObjectController>();
@@ -74,7 +53,7 @@ Ref<GameTool::AudioObjectController> Voice(GameObject& go) {
 // The coin magnet: a circle of its own (with its own body, so that what it meets is not the
 // runner's business) and its ring, resting small until the booster switches it on.
 void BuildMagnet(Transform* runner) {
-    auto go = Child("Magnet", runner, {0, 0.55f});
+    auto go = ModeFigureParts::Child("Magnet", runner, {0, 0.55f});
     engine::Rigidbody2DDef def;
     def.bodyType = engine::RigidbodyType2D::Kinematic;
     def.gravityScale = 0;
@@ -88,7 +67,7 @@ void BuildMagnet(Transform* runner) {
     magnet->colorDisable = Palette::Diamond.WithAlpha(0.12f);
     magnet->colorEnable = Palette::Diamond.WithAlpha(0.85f);
     magnet->colorLoopEnable = Palette::Diamond.WithAlpha(0.35f);
-    auto ring = Child("Range", go->GetTransform(), {0, 0});
+    auto ring = ModeFigureParts::Child("Range", go->GetTransform(), {0, 0});
     ring->GetTransform()->SetLocalScale({CharacterMagnetController::kOffRadius, CharacterMagnetController::kOffRadius, 1});
     magnet->rangeDisplayMagnetParrent = Ref<Transform>(ring->GetTransform());
     magnet->rangeDisplayMagnet = ObjectLook::Shape(ring->GetTransform(), "Ring", "Ring", {0, 0}, {4, 4}, magnet->colorDisable,
@@ -100,7 +79,7 @@ void BuildMagnet(Transform* runner) {
 }
 
 void BuildRunner(Transform* parent, Vector2 at) {
-    auto go = Child("Runner", parent, at);
+    auto go = ModeFigureParts::Child("Runner", parent, at);
     go->SetTag("Player");
     go->SetLayer(RunModeTemplates::kRunnerLayer);
     engine::Rigidbody2DDef def;
@@ -124,11 +103,11 @@ void BuildRunner(Transform* parent, Vector2 at) {
     auto shadow = ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {0.8f, 0.22f}, Color(1, 1, 1, 1),
                                     "Character", 0);
     runner->shadowObj = Ref<Transform>(shadow->GetTransform());
-    runner->animationControl = Rig(Skeleton(go->GetTransform(), "Crew/Character", kFigureScale, 5));
-    auto dead = Skeleton(go->GetTransform(), "Crew/CharacterDie", kFigureScale, 5);
+    runner->animationControl = ModeFigureParts::Rig(ModeFigureParts::Skeleton(go->GetTransform(), "Crew/Character", kFigureScale, 5));
+    auto dead = ModeFigureParts::Skeleton(go->GetTransform(), "Crew/CharacterDie", kFigureScale, 5);
     runner->deadSkeleton = dead;
     runner->deadSkeletonMesh = Ref<GameObject>(dead->GetGameObject());
-    auto shield = Skeleton(go->GetTransform(), "Modes/Shield", kFigureScale, 8);
+    auto shield = ModeFigureParts::Skeleton(go->GetTransform(), "Modes/Shield", kFigureScale, 8);
     runner->shieldSkeleton = shield;
     shield->GetGameObject()->SetActive(false);
     runner->boostSpeedParticle = GameTool::EffectParticles::World(
@@ -137,7 +116,7 @@ void BuildRunner(Transform* parent, Vector2 at) {
 
     BuildMagnet(go->GetTransform());
 
-    auto label = Child("Canvas", go->GetTransform(), {0, 1.45f});
+    auto label = ModeFigureParts::Child("Canvas", go->GetTransform(), {0, 1.45f});
     runner->canvasControl = label->AddComponent<CharacterCanvasController>();
     runner->canvasControl->characterNameText = ObjectLook::Label(label->GetTransform(), "", {0, 0}, 0.34f, Color::White(), 20);
     // The name reads over everything in the world, the chaser closing in included.
@@ -153,7 +132,7 @@ void BuildRunner(Transform* parent, Vector2 at) {
 
 void BuildGround(Transform* map, const RunModeLevelData& data) {
     float width = data.groundTo - data.groundFrom;
-    auto ground = Child("Ground", map, {(data.groundFrom + data.groundTo) / 2, -2});
+    auto ground = ModeFigureParts::Child("Ground", map, {(data.groundFrom + data.groundTo) / 2, -2});
     ground->SetLayer(RunModeTemplates::kGroundLayer);
     auto box = ground->AddComponent<engine::BoxCollider2D>();
     box->SetSize({width, 4});
@@ -166,7 +145,7 @@ void BuildGround(Transform* map, const RunModeLevelData& data) {
 }
 
 void BuildWall(Transform* map, float x) {
-    auto go = Child("Wall", map, {x, 0});
+    auto go = ModeFigureParts::Child("Wall", map, {x, 0});
     go->SetTag("Wall");
     go->SetLayer(RunModeTemplates::kGroundLayer);
     auto solid = go->AddComponent<engine::BoxCollider2D>();
@@ -174,7 +153,7 @@ void BuildWall(Transform* map, float x) {
     solid->SetOffset({0, RunModeLevelData::kWallHeight / 2});
     auto wall = go->AddComponent<WallObstacleRunModeController>();
     wall->myCollider = solid;
-    auto look = Child("Look", go->GetTransform(), {0, 0});
+    auto look = ModeFigureParts::Child("Look", go->GetTransform(), {0, 0});
     float h = RunModeLevelData::kWallHeight;
     ObjectLook::Shape(look->GetTransform(), "Outline", "Square", {0, h / 2}, {RunModeLevelData::kWallWidth + 0.06f, h + 0.06f},
                       Palette::Outline, "Object", 0);
@@ -182,7 +161,7 @@ void BuildWall(Transform* map, float x) {
                       "Object", 1);
     ObjectLook::Shape(look->GetTransform(), "Top", "Square", {0, h - 0.06f}, {RunModeLevelData::kWallWidth, 0.12f},
                       Palette::Grey, "Object", 2);
-    auto zone = Child("TouchZone", go->GetTransform(), {-RunModeLevelData::kWallWidth / 2 - 0.35f, 0});
+    auto zone = ModeFigureParts::Child("TouchZone", go->GetTransform(), {-RunModeLevelData::kWallWidth / 2 - 0.35f, 0});
     auto strip = zone->AddComponent<engine::BoxCollider2D>();
     strip->SetIsTrigger(true);
     strip->SetSize({0.7f, 1});
@@ -192,7 +171,7 @@ void BuildWall(Transform* map, float x) {
 }
 
 void BuildWoodBar(Transform* map, float x) {
-    auto go = Child("WoodBar", map, {x, 0});
+    auto go = ModeFigureParts::Child("WoodBar", map, {x, 0});
     float bottom = RunModeLevelData::kBarBottom, top = RunModeLevelData::kBarTop;
     auto box = go->AddComponent<engine::BoxCollider2D>();
     box->SetIsTrigger(true);
@@ -201,7 +180,7 @@ void BuildWoodBar(Transform* map, float x) {
     auto bar = go->AddComponent<WoodBarObstacleRunModeController>();
     bar->myCollider = box;
     go->AddComponent<DamageCharacterRunModeController>()->isStun = true;
-    auto look = Child("Look", go->GetTransform(), {0, 0});
+    auto look = ModeFigureParts::Child("Look", go->GetTransform(), {0, 0});
     ObjectLook::Shape(look->GetTransform(), "Post", "Square", {0.5f, (top + 0.5f) / 2}, {0.12f, top + 0.5f}, Palette::Cabinet,
                       "Ground", 2);
     ObjectLook::Shape(look->GetTransform(), "Outline", "Square", {0, (top + bottom) / 2}, {1.3f, top - bottom + 0.06f},
@@ -211,7 +190,7 @@ void BuildWoodBar(Transform* map, float x) {
 }
 
 void BuildGate(Transform* map, Transform* level, float x, RunModeLevelController& controller) {
-    auto go = Child("FinishGate", map, {x, 0});
+    auto go = ModeFigureParts::Child("FinishGate", map, {x, 0});
     auto trigger = go->AddComponent<engine::BoxCollider2D>();
     trigger->SetIsTrigger(true);
     trigger->SetSize({0.6f, 6});
@@ -223,9 +202,9 @@ void BuildGate(Transform* map, Transform* level, float x, RunModeLevelController
     for (int i = 0; i < 8; ++i)
         ObjectLook::Shape(go->GetTransform(), "Check", "Square", {-0.875f + 0.25f * float(i), 4 - 0.12f * float(i % 2)},
                           {0.25f, 0.24f}, i % 2 ? Palette::Outline : Color::White(), "Object", 2);
-    auto holder = Child("Leaf", go->GetTransform(), {0, 0});
+    auto holder = ModeFigureParts::Child("Leaf", go->GetTransform(), {0, 0});
     holder->GetTransform()->SetLocalScale({0.25f, 0.25f, 1});
-    auto leaf = Child("GateLeaf", holder->GetTransform(), {0, RunModeWinCollider::kClosedY + 14});
+    auto leaf = ModeFigureParts::Child("GateLeaf", holder->GetTransform(), {0, RunModeWinCollider::kClosedY + 14});
     ObjectLook::Shape(leaf->GetTransform(), "Bars", "Square", {0, 0}, {6.4f, 13.76f}, Palette::Grey.WithAlpha(0.85f), "Object", 0);
     gate->gateTrans = Ref<Transform>(leaf->GetTransform());
     controller.winColliderTrans = gate;
@@ -243,12 +222,12 @@ Ref<GameObject> RunModeTemplates::BuildLevel(const RunModeLevelData& data, Trans
     auto root = GameObject::Create("LevelRunMode_" + std::to_string(data.number), parent);
     auto controller = root->AddComponent<RunModeLevelController>();
     auto* t = root->GetTransform();
-    auto map = Child("Map", t, {0, 0});
+    auto map = ModeFigureParts::Child("Map", t, {0, 0});
     controller->mapMoveTrans = Ref<Transform>(map->GetTransform());
-    controller->characterStartPosSpawn = Ref<Transform>(Child("CharacterStartPos", t, {0, 0})->GetTransform());
-    auto spawn = Child("BossStartPosSpawn", t, {data.chaserSpawn, 0});
+    controller->characterStartPosSpawn = Ref<Transform>(ModeFigureParts::Child("CharacterStartPos", t, {0, 0})->GetTransform());
+    auto spawn = ModeFigureParts::Child("BossStartPosSpawn", t, {data.chaserSpawn, 0});
     controller->bossStartPosSpawn = Ref<Transform>(spawn->GetTransform());
-    controller->bossStartPosMove = Ref<Transform>(Child("BossStartPosMove", t, {data.chaserMove, 0})->GetTransform());
+    controller->bossStartPosMove = Ref<Transform>(ModeFigureParts::Child("BossStartPosMove", t, {data.chaserMove, 0})->GetTransform());
     BuildGround(map->GetTransform(), data);
     for (const auto& o : data.obstacles) {
         if (o.kind == "wall") BuildWall(map->GetTransform(), o.x);
@@ -280,7 +259,7 @@ Ref<GameObject> RunModeTemplates::BuildChaser(const RunModeChaserRow& row, Trans
     Ref<BossRunModeBase> boss = row.attackEvent ? Ref<BossRunModeBase>(go->AddComponent<BossBlueRunModeController>().Get())
                                                 : go->AddComponent<BossRunModeBase>();
     // The part of the chaser that sets off the flying bombs it runs into.
-    auto body = Child("BombTouch", go->GetTransform(), {0, 0});
+    auto body = ModeFigureParts::Child("BombTouch", go->GetTransform(), {0, 0});
     body->SetTag("Boss");
     auto touch = body->AddComponent<engine::BoxCollider2D>();
     touch->SetIsTrigger(true);
@@ -289,7 +268,7 @@ Ref<GameObject> RunModeTemplates::BuildChaser(const RunModeChaserRow& row, Trans
     boss->bossType = row.bossType;
     boss->bossRunDeadType = row.deadType;
     ObjectLook::Shape(go->GetTransform(), "Shadow", "Shadow", {0, 0}, {1.6f, 0.3f}, Color(1, 1, 1, 1), "Character", 0);
-    boss->animationControl = Rig(Skeleton(go->GetTransform(), row.skeleton, kChaserScale, 3));
+    boss->animationControl = ModeFigureParts::Rig(ModeFigureParts::Skeleton(go->GetTransform(), row.skeleton, kChaserScale, 3));
     boss->audioControl = Voice(*go);
     return go;
 }
